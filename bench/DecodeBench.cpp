@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "gfx/TileDecoder.h"
+#include "support/SyntheticRom.h"
+
+static void BM_DecodeChrTile(benchmark::State& st) {
+    gfx::EditorState s;
+    s.RomImage = testing_support::MakeSyntheticRom();
+    s.EditMode = 1;
+    s.PaletteSetOffset = 0x1B0F7;
+    int t = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(&gfx::DecodeChrTile(s, 0x37010 + 16 * (t++ & 255)));
+    }
+}
+BENCHMARK(BM_DecodeChrTile);
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian machine:
+#   ./drovnik.sh run    install what is missing, build, start the editor
+#   ./drovnik.sh test   install what is missing, build with sanitizers, run every test
+#   ./drovnik.sh bench  install what is missing, build optimised, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev googletest
+          libbenchmark-dev fonts-dejavu-core libgl-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+case "${1:-run}" in
+  run)
+    install_missing
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DDROVNIK_TESTS=OFF >/dev/null
+    cmake --build build -j"$(jobs)" --target drovnik
+    exec ./build/src/app/drovnik
+    ;;
+  test)
+    install_missing
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDROVNIK_SANITIZE=ON >/dev/null
+    cmake --build build-test -j"$(jobs)"
+    export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --test-dir build-test --output-on-failure -j"$(jobs)"
+    ;;
+  bench)
+    install_missing
+    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-bench -j"$(jobs)" --target drovnik_bench
+    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ./build-bench/bench/drovnik_bench
+    ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac

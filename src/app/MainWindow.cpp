@@ -1,0 +1,228 @@
+#include "MainWindow.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "ui/Application.h"
+
+namespace app {
+
+TForm1* Form1 = nullptr;
+OverFlowEditing OverFlow;
+
+namespace {
+
+struct PageConstants {
+    int editMode;
+    gfx::PageLook look;
+};
+
+// The page rule's row for the pages whose own entries are not built here.
+PageConstants GenericPage(const MenuEntry& e) {
+    switch (e.kind) {
+    case PageKind::Level:
+        return {2, {"Level Data", "Columns", {3, 6}, false}};
+    case PageKind::Columns:
+        return {3, {"Columns", "Blocks", {5, 4}, false}};
+    case PageKind::Blocks:
+        return {1, {"Block Arrangement", "Tiles", {2, 1}}};
+    case PageKind::Palette:
+        return {e.index < 17 ? 4 : 11, {"Pallettes", "", {5, 1}}};
+    case PageKind::StaticScreen: {
+        const bool text = e.index >= 4 && e.index <= 16;
+        return {text ? 10 : 9, {"Static Screen Setup", "Tiles", {2, 1}}};
+    }
+    case PageKind::Doorways:
+        return {5, {"Doorways", "", {7}}};
+    case PageKind::SpriteWorkshop:
+        return {6, {"Doorways", "", {8, 1}}};
+    case PageKind::PlayerHacks:
+        return {7, {"", "", {10}}};
+    case PageKind::Enemies:
+        return {8, {"", "", {11}}};
+    }
+    return {-1, {"", "", {}}};
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Drovnik 2.0"));
+    setGeometry(242, 53, 1133, 807);
+    BuildFrames();
+    BuildMenu();
+    DrawStartPicture();
+
+    // The state's own initial values stand in its declaration; these follow the window.
+    State.EditMode = -1;
+    State.SelectionText = "-1";
+    State.StudentJumpTableOffset = 0x14455;
+    State.ProgramFolder = QDir::currentPath().toStdString();
+    State.PreviewPalette = 0;
+    ui::TApplication::Instance().SetOnIdle([this](bool& done) { ApplicationIdle(done); });
+}
+
+TForm1::~TForm1() {
+    ui::TApplication::Instance().SetOnIdle(nullptr);
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildFrames() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1Client"));
+    ui::SetColor(client, ui::clMaroon);
+    client->setFont(ui::ToQFont(ui::TFont{}));
+    setCentralWidget(client);
+
+    Image1 = new ui::TImage(client, "Image1", 0, 0, 1073, 641);
+    auto& f = Frames;
+    f.GroupBox1 = new ui::TGroupBox(client, "GroupBox1", 0, 0, 1113, 529, "Level Arrangement", ui::clMaroon, false);
+    f.GroupBox2 = new ui::TGroupBox(client, "GroupBox2", 0, 528, 913, 217, "Tiles", ui::clMaroon, false);
+    f.GroupBox3 = new ui::TGroupBox(client, "GroupBox3", 912, 528, 201, 217, "Selection", ui::clMaroon, false);
+
+    // Created in this order so that, where several show at once, the later lies over the earlier.
+    struct FrameRow { int n; ui::TGroupBox* parent; int left, top, width, height; bool visible; };
+    const FrameRow rows[] = {
+        {3, f.GroupBox1, 0, 8, 1113, 521, false},  {7, f.GroupBox1, 0, 8, 1113, 521, false},
+        {8, f.GroupBox1, 0, 8, 1113, 521, true},   {10, f.GroupBox1, -6, 8, 1119, 513, true},
+        {11, f.GroupBox1, 0, 8, 1113, 521, true},  {5, f.GroupBox1, 0, 8, 1113, 521, true},
+        {2, f.GroupBox1, 0, 16, 1113, 521, true},  {4, f.GroupBox2, 0, 16, 905, 201, true},
+        {6, f.GroupBox2, 0, 16, 905, 201, true},   {1, f.GroupBox2, 0, 16, 905, 201, true},
+    };
+    for (const FrameRow& r : rows) {
+        const std::string name = "ScrollBox" + std::to_string(r.n);
+        f.ScrollBox[static_cast<std::size_t>(r.n)] =
+            new ui::TScrollBox(r.parent, name.c_str(), r.left, r.top, r.width, r.height, r.visible);
+    }
+    f.ScrollBox[8]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.ScrollBox[8]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.ScrollBox[9] = new ui::TScrollBox(f.ScrollBox[8]->Content(), "ScrollBox9", 520, 88, 353, 417);
+    f.ScrollBox[1]->SetVertBarStyle(ui::clSilver, 10);
+    f.ScrollBox[6]->SetVertBarStyle(ui::clSilver, 10);
+
+    f.SelectionImage = new ui::TImage(f.GroupBox3, "SelectionImage", 48, 72, 105, 105);
+    f.PaintBoxSelection = new ui::TPaintBox(f.GroupBox3, "PaintBoxSelection", 65, 85, 64, 64, ui::clMaroon);
+    f.SelectionColumn = new ui::TImage(f.GroupBox3, "SelectionColumn", 81, 13, 32, 192, false);
+}
+
+void TForm1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* files = bar->addMenu(QStringLiteral("Files"));
+    files->setObjectName(QStringLiteral("LoadROM1"));
+    QAction* load = files->addAction(QStringLiteral("Load ROM"));
+    load->setObjectName(QStringLiteral("LoadROM2"));
+    connect(load, &QAction::triggered, this, [this] { ui::Dispatch([this] { LoadROM2Click(); }); });
+    QAction* save = files->addAction(QStringLiteral("Save ROM"));
+    save->setObjectName(QStringLiteral("SaveROM1"));
+    connect(save, &QAction::triggered, this, [this] { ui::Dispatch([this] { SaveROM1Click(); }); });
+
+    auto bind = [this](QAction* a, const MenuEntry& e) {
+        a->setObjectName(QString::fromLatin1(e.name));
+        connect(a, &QAction::triggered, this, [this, &e] { ui::Dispatch([this, &e] { OpenPage(e); }); });
+    };
+    for (const TopMenu& top : TopMenus) {
+        const MenuEntry* direct = nullptr;
+        for (const MenuEntry& e : MenuEntries)
+            if (!e.parent && std::string(e.name) == top.name) direct = &e;
+        // Captions are shown as they stand: "Brask's Lab" has no accelerator.
+        const QString caption = QString::fromLatin1(top.caption);
+        if (direct) {
+            QAction* a = bar->addAction(caption);
+            bind(a, *direct);
+            continue;
+        }
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(top.name));
+        for (const MenuEntry& e : MenuEntries)
+            if (e.parent && std::string(e.parent) == top.name)
+                bind(menu->addAction(QString::fromLatin1(e.caption)), e);
+    }
+}
+
+void TForm1::DrawStartPicture() {
+    // A picture of the editor's own making: maroon, a band of the NES colours and the name.
+    ui::TCanvas& c = Image1->Canvas();
+    c.BrushColor = ui::clMaroon;
+    c.FillRect({0, 0, Image1->width(), Image1->height()});
+    static constexpr ui::TColor band[] = {0x3078FF, 0x00A0FF, 0x20D0E8, 0x00E898, 0x40F070,
+                                         0xE0D060, 0xFFA060, 0xFF60F0, 0xB060FF};
+    int x = 96;
+    for (ui::TColor colour : band) {
+        c.BrushColor = colour;
+        c.FillRect({x, 300, x + 64, 364});
+        x += 72;
+    }
+    c.BrushColor = ui::clMaroon;
+    c.Font = ui::TFont{"MS Sans Serif", 28, ui::clYellow};
+    c.TextOut(96, 200, "Drovnik 2.0");
+    c.Font = ui::TFont{"MS Sans Serif", 12, ui::clSilver};
+    c.TextOut(96, 400, "Files > Load ROM opens a Monster Party image.");
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (e->size().height() != e->oldSize().height()) FormResize();
+}
+
+void TForm1::FormResize() {
+    const int h = height();
+    auto& f = Frames;
+    f.GroupBox2->move(f.GroupBox2->x(), h - 284);
+    f.GroupBox3->move(f.GroupBox3->x(), h - 284);
+    f.GroupBox1->resize(f.GroupBox1->width(), h - 284);
+    auto setHeight = [](QWidget* w, int height) { w->resize(w->width(), std::max(0, height)); };
+    setHeight(f.ScrollBox[1], f.GroupBox2->height() - 15);
+    for (int n : {3, 5, 7, 8, 2}) setHeight(f.ScrollBox[static_cast<std::size_t>(n)], f.GroupBox1->height() - 15);
+    for (int n : {4, 6}) setHeight(f.ScrollBox[static_cast<std::size_t>(n)], f.GroupBox2->height() - 15);
+}
+
+void TForm1::ApplicationIdle(bool& done) {
+    OverFlow.RedrawBlockPicker();
+    (void)done;  // left true: the next pass waits for the next burst of messages
+}
+
+void TForm1::LoadROM2Click() {
+    if (auto name = ui::AppServices().OpenFileName()) OpenDialog1CanClose(*name);
+}
+
+void TForm1::OpenDialog1CanClose(const std::string& fileName) {
+    const rom::LoadResult r = rom::LoadRomFile(fileName, State.RomImage);
+    if (r.ok) State.RomLoaded = 1;
+    if (State.RomLoaded) {
+        ui::SetVisible(Frames.GroupBox1, true);
+        ui::SetVisible(Frames.GroupBox2, true);
+        ui::SetVisible(Frames.GroupBox3, true);
+        ui::SetVisible(Image1, false);
+    }
+    if (!r.ok) ui::AppServices().ShowError(r.error);
+}
+
+void TForm1::SaveROM1Click() {
+    if (!State.RomLoaded) return;
+    if (auto name = ui::AppServices().SaveFileName()) SaveDialog1CanClose(*name);
+}
+
+void TForm1::SaveDialog1CanClose(const std::string& fileName) {
+    const rom::LoadResult r = rom::SaveRomFile(fileName, State.RomImage);
+    if (!r.ok) ui::AppServices().ShowError(r.error);
+}
+
+void TForm1::OpenPage(const MenuEntry& entry) {
+    if (!State.RomLoaded) return;
+    const PageConstants page = GenericPage(entry);
+    State.EditMode = page.editMode;
+    State.AreaCode = entry.areaCode;
+    gfx::ApplyPageRule(State, Frames, page.look);
+}
+
+void OverFlowEditing::RedrawBlockPicker() {
+    if (!Form1 || Form1->State.EditMode != 3) return;
+}
+
+void OverFlowEditing::ShowTileSheetImages() {}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+
+#include <QMainWindow>
+
+#include "MenuTable.h"
+#include "gfx/EditorState.h"
+#include "gfx/Frames.h"
+#include "ui/Controls.h"
+
+namespace app {
+
+class TForm1 : public QMainWindow {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    gfx::EditorState State;
+    gfx::Frames Frames;
+    ui::TImage* Image1 = nullptr;
+
+    // Files
+    void LoadROM2Click();
+    void OpenDialog1CanClose(const std::string& fileName);
+    void SaveROM1Click();
+    void SaveDialog1CanClose(const std::string& fileName);
+
+    void FormResize();
+    void ApplicationIdle(bool& done);
+
+    // Every page entry of the menu runs this with its row.
+    void OpenPage(const MenuEntry& entry);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void BuildFrames();
+    void BuildMenu();
+    void DrawStartPicture();
+};
+
+// The one main window, from the start of its construction to its end.
+extern TForm1* Form1;
+
+// Routines that act on the main window without data of their own.
+class OverFlowEditing {
+public:
+    void RedrawBlockPicker();
+    void ShowTileSheetImages();
+};
+extern OverFlowEditing OverFlow;
+
+}  // namespace app

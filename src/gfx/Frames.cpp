@@ -1,0 +1,22 @@
+#include "Frames.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+void ApplyPageRule(EditorState& s, Frames& f, const PageLook& look) {
+    s.SelectionText = "-1";
+    ui::SetVisible(f.SelectionImage, false);
+    if (look.selectionImageTo32) f.SelectionImage->resize(32, 32);
+    ui::SetVisible(f.PaintBoxSelection, false);
+    ui::SetVisible(f.SelectionColumn, false);
+    f.GroupBox3->Repaint();
+    f.GroupBox2->SetCaption(look.groupBox2Caption);
+    f.GroupBox1->SetCaption(look.groupBox1Caption);
+    for (int n : kTopFrames) {
+        const bool shown = std::find(look.frames.begin(), look.frames.end(), n) != look.frames.end();
+        ui::SetVisible(f.ScrollBox[static_cast<std::size_t>(n)], shown);
+    }
+}
+
+}  // namespace gfx

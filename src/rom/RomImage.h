@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rom {
+
+// The whole iNES file: 16-byte header, eight 16 KiB program banks, 32 CHR sets of 4 KiB.
+inline constexpr int RomSize = 262160;
+inline constexpr int ChrDataOffset = 0x20010;
+inline constexpr int ChrSetSize = 0x1000;
+inline constexpr int PaletteSetTableOffset = 0x1AEEA;
+inline constexpr int PaletteSetSize = 25;
+inline constexpr int PaletteSetCount = 65;
+
+using RomImage = std::vector<std::uint8_t>;
+
+inline bool InImage(long long offset, long long length = 1) {
+    return offset >= 0 && length >= 0 && offset + length <= RomSize;
+}
+
+// File offset of a CPU address 0x8000..0xBFFF that lies in program bank `bank`.
+constexpr int CpuToFileOffset(int address, int bank) { return address - 0x8000 + 0x10 + 0x4000 * bank; }
+
+struct LoadResult {
+    bool ok = false;
+    std::string error;
+};
+
+// Reads the first RomSize bytes of a file into `into` only when all of them arrived; on any
+// failure `into` is left as it was and the reason is given.
+LoadResult LoadRomFile(const std::string& path, RomImage& into);
+// Replaces the file atomically: a failed save never damages an existing file.
+LoadResult SaveRomFile(const std::string& path, const RomImage& image);
+
+}  // namespace rom

@@ -1,0 +1,112 @@
+#include "Application.h"
+
+#include <exception>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace ui {
+
+Services& AppServices() {
+    static Services s{
+        [] () -> std::optional<std::string> {
+            QFileDialog d(nullptr);
+            d.setAcceptMode(QFileDialog::AcceptOpen);
+            d.setFileMode(QFileDialog::ExistingFile);
+            d.setDefaultSuffix(QStringLiteral("nes"));
+            d.setNameFilter(QStringLiteral("*.nes"));
+            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+            return d.selectedFiles().front().toStdString();
+        },
+        [] () -> std::optional<std::string> {
+            QFileDialog d(nullptr);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setDefaultSuffix(QStringLiteral("nes"));
+            d.setNameFilter(QStringLiteral("*.nes"));
+            d.setOption(QFileDialog::DontConfirmOverwrite, true);
+            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+            return d.selectedFiles().front().toStdString();
+        },
+        [](const std::string& message) {
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                                  QString::fromStdString(message));
+        },
+    };
+    return s;
+}
+
+void Dispatch(const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        AppServices().ShowError(e.what());
+    } catch (...) {
+        AppServices().ShowError("");
+    }
+}
+
+TApplication& TApplication::Instance() {
+    static TApplication* app = new TApplication;
+    return *app;
+}
+
+TApplication::TApplication() {
+    qApp->installEventFilter(this);
+    QObject::connect(QAbstractEventDispatcher::instance(qApp->thread()),
+                     &QAbstractEventDispatcher::aboutToBlock, this, [this] { AboutToBlock(); });
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    QApplication::setApplicationDisplayName(QString::fromStdString(title));
+    QApplication::setApplicationName(QString::fromStdString(title));
+}
+
+std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
+
+void TApplication::SetOnIdle(IdleEvent handler) {
+    onIdle_ = std::move(handler);
+    armed_ = true;
+}
+
+bool TApplication::eventFilter(QObject*, QEvent* e) {
+    if (inIdle_) return false;
+    switch (e->type()) {
+    // Painting, and the timers Qt keeps for itself, are what an idle pass causes or
+    // what happens with nothing going on; they must not start another pass.
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Timer:
+    case QEvent::ZeroTimerEvent:
+    case QEvent::DeferredDelete:
+    case QEvent::Expose:
+    case QEvent::PlatformSurface:
+    case QEvent::SockAct:
+    case QEvent::MetaCall:
+        break;
+    default:
+        armed_ = true;
+    }
+    return false;
+}
+
+void TApplication::AboutToBlock() {
+    if (!armed_ || !onIdle_ || inIdle_) return;
+    armed_ = false;
+    inIdle_ = true;
+    ++passes_;
+    bool done = true;
+    Dispatch([&] { onIdle_(done); });
+    inIdle_ = false;
+    // A handler that asks for more runs again once the queue empties.
+    if (!done) {
+        armed_ = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QObject>
+
+namespace ui {
+
+// Runs a handler; an exception it throws is shown in a message box and the loop goes on.
+void Dispatch(const std::function<void()>& handler);
+
+// What the window asks of the desktop. Tests replace these with plain functions.
+struct Services {
+    // A file to open or to save to ("*.nes"); nothing when the user cancels.
+    std::function<std::optional<std::string>()> OpenFileName;
+    std::function<std::optional<std::string>()> SaveFileName;
+    std::function<void(const std::string&)> ShowError;
+};
+Services& AppServices();
+
+// The application: title and idle hook. OnIdle runs once each time the event queue has been
+// emptied after something happened; what it paints does not wake it again.
+class TApplication : public QObject {
+public:
+    static TApplication& Instance();
+    void SetTitle(const std::string& title);
+    std::string Title() const;
+
+    using IdleEvent = std::function<void(bool& done)>;
+    void SetOnIdle(IdleEvent handler);
+    // Counts every idle pass that ran a handler, for tests and benchmarks.
+    long IdlePasses() const { return passes_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TApplication();
+    void AboutToBlock();
+    IdleEvent onIdle_;
+    bool armed_ = true;
+    bool inIdle_ = false;
+    long passes_ = 0;
+};
+
+}  // namespace ui

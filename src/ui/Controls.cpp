@@ -1,0 +1,341 @@
+#include "Controls.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "Application.h"
+
+namespace ui {
+
+QFont ToQFont(const TFont& f) {
+    QFont q(QStringLiteral("DejaVu Sans"));
+    q.setPixelSize(std::max(1, -f.Height()));
+    return q;
+}
+
+void SetBounds(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+void SetVisible(QWidget* w, bool visible) { w->setVisible(visible); }
+
+void SetColor(QWidget* w, TColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(ToQRgb(c)));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+TColor Color(const QWidget* w) { return FromQRgb(w->palette().color(QPalette::Window).rgb()); }
+
+static void Init(QWidget* w, const char* name, int left, int top, int width, int height,
+                 bool visible) {
+    w->setObjectName(QString::fromLatin1(name));
+    SetBounds(w, left, top, width, height);
+    // Always set the own flag explicitly: a child then follows it once its parent shows.
+    w->setVisible(visible);
+}
+
+void Clickable::PressAt(QWidget*, QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+void Clickable::ReleaseAt(QWidget* self, QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton &&
+                       self->rect().contains(e->position().toPoint()) && Visible(self);
+    pressed_ = false;
+    if (click && OnClick) {
+        const TNotifyEvent handler = OnClick;
+        Dispatch(handler);
+    }
+}
+
+TImage::TImage(QWidget* parent, const char* name, int left, int top, int width, int height,
+               bool visible)
+    : QWidget(parent) {
+    Init(this, name, left, top, width, height, visible);
+    picture_.OnChange = [this] { update(); };
+}
+
+TBitmap& TImage::Picture() {
+    if (picture_.Empty()) {
+        picture_.SetSize(width(), height());
+        picture_.Canvas().BrushColor = clWhite;
+        picture_.Canvas().FillRect({0, 0, width(), height()});
+    }
+    return picture_;
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (picture_.Empty()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, picture_.Image());
+}
+
+TPaintBox::TPaintBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     TColor color, bool visible)
+    : QWidget(parent), color_(color) {
+    Init(this, name, left, top, width, height, visible);
+    picture_.OnChange = [this] { update(); };
+}
+
+void TPaintBox::Ensure() {
+    if (picture_.Width() != width() || picture_.Height() != height()) {
+        picture_.SetSize(width(), height());
+        Clear();
+    }
+}
+
+TCanvas& TPaintBox::Canvas() {
+    Ensure();
+    return picture_.Canvas();
+}
+
+void TPaintBox::Clear() {
+    if (picture_.Empty()) return;
+    const TColor keep = picture_.Canvas().BrushColor;
+    picture_.Canvas().BrushColor = color_;
+    picture_.Canvas().FillRect({0, 0, picture_.Width(), picture_.Height()});
+    picture_.Canvas().BrushColor = keep;
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (picture_.Empty())
+        p.fillRect(rect(), QColor::fromRgb(ToQRgb(color_)));
+    else
+        p.drawImage(0, 0, picture_.Image());
+}
+
+TPanel::TPanel(QWidget* parent, const char* name, int left, int top, int width, int height,
+               const std::string& caption, TColor color, bool visible)
+    : QFrame(parent), caption_(caption) {
+    Init(this, name, left, top, width, height, visible);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    SetColor(this, color);
+}
+
+void TPanel::SetCaption(const std::string& c) {
+    caption_ = c;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    if (caption_.empty()) return;
+    QPainter p(this);
+    p.setFont(ToQFont(Font));
+    p.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(caption_));
+}
+
+TLabel::TLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+               const std::string& caption, bool visible)
+    : QLabel(parent) {
+    Init(this, name, left, top, width, height, visible);
+    setTextFormat(Qt::PlainText);
+    setText(QString::fromStdString(caption));
+    setFont(ToQFont(TFont{}));
+}
+
+TGroupBox::TGroupBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     const std::string& caption, TColor color, bool visible)
+    : QGroupBox(parent) {
+    Init(this, name, left, top, width, height, visible);
+    setTitle(QString::fromStdString(caption));
+    SetColor(this, color);
+}
+
+void TGroupBox::Repaint() {
+    for (TPaintBox* b : findChildren<TPaintBox*>(Qt::FindDirectChildrenOnly)) b->Clear();
+    repaint();
+}
+
+TScrollBox::TScrollBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       bool visible)
+    : QScrollArea(parent), content_(new QWidget) {
+    Init(this, name, left, top, width, height, visible);
+    setFrameShape(QFrame::NoFrame);
+    content_->setObjectName(QStringLiteral("%1Content").arg(objectName()));
+    setWidget(content_);
+    setWidgetResizable(false);
+    viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+    content_->installEventFilter(this);
+    content_->resize(viewport()->size());
+}
+
+bool TScrollBox::eventFilter(QObject* o, QEvent* e) {
+    if (o == content_) {
+        if (e->type() == QEvent::ChildAdded) {
+            if (auto* c = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+                c->installEventFilter(this);
+        }
+        return false;
+    }
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        UpdateRange();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TScrollBox::resizeEvent(QResizeEvent* e) {
+    QScrollArea::resizeEvent(e);
+    UpdateRange();
+}
+
+void TScrollBox::UpdateRange() {
+    if (updating_) return;
+    updating_ = true;
+    int w = 0, h = 0;
+    for (QObject* o : content_->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c->isHidden()) continue;
+        w = std::max(w, c->x() + c->width());
+        h = std::max(h, c->y() + c->height());
+    }
+    const QSize view = maximumViewportSize();
+    const QSize want(std::max(w, 1), std::max(h, 1));
+    if (content_->size() != want) content_->resize(want);
+    (void)view;
+    updating_ = false;
+}
+
+int TScrollBox::VertPosition() const { return verticalScrollBar()->value(); }
+void TScrollBox::SetVertPosition(int p) { verticalScrollBar()->setValue(p); }
+
+void TScrollBox::SetVertBarStyle(TColor color, int width) {
+    const QColor c = QColor::fromRgb(ToQRgb(color));
+    verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: %1; width: %2px; }").arg(c.name()).arg(width));
+}
+
+TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     bool visible)
+    : QComboBox(parent) {
+    Init(this, name, left, top, width, height, visible);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setFocusPolicy(Qt::StrongFocus);
+    setCurrentIndex(-1);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { UserPick(i); });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { UserType(t.toStdString()); });
+}
+
+void TComboBox::SetItemIndex(int i) {
+    if (i < -1 || i >= count()) i = -1;
+    const QSignalBlocker block(this);
+    index_ = i;
+    setCurrentIndex(i);
+    if (i < 0) setEditText(QString());
+}
+
+std::string TComboBox::Text() const { return currentText().toStdString(); }
+
+void TComboBox::Clear() {
+    const QSignalBlocker block(this);
+    clear();
+    index_ = -1;
+    setEditText(QString());
+}
+
+void TComboBox::AddItem(const std::string& text) {
+    const QSignalBlocker block(this);
+    addItem(QString::fromStdString(text));
+    if (index_ < 0) {
+        setCurrentIndex(-1);
+        setEditText(QString());
+    }
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& texts) {
+    const QSignalBlocker block(this);
+    clear();
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const auto& t : texts) list.push_back(QString::fromStdString(t));
+    addItems(list);
+    index_ = -1;
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
+
+void TComboBox::UserPick(int i) {
+    {
+        const QSignalBlocker block(this);
+        index_ = (i >= 0 && i < count()) ? i : -1;
+        setCurrentIndex(index_);
+    }
+    FireChange();
+}
+
+void TComboBox::UserType(const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    int found = -1;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) == t) {
+            found = i;
+            break;
+        }
+    index_ = found;
+    if (lineEdit()->text() != t) {
+        const QSignalBlocker block(this);
+        lineEdit()->setText(t);
+    }
+    FireChange();
+}
+
+void TComboBox::FireChange() {
+    if (OnChange) {
+        const TNotifyEvent handler = OnChange;
+        Dispatch(handler);
+    }
+}
+
+void TComboBox::wheelEvent(QWheelEvent* e) {
+    if (hasFocus())
+        QComboBox::wheelEvent(e);
+    else
+        e->ignore();
+}
+
+TRadioButton::TRadioButton(QWidget* parent, const char* name, int left, int top, int width,
+                           int height, const std::string& caption, bool visible)
+    : QRadioButton(QString::fromStdString(caption), parent) {
+    Init(this, name, left, top, width, height, visible);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (OnClick) Dispatch(OnClick);
+    });
+}
+
+void TRadioButton::SetChecked(bool c) {
+    const QSignalBlocker block(this);
+    setChecked(c);
+}
+
+TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,
+             const std::string& text, bool visible)
+    : QPlainTextEdit(parent) {
+    Init(this, name, left, top, width, height, visible);
+    setReadOnly(true);
+    setPlainText(QString::fromStdString(text));
+}
+
+}  // namespace ui

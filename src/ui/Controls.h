@@ -1,0 +1,188 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QWidget>
+
+#include "Graphics.h"
+
+namespace ui {
+
+using TNotifyEvent = std::function<void()>;
+
+// Geometry and the control's own visibility flag, which stays true under a hidden parent.
+void SetBounds(QWidget* w, int left, int top, int width, int height);
+inline bool Visible(const QWidget* w) { return !w->isHidden(); }
+void SetVisible(QWidget* w, bool visible);
+void SetColor(QWidget* w, TColor c);
+TColor Color(const QWidget* w);
+QFont ToQFont(const TFont& f);
+
+// Shared by every clickable control: a left click of a shown control runs OnClick through
+// the application's dispatcher.
+class Clickable {
+public:
+    TNotifyEvent OnClick;
+
+protected:
+    void PressAt(QWidget* self, QMouseEvent* e);
+    void ReleaseAt(QWidget* self, QMouseEvent* e);
+
+private:
+    bool pressed_ = false;
+};
+
+// Holds a persistent picture, created at the control's size on first use of its canvas,
+// drawn unscaled from the top left and clipped.
+class TImage : public QWidget, public Clickable {
+public:
+    TImage(QWidget* parent, const char* name, int left, int top, int width, int height,
+           bool visible = true);
+    TBitmap& Picture();
+    TCanvas& Canvas() { return Picture().Canvas(); }
+    bool HasPicture() const { return !picture_.Empty(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { PressAt(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { ReleaseAt(this, e); }
+
+private:
+    TBitmap picture_;
+};
+
+// Draws onto a backing picture that keeps what was drawn until its parent group box repaints.
+class TPaintBox : public QWidget, public Clickable {
+public:
+    TPaintBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+              TColor color, bool visible = true);
+    TCanvas& Canvas();
+    const TBitmap& Picture() const { return picture_; }
+    // Back to the paint box's colour, as when its parent is repainted.
+    void Clear();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { PressAt(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { ReleaseAt(this, e); }
+
+private:
+    void Ensure();
+    TBitmap picture_;
+    TColor color_;
+};
+
+// A button or a container, with a centred caption and a raised one-pixel bevel.
+class TPanel : public QFrame, public Clickable {
+public:
+    TPanel(QWidget* parent, const char* name, int left, int top, int width, int height,
+           const std::string& caption, TColor color, bool visible = true);
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& c);
+    TFont Font;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { PressAt(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { ReleaseAt(this, e); }
+
+private:
+    std::string caption_;
+};
+
+class TLabel : public QLabel, public Clickable {
+public:
+    TLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+           const std::string& caption, bool visible = true);
+    std::string Caption() const { return text().toStdString(); }
+    void SetCaption(const std::string& c) { setText(QString::fromStdString(c)); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { PressAt(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { ReleaseAt(this, e); }
+};
+
+class TGroupBox : public QGroupBox {
+public:
+    TGroupBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+              const std::string& caption, TColor color, bool visible = true);
+    std::string Caption() const { return title().toStdString(); }
+    void SetCaption(const std::string& c) { setTitle(QString::fromStdString(c)); }
+    // Repaints at once; what paint boxes drew on it is cleared.
+    void Repaint();
+};
+
+// Children live in content coordinates; the content grows to reach every shown child.
+class TScrollBox : public QScrollArea {
+public:
+    TScrollBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+               bool visible = true);
+    QWidget* Content() const { return content_; }
+    int VertPosition() const;
+    void SetVertPosition(int p);
+    void SetVertBarStyle(TColor color, int width);
+    void UpdateRange();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* content_;
+    bool updating_ = false;
+};
+
+// A drop-down list. ItemIndex -1 is no entry. Only a user's choice fires OnChange: a pick from the
+// list, or typing, after which ItemIndex is the entry whose text equals the typed text, else -1.
+class TComboBox : public QComboBox {
+public:
+    TComboBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+              bool visible = true);
+    TNotifyEvent OnChange;
+
+    int ItemIndex() const { return index_; }
+    void SetItemIndex(int i);
+    std::string Text() const;
+    int Count() const { return count(); }
+    void Clear();
+    void AddItem(const std::string& text);
+    void SetItems(const std::vector<std::string>& texts);
+    std::string Item(int i) const { return itemText(i).toStdString(); }
+
+    // What a user does, for the window and for tests.
+    void UserPick(int i);
+    void UserType(const std::string& text);
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    void FireChange();
+    int index_ = -1;
+};
+
+class TRadioButton : public QRadioButton {
+public:
+    TRadioButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                 const std::string& caption, bool visible = true);
+    TNotifyEvent OnClick;
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool c);
+};
+
+class TMemo : public QPlainTextEdit {
+public:
+    TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,
+          const std::string& text, bool visible = true);
+};
+
+}  // namespace ui

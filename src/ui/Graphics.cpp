@@ -1,0 +1,162 @@
+#include "Graphics.h"
+
+#include <algorithm>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+
+QFont ToQFont(const TFont& f) {
+    // The Windows fonts the layout was made with are not here; a plain sans font of the same
+    // pixel height stands in, drawn without smoothing so that text pixels are exact colours.
+    QFont q(QStringLiteral("DejaVu Sans"));
+    q.setPixelSize(std::max(1, -f.Height()));
+    q.setStyleStrategy(QFont::NoAntialias);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    return q;
+}
+
+QRect Clip(const TRect& r, const QImage& img) {
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(img.rect());
+}
+
+}  // namespace
+
+void TBitmap::SetSize(int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (w == Width() && h == Height()) return;
+    QImage next;
+    if (w > 0 && h > 0) {
+        next = QImage(w, h, QImage::Format_RGB32);
+        next.fill(ToQRgb(NewPixelColor));
+        const int cw = std::min(w, Width()), ch = std::min(h, Height());
+        for (int y = 0; y < ch; ++y)
+            std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), cw,
+                        reinterpret_cast<QRgb*>(next.scanLine(y)));
+    }
+    image_ = std::move(next);
+    Changed();
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0xFFFFFFFFu;
+    return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    QImage& img = target_.Image();
+    const QRect c = Clip(r, img);
+    if (c.isEmpty()) return;
+    const QRgb v = ToQRgb(BrushColor);
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)) + c.left(), c.width(), v);
+    target_.Changed();
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+    const TColor keep = BrushColor;
+    TBitmap& t = target_;
+    QImage& img = t.Image();
+    const QRgb v = ToQRgb(BrushColor);
+    auto put = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = v;
+    };
+    for (int x = r.Left; x < r.Right; ++x) {
+        put(x, r.Top);
+        put(x, r.Bottom - 1);
+    }
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        put(r.Left, y);
+        put(r.Right - 1, y);
+    }
+    BrushColor = keep;
+    t.Changed();
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TBitmap& source) {
+    if (source.Empty()) return;
+    const int dw = r.Right - r.Left, dh = r.Bottom - r.Top;
+    if (dw <= 0 || dh <= 0) return;
+    QImage& img = target_.Image();
+    const QImage& src = source.Image();
+    const int sw = src.width(), sh = src.height();
+    const QRect c = Clip(r, img);
+    if (c.isEmpty()) return;
+    const bool skip = source.Transparent;
+    const QRgb key = ToQRgb(source.TransparentColor);
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        const int sy = static_cast<int>(static_cast<long long>(y - r.Top) * sh / dh);
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = c.left(); x <= c.right(); ++x) {
+            const QRgb p = in[static_cast<long long>(x - r.Left) * sw / dw];
+            if (!skip || p != key) out[x] = p;
+        }
+    }
+    target_.Changed();
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& source) {
+    StretchDraw({x, y, x + source.Width(), y + source.Height()}, source);
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TBitmap& source, const TRect& src) {
+    if (source.Empty()) return;
+    const int dw = dest.Right - dest.Left, dh = dest.Bottom - dest.Top;
+    const int sw = src.Right - src.Left, sh = src.Bottom - src.Top;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    QImage& img = target_.Image();
+    const QRect c = Clip(dest, img);
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        const int sy = src.Top + static_cast<int>(static_cast<long long>(y - dest.Top) * sh / dh);
+        if (sy < 0 || sy >= source.Height()) continue;
+        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.Image().constScanLine(sy));
+        for (int x = c.left(); x <= c.right(); ++x) {
+            const int sx = src.Left + static_cast<int>(static_cast<long long>(x - dest.Left) * sw / dw);
+            if (sx >= 0 && sx < source.Width()) out[x] = in[sx];
+        }
+    }
+    target_.Changed();
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    QImage& img = target_.Image();
+    if (img.isNull()) return;
+    const QFont f = ToQFont(Font);
+    const QFontMetrics m(f);
+    const QString s = QString::fromStdString(text);
+    const QRect box(x, y, m.horizontalAdvance(s), m.height());
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.fillRect(box, QColor::fromRgb(ToQRgb(BrushColor)));
+        p.setFont(f);
+        p.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+    }
+    target_.Changed();
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+    QImage& img = target_.Image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+    reinterpret_cast<QRgb*>(img.scanLine(y))[x] = ToQRgb(c);
+    target_.Changed();
+}
+
+TColor TCanvas::Pixel(int x, int y) const { return target_.Pixel(x, y); }
+
+}  // namespace ui

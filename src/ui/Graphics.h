@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <QImage>
+
+#include "Colors.h"
+
+namespace ui {
+
+// Left, Top, Right, Bottom; Right and Bottom are exclusive.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Size = 8;  // points; Height is the character height in pixels
+    TColor Color = clWindowText;
+    int Height() const { return -(Size * 96 + 36) / 72; }
+    void SetHeight(int h) { Size = ((h < 0 ? -h : h) * 72 + 48) / 96; }
+};
+
+class TBitmap;
+
+// Draws into one bitmap. Every change reports to the bitmap's owner so that a control can repaint.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& target) : target_(target) {}
+
+    TColor BrushColor = clWhite;
+    TFont Font;
+
+    void FillRect(const TRect& r);
+    void FrameRect(const TRect& r);
+    // Nearest neighbour: source pixel = floor(dest * srcSize / destSize).
+    void StretchDraw(const TRect& r, const TBitmap& source);
+    // Unscaled, at (x, y); a transparent source skips its transparent colour.
+    void Draw(int x, int y, const TBitmap& source);
+    void CopyRect(const TRect& dest, const TBitmap& source, const TRect& src);
+    // Text over an opaque box in the brush colour, in the font's colour.
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    void SetPixel(int x, int y, TColor c);
+    TColor Pixel(int x, int y) const;
+
+private:
+    TBitmap& target_;
+};
+
+class TBitmap {
+public:
+    // The colour that pixels gained by growing a bitmap get.
+    static constexpr TColor NewPixelColor = clWhite;
+
+    TBitmap() : canvas_(*this) {}
+    TBitmap(int w, int h) : canvas_(*this) { SetSize(w, h); }
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    bool Empty() const { return image_.isNull(); }
+    // Changing a side keeps the existing pixels at the top left.
+    void SetWidth(int w) { SetSize(w, Height()); }
+    void SetHeight(int h) { SetSize(Width(), h); }
+    void SetSize(int w, int h);
+
+    bool Transparent = false;
+    TColor TransparentColor = clMaroon;
+
+    TCanvas& Canvas() { return canvas_; }
+    const QImage& Image() const { return image_; }
+    QImage& Image() { return image_; }
+    TColor Pixel(int x, int y) const;
+
+    // Called after every drawing operation on this bitmap.
+    std::function<void()> OnChange;
+    void Changed() {
+        if (OnChange) OnChange();
+    }
+
+private:
+    QImage image_;
+    TCanvas canvas_;
+};
+
+}  // namespace ui

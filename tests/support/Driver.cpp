@@ -1,0 +1,48 @@
+#include "Driver.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "SyntheticRom.h"
+#include "ui/Application.h"
+
+namespace testing_support {
+
+void Click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+Editor::Editor() {
+    auto& s = ui::AppServices();
+    s.OpenFileName = [this] { return openAnswer; };
+    s.SaveFileName = [this] { return saveAnswer; };
+    s.ShowError = [this](const std::string& m) { errors.push_back(m); };
+    window_ = std::make_unique<app::TForm1>();
+    window_->show();
+}
+
+Editor::~Editor() { window_.reset(); }
+
+void Editor::LoadImage(const rom::RomImage& image) {
+    static int n = 0;
+    const std::string path = TempPath("load" + std::to_string(++n) + ".nes");
+    WriteFile(path, image, image.size());
+    openAnswer = path;
+    Menu("LoadROM2");
+}
+
+void Editor::Menu(const std::string& itemName) {
+    auto* a = window_->findChild<QAction*>(QString::fromStdString(itemName));
+    ASSERT_NE(a, nullptr) << "no menu item named " << itemName;
+    a->trigger();
+}
+
+void Editor::Click(const std::string& controlName) { testing_support::Click(Control(controlName)); }
+
+}  // namespace testing_support

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "app/MainWindow.h"
+#include "rom/RomImage.h"
+#include "ui/Controls.h"
+
+namespace testing_support {
+
+// Finds a widget by object name below `root`; fails the test when there is none.
+template <class T = QWidget>
+T* Find(QObject* root, const std::string& name) {
+    T* w = root->findChild<T*>(QString::fromStdString(name));
+    EXPECT_NE(w, nullptr) << "no control named " << name;
+    return w;
+}
+
+// A left click at the centre of a control, as a user makes it.
+void Click(QWidget* w);
+
+// The editor's window with the desktop replaced: dialogs answer with set paths, errors are kept.
+class Editor {
+public:
+    Editor();
+    ~Editor();
+    app::TForm1& Window() { return *window_; }
+    gfx::EditorState& State() { return window_->State; }
+
+    std::optional<std::string> openAnswer;
+    std::optional<std::string> saveAnswer;
+    std::vector<std::string> errors;
+
+    // Files > Load ROM of a file holding `image` (written to a temporary file first).
+    void LoadImage(const rom::RomImage& image);
+    void Menu(const std::string& itemName);
+    void Click(const std::string& controlName);
+    QWidget* Control(const std::string& name) { return Find(window_.get(), name); }
+    template <class T>
+    T* Control(const std::string& name) { return Find<T>(window_.get(), name); }
+
+private:
+    std::unique_ptr<app::TForm1> window_;
+};
+
+}  // namespace testing_support

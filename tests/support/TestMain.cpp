@@ -1,0 +1,15 @@
+#include <cstdlib>
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "ui/Application.h"
+
+int main(int argc, char** argv) {
+    // Headless unless a display platform was asked for.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ui::TApplication::Instance().SetTitle("Drovnik 2.0");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
