@@ -53,6 +53,11 @@ TForm1::TForm1() {
     setWindowTitle(QStringLiteral("Drovnik 2.0"));
     setGeometry(242, 53, 1133, 807);
     BuildFrames();
+    Swatches = std::make_unique<gfx::PaletteSwatches>(State, Frames);
+    Sheet = std::make_unique<gfx::TileSheet>(State, Frames, *Swatches);
+    Shared = std::make_unique<gfx::Editor>(gfx::Editor{State, Frames, *Sheet, *Swatches});
+    Columns = std::make_unique<columns::ColumnPage>(*Shared);
+    Blocks = std::make_unique<blocks::BlockPage>(*Shared);
     BuildMenu();
     DrawStartPicture();
 
@@ -213,6 +218,19 @@ void TForm1::SaveDialog1CanClose(const std::string& fileName) {
 
 void TForm1::OpenPage(const MenuEntry& entry) {
     if (!State.RomLoaded) return;
+    switch (entry.kind) {
+    case PageKind::Blocks:
+        Blocks->OpenBlockPage(entry.index);
+        return;
+    case PageKind::StaticScreen:
+        Blocks->OpenStaticScreen(entry.index);
+        return;
+    case PageKind::Columns:
+        Columns->OpenColumnPage(entry.index);
+        return;
+    default:
+        break;
+    }
     const PageConstants page = GenericPage(entry);
     State.EditMode = page.editMode;
     State.AreaCode = entry.areaCode;
@@ -220,9 +238,11 @@ void TForm1::OpenPage(const MenuEntry& entry) {
 }
 
 void OverFlowEditing::RedrawBlockPicker() {
-    if (!Form1 || Form1->State.EditMode != 3) return;
+    if (Form1 && Form1->Columns) Form1->Columns->RedrawBlockPicker();
 }
 
-void OverFlowEditing::ShowTileSheetImages() {}
+void OverFlowEditing::ShowTileSheetImages() {
+    if (Form1 && Form1->Sheet) Form1->Sheet->ShowTileSheetImages();
+}
 
 }  // namespace app

@@ -4,6 +4,9 @@
 #include <QMainWindow>
 
 #include "MenuTable.h"
+#include "blocks/BlockPage.h"
+#include "columns/ColumnPage.h"
+#include "gfx/Editor.h"
 #include "gfx/EditorState.h"
 #include "gfx/Frames.h"
 #include "ui/Controls.h"
@@ -18,6 +21,11 @@ public:
     gfx::EditorState State;
     gfx::Frames Frames;
     ui::TImage* Image1 = nullptr;
+    std::unique_ptr<gfx::PaletteSwatches> Swatches;
+    std::unique_ptr<gfx::TileSheet> Sheet;
+    std::unique_ptr<gfx::Editor> Shared;
+    std::unique_ptr<blocks::BlockPage> Blocks;
+    std::unique_ptr<columns::ColumnPage> Columns;
 
     // Files
     void LoadROM2Click();
