@@ -30,11 +30,13 @@ void TBitmap::SetSize(int w, int h) {
     w = std::max(0, w);
     h = std::max(0, h);
     if (w == Width() && h == Height()) return;
+    width_ = w;
+    height_ = h;
     QImage next;
     if (w > 0 && h > 0) {
         next = QImage(w, h, QImage::Format_RGB32);
         next.fill(ToQRgb(NewPixelColor));
-        const int cw = std::min(w, Width()), ch = std::min(h, Height());
+        const int cw = std::min(w, image_.width()), ch = std::min(h, image_.height());
         for (int y = 0; y < ch; ++y)
             std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), cw,
                         reinterpret_cast<QRgb*>(next.scanLine(y)));

@@ -58,8 +58,8 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     bool Empty() const { return image_.isNull(); }
     // Changing a side keeps the existing pixels at the top left.
     void SetWidth(int w) { SetSize(w, Height()); }
@@ -82,6 +82,7 @@ public:
 
 private:
     QImage image_;
+    int width_ = 0, height_ = 0;  // kept apart: a bitmap may be 0 wide and 8 high for a while
     TCanvas canvas_;
 };
 
