@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <initializer_list>
 #include <string>
 
 #include "EditorState.h"
@@ -29,7 +28,7 @@ inline constexpr std::array<int, 10> kTopFrames = {1, 2, 3, 4, 5, 6, 7, 8, 10, 1
 struct PageLook {
     const char* groupBox1Caption;
     const char* groupBox2Caption;
-    std::initializer_list<int> frames;  // ScrollBox numbers shown
+    std::array<int, 2> frames;          // ScrollBox numbers shown; 0 for none
     bool selectionImageTo32 = true;     // block, palette, static and other pages; not levels/columns
 };
 

@@ -155,7 +155,9 @@ TGroupBox::TGroupBox(QWidget* parent, const char* name, int left, int top, int w
 }
 
 void TGroupBox::Repaint() {
-    for (TPaintBox* b : findChildren<TPaintBox*>(Qt::FindDirectChildrenOnly)) b->Clear();
+    // Our controls carry no meta-object of their own, so the type is checked by dynamic_cast.
+    for (QObject* o : children())
+        if (auto* b = dynamic_cast<TPaintBox*>(o)) b->Clear();
     repaint();
 }
 

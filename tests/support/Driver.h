@@ -17,8 +17,9 @@ namespace testing_support {
 // Finds a widget by object name below `root`; fails the test when there is none.
 template <class T = QWidget>
 T* Find(QObject* root, const std::string& name) {
-    T* w = root->findChild<T*>(QString::fromStdString(name));
-    EXPECT_NE(w, nullptr) << "no control named " << name;
+    // Controls carry no meta-object of their own: find by name, then check the type.
+    T* w = dynamic_cast<T*>(root->findChild<QObject*>(QString::fromStdString(name)));
+    EXPECT_NE(w, nullptr) << "no control of that kind named " << name;
     return w;
 }
 
