@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gfx/TileDecoder.h"
+#include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
 static void BM_DecodeChrTile(benchmark::State& st) {
@@ -15,6 +16,18 @@ static void BM_DecodeChrTile(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_DecodeChrTile);
+
+// The whole tile sheet: 256 decodes and 256 stretch-draws into the sheet's images.
+static void BM_DrawTileSheet(benchmark::State& st) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    gfx::EditorState& s = ed.State();
+    s.EditMode = 1;
+    s.TileSetOffset = 0x27010;
+    s.PaletteSetOffset = 0x1B048;
+    for (auto _ : st) ed.Window().Sheet->DrawTileSheet();
+}
+BENCHMARK(BM_DrawTileSheet)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
