@@ -5,6 +5,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -75,18 +76,29 @@ void TApplication::SetOnIdle(IdleEvent handler) {
 bool TApplication::eventFilter(QObject*, QEvent* e) {
     if (inIdle_) return false;
     switch (e->type()) {
-    // Painting, and the timers Qt keeps for itself, are what an idle pass causes or
-    // what happens with nothing going on; they must not start another pass.
+    // Painting, layout, the object tree's bookkeeping and the timers Qt keeps for itself are
+    // what an idle pass causes or what happens with nothing going on; they must not start
+    // another pass. A label whose text the handler changes posts a layout request, a
+    // one-shot timer adds and removes a child of the event dispatcher.
     case QEvent::Paint:
     case QEvent::UpdateRequest:
     case QEvent::UpdateLater:
+    case QEvent::LayoutRequest:
     case QEvent::Timer:
     case QEvent::ZeroTimerEvent:
     case QEvent::DeferredDelete:
     case QEvent::Expose:
     case QEvent::PlatformSurface:
     case QEvent::SockAct:
+    case QEvent::SockClose:
     case QEvent::MetaCall:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::StyleAnimationUpdate:
+    case QEvent::DynamicPropertyChange:
         break;
     default:
         armed_ = true;
@@ -95,6 +107,15 @@ bool TApplication::eventFilter(QObject*, QEvent* e) {
 }
 
 void TApplication::AboutToBlock() {
+    if (!armed_ || !onIdle_ || inIdle_) return;
+    // Some event dispatchers (glib's) announce blocking before they look for work, so the
+    // queue may still hold events. Handle what is waiting first; if there was anything, wake
+    // the loop so that it comes back here (and sees a quit request) instead of blocking.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents)) {
+        dispatcher->wakeUp();
+        return;
+    }
     if (!armed_ || !onIdle_ || inIdle_) return;
     armed_ = false;
     inIdle_ = true;

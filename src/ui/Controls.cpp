@@ -14,12 +14,6 @@
 
 namespace ui {
 
-QFont ToQFont(const TFont& f) {
-    QFont q(QStringLiteral("DejaVu Sans"));
-    q.setPixelSize(std::max(1, -f.Height()));
-    return q;
-}
-
 void SetBounds(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(left, top, std::max(0, width), std::max(0, height));
 }
@@ -260,10 +254,13 @@ void TComboBox::Clear() {
 
 void TComboBox::AddItem(const std::string& text) {
     const QSignalBlocker block(this);
+    // The first item of an empty list would become the current one; with no entry chosen,
+    // the list keeps showing what it showed (empty, or what the user typed).
+    const QString shown = lineEdit()->text();
     addItem(QString::fromStdString(text));
     if (index_ < 0) {
         setCurrentIndex(-1);
-        setEditText(QString());
+        setEditText(shown);
     }
 }
 

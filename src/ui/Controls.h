@@ -25,7 +25,6 @@ inline bool Visible(const QWidget* w) { return !w->isHidden(); }
 void SetVisible(QWidget* w, bool visible);
 void SetColor(QWidget* w, TColor c);
 TColor Color(const QWidget* w);
-QFont ToQFont(const TFont& f);
 
 // Shared by every clickable control: a left click of a shown control runs OnClick through
 // the application's dispatcher.

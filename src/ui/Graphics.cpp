@@ -10,6 +10,15 @@ namespace ui {
 
 namespace {
 
+// A rectangle with Right <= Left or Bottom <= Top covers nothing. QRect would swap the edges of
+// such a rectangle when intersecting, so it is turned away before.
+QRect Clip(const TRect& r, const QImage& img) {
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return {};
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(img.rect());
+}
+
+}  // namespace
+
 QFont ToQFont(const TFont& f) {
     // The Windows fonts the layout was made with are not here; a plain sans font of the same
     // pixel height stands in, drawn without smoothing so that text pixels are exact colours.
@@ -19,12 +28,6 @@ QFont ToQFont(const TFont& f) {
     q.setHintingPreference(QFont::PreferFullHinting);
     return q;
 }
-
-QRect Clip(const TRect& r, const QImage& img) {
-    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(img.rect());
-}
-
-}  // namespace
 
 void TBitmap::SetSize(int w, int h) {
     w = std::max(0, w);

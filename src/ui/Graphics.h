@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include <QFont>
 #include <QImage>
 
 #include "Colors.h"
@@ -20,6 +21,9 @@ struct TFont {
     int Height() const { return -(Size * 96 + 36) / 72; }
     void SetHeight(int h) { Size = ((h < 0 ? -h : h) * 72 + 48) / 96; }
 };
+
+// The Qt font a control or canvas draws with: no smoothing, so text pixels are exact colours.
+QFont ToQFont(const TFont& f);
 
 class TBitmap;
 

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "support/Driver.h"
+#include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/Convert.h"
+
+namespace {
+
+using testing_support::Click;
+
+// Errors shown while a test runs are kept instead of opening a message box.
+class KeptErrors {
+public:
+    KeptErrors() : saved_(ui::AppServices().ShowError) {
+        ui::AppServices().ShowError = [this](const std::string& m) { messages.push_back(m); };
+    }
+    ~KeptErrors() { ui::AppServices().ShowError = saved_; }
+    std::vector<std::string> messages;
+
+private:
+    std::function<void(const std::string&)> saved_;
+};
+
+void RightClick(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(Control, VisibleIsTheOwnFlag) {
+    QWidget parent;  // never shown
+    auto* shown = new ui::TPanel(&parent, "Shown", 0, 0, 10, 10, "", ui::clGray);
+    auto* hidden = new ui::TPanel(&parent, "Hidden", 0, 0, 10, 10, "", ui::clGray, false);
+    EXPECT_TRUE(ui::Visible(shown));
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(ui::Visible(hidden));
+
+    ui::SetVisible(hidden, true);
+    EXPECT_TRUE(ui::Visible(hidden));
+    ui::SetVisible(shown, false);
+    EXPECT_FALSE(ui::Visible(shown));
+
+    parent.show();
+    parent.hide();
+    EXPECT_TRUE(ui::Visible(hidden));
+    EXPECT_FALSE(ui::Visible(shown));
+}
+
+TEST(Control, BoundsAreInTheParentsPixels) {
+    QWidget parent;
+    auto* img = new ui::TImage(&parent, "Img", 7, 9, 33, 21);
+    EXPECT_EQ(img->objectName(), "Img");
+    EXPECT_EQ(img->geometry(), QRect(7, 9, 33, 21));
+}
+
+TEST(Control, OnClickOnlyForALeftClickOfAShownControl) {
+    using Make = std::function<std::pair<QWidget*, ui::Clickable*>(QWidget*, bool)>;
+    const std::vector<std::pair<const char*, Make>> kinds = {
+        {"panel",
+         [](QWidget* p, bool v) {
+             auto* c = new ui::TPanel(p, "C", 0, 0, 20, 20, "x", ui::clGray, v);
+             return std::pair<QWidget*, ui::Clickable*>{c, c};
+         }},
+        {"image",
+         [](QWidget* p, bool v) {
+             auto* c = new ui::TImage(p, "C", 0, 0, 20, 20, v);
+             return std::pair<QWidget*, ui::Clickable*>{c, c};
+         }},
+        {"paint box",
+         [](QWidget* p, bool v) {
+             auto* c = new ui::TPaintBox(p, "C", 0, 0, 20, 20, ui::clGray, v);
+             return std::pair<QWidget*, ui::Clickable*>{c, c};
+         }},
+        {"label",
+         [](QWidget* p, bool v) {
+             auto* c = new ui::TLabel(p, "C", 0, 0, 20, 20, "x", v);
+             return std::pair<QWidget*, ui::Clickable*>{c, c};
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        QWidget window;
+        window.resize(40, 40);
+        window.show();
+        auto [shown, shownClick] = make(&window, true);
+        auto [hidden, hiddenClick] = make(&window, false);
+        int shownClicks = 0, hiddenClicks = 0;
+        shownClick->OnClick = [&] { ++shownClicks; };
+        hiddenClick->OnClick = [&] { ++hiddenClicks; };
+
+        Click(shown);
+        EXPECT_EQ(shownClicks, 1);
+        RightClick(shown);
+        EXPECT_EQ(shownClicks, 1);
+        Click(hidden);
+        EXPECT_EQ(hiddenClicks, 0);
+    }
+}
+
+TEST(Control, ImageShowsItsPictureExactlyFromTheTopLeft) {
+    QWidget window;
+    window.resize(40, 40);
+    auto* img = new ui::TImage(&window, "Img", 0, 0, 6, 4);
+    img->Picture().SetSize(8, 8);  // larger than the control: clipped
+    img->Canvas().BrushColor = ui::clMaroon;
+    img->Canvas().FillRect({0, 0, 8, 8});
+    img->Canvas().SetPixel(0, 0, 0x00123456);
+    img->Canvas().SetPixel(5, 3, 0x00FEDCBA);
+    window.show();
+    const QImage shot = img->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(6, 4));
+    EXPECT_EQ(ui::FromQRgb(shot.pixel(0, 0)), 0x00123456u);
+    EXPECT_EQ(ui::FromQRgb(shot.pixel(5, 3)), 0x00FEDCBAu);
+    EXPECT_EQ(ui::FromQRgb(shot.pixel(2, 2)), ui::clMaroon);
+}
+
+TEST(Control, PanelCaptionIsDrawnWithoutSmoothing) {
+    QWidget window;
+    auto* panel = new ui::TPanel(&window, "P", 0, 0, 60, 24, "Wg", ui::clSilver);
+    panel->Font.Color = ui::clMaroon;
+    window.show();
+    const QImage shot = panel->grab().toImage();
+    std::set<ui::TColor> inside;
+    for (int y = 2; y < shot.height() - 2; ++y)
+        for (int x = 2; x < shot.width() - 2; ++x) inside.insert(ui::FromQRgb(shot.pixel(x, y)));
+    EXPECT_EQ(inside, (std::set<ui::TColor>{ui::clSilver, ui::clMaroon}));
+}
+
+TEST(Dispatch, AThrowingHandlerShowsItsMessageAndTheCallerGoesOn) {
+    KeptErrors errors;
+    EXPECT_NO_THROW(ui::Dispatch([] { throw std::runtime_error("cannot read"); }));
+    EXPECT_EQ(errors.messages, std::vector<std::string>{"cannot read"});
+
+    EXPECT_NO_THROW(ui::Dispatch([] { throw 42; }));
+    EXPECT_EQ(errors.messages.size(), 2u);
+    ui::Dispatch([] {});
+    ui::Dispatch(nullptr);
+    EXPECT_EQ(errors.messages.size(), 2u);
+}
+
+TEST(Dispatch, ClickAndChangeHandlersRunThroughIt) {
+    KeptErrors errors;
+    QWidget window;
+    window.show();
+    auto* panel = new ui::TPanel(&window, "P", 0, 0, 20, 20, "", ui::clGray);
+    int clicks = 0;
+    panel->OnClick = [&] {
+        ++clicks;
+        throw std::runtime_error("click failed");
+    };
+    Click(panel);
+    Click(panel);
+    EXPECT_EQ(clicks, 2);
+
+    auto* combo = new ui::TComboBox(&window, "C", 0, 30, 60, 20);
+    combo->SetItems({"a", "b"});
+    combo->OnChange = [] { throw ui::EConvertError("bad value"); };
+    combo->UserPick(1);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(errors.messages,
+              (std::vector<std::string>{"click failed", "click failed", "bad value"}));
+}
+
+class ComboBox : public ::testing::Test {
+protected:
+    ComboBox() {
+        window.resize(200, 60);
+        combo = new ui::TComboBox(&window, "Combo", 0, 0, 150, 22);
+        combo->OnChange = [this] { changes.push_back(combo->ItemIndex()); };
+        window.show();
+    }
+    void ExpectNothingChosen() {
+        EXPECT_EQ(combo->ItemIndex(), -1);
+        EXPECT_EQ(combo->Text(), "");
+        EXPECT_EQ(combo->lineEdit()->text(), "");
+    }
+    QWidget window;
+    ui::TComboBox* combo;
+    std::vector<int> changes;  // ItemIndex seen by each OnChange
+};
+
+TEST_F(ComboBox, FillingFromCodeSelectsNothingAndStaysSilent) {
+    combo->AddItem("Alpha");
+    ExpectNothingChosen();
+    combo->AddItem("Beta");
+    ExpectNothingChosen();
+
+    combo->SetItemIndex(1);
+    combo->SetItems({"One", "Two", "Three"});
+    EXPECT_EQ(combo->Count(), 3);
+    ExpectNothingChosen();
+
+    combo->SetItemIndex(2);
+    combo->Clear();
+    EXPECT_EQ(combo->Count(), 0);
+    ExpectNothingChosen();
+
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ComboBox, SettingItemIndexFromCodeIsSilent) {
+    combo->SetItems({"One", "Two", "Three"});
+    combo->SetItemIndex(2);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "Three");
+    combo->AddItem("Four");  // keeps the chosen entry
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "Three");
+    combo->SetItemIndex(-1);
+    ExpectNothingChosen();
+    combo->SetItemIndex(0);
+    combo->SetItemIndex(9);
+    ExpectNothingChosen();
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ComboBox, ChoosingAgainAfterTypingShowsTheEntry) {
+    combo->SetItems({"One", "Two"});
+    combo->SetItemIndex(1);
+    combo->UserType("Tw");
+    combo->SetItemIndex(1);
+    EXPECT_EQ(combo->Text(), "Two");
+
+    combo->UserType("x");
+    combo->UserPick(1);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(combo->Text(), "Two");
+}
+
+TEST_F(ComboBox, AddingItemsKeepsTypedText) {
+    combo->SetItems({"One"});
+    combo->UserType("Two");
+    combo->AddItem("Two");
+    EXPECT_EQ(combo->Text(), "Two");
+}
+
+TEST_F(ComboBox, UserPickFiresOnce) {
+    combo->SetItems({"One", "Two", "Three"});
+    combo->UserPick(1);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(combo->Text(), "Two");
+    EXPECT_EQ(changes, std::vector<int>{1});
+}
+
+TEST_F(ComboBox, TypedTextChoosesOnlyAnExactMatch) {
+    combo->SetItems({"Alpha", "Beta", "Beta Two", "gamma"});
+    const struct {
+        const char* typed;
+        int index;
+    } cases[] = {
+        {"Beta", 1},  {"Beta Two", 2}, {"gamma", 3},   {"beta", -1}, {"Gamma", -1},
+        {"Bet", -1},  {"Beta ", -1},   {" Beta", -1},  {"", -1},     {"Alpha", 0},
+    };
+    for (const auto& c : cases) {
+        changes.clear();
+        combo->UserType(c.typed);
+        EXPECT_EQ(combo->ItemIndex(), c.index) << '"' << c.typed << '"';
+        EXPECT_EQ(combo->Text(), c.typed);
+        EXPECT_EQ(changes, std::vector<int>{c.index}) << '"' << c.typed << '"';
+    }
+}
+
+TEST_F(ComboBox, KeyboardTypingFiresPerKeystroke) {
+    combo->SetItems({"ab", "abc"});
+    QTest::keyClicks(combo->lineEdit(), "abc");
+    EXPECT_EQ(changes, (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(combo->Text(), "abc");
+}
+
+TEST_F(ComboBox, DuplicateTextsAreSeparateEntries) {
+    combo->SetItems({"Same", "Other", "Same"});
+    EXPECT_EQ(combo->Count(), 3);
+    combo->UserPick(2);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    combo->UserType("Same");
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    combo->AddItem("Other");
+    EXPECT_EQ(combo->Count(), 4);
+}
+
+TEST_F(ComboBox, TextsAreShownLiterally) {
+    const std::vector<std::string> texts = {"Up & Down", "&Open", "  two  blanks  ", "&&"};
+    combo->SetItems(texts);
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+        EXPECT_EQ(combo->Item(i), texts[i]);
+        combo->SetItemIndex(i);
+        EXPECT_EQ(combo->Text(), texts[i]);
+        EXPECT_EQ(combo->lineEdit()->text().toStdString(), texts[i]);
+    }
+    combo->UserType("Up & Down");
+    EXPECT_EQ(combo->ItemIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "ui/Graphics.h"
+
+namespace {
+
+using ui::TBitmap;
+using ui::TColor;
+
+constexpr TColor kBack = 0x00102030;
+constexpr TColor kInk = 0x00405060;
+
+void Fill(TBitmap& b, TColor c) {
+    b.Canvas().BrushColor = c;
+    b.Canvas().FillRect({0, 0, b.Width(), b.Height()});
+}
+
+// A source whose every pixel names its own position.
+TColor Mark(int x, int y) { return 0x00010000u | static_cast<TColor>(y << 8 | x); }
+
+void FillMarked(TBitmap& b) {
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) b.Canvas().SetPixel(x, y, Mark(x, y));
+}
+
+TEST(Bitmap, PixelsAreKeptExactly) {
+    TBitmap b(4, 1);
+    const TColor colors[] = {0x00000001, 0x00FEFDFC, ui::clMaroon, 0x00808081};
+    for (int x = 0; x < 4; ++x) b.Canvas().SetPixel(x, 0, colors[x]);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(b.Pixel(x, 0), colors[x]);
+    EXPECT_EQ(qRed(b.Image().pixel(2, 0)), 128);
+}
+
+TEST(Canvas, FillRectExcludesRightAndBottom) {
+    TBitmap b(32, 32);
+    Fill(b, kBack);
+    b.Canvas().BrushColor = kInk;
+    b.Canvas().FillRect({0, 0, 31, 31});
+    int painted = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool inside = x < 31 && y < 31;
+            EXPECT_EQ(b.Pixel(x, y), inside ? kInk : kBack) << x << "," << y;
+            painted += b.Pixel(x, y) == kInk;
+        }
+    EXPECT_EQ(painted, 31 * 31);
+}
+
+TEST(Canvas, FillRectPaintsNothingForEmptyOrInvertedRects) {
+    for (ui::TRect r : {ui::TRect{5, 5, 5, 9}, ui::TRect{5, 5, 9, 5}, ui::TRect{9, 2, 3, 8},
+                        ui::TRect{2, 9, 8, 3}}) {
+        TBitmap b(12, 12);
+        Fill(b, kBack);
+        b.Canvas().BrushColor = kInk;
+        b.Canvas().FillRect(r);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) ASSERT_EQ(b.Pixel(x, y), kBack) << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+    }
+}
+
+TEST(Canvas, FillRectIsClippedToTheBitmap) {
+    TBitmap b(4, 4);
+    Fill(b, kBack);
+    b.Canvas().BrushColor = kInk;
+    b.Canvas().FillRect({-3, 2, 100, 100});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(b.Pixel(x, y), y >= 2 ? kInk : kBack);
+}
+
+TEST(Canvas, FrameRectOutlinesInTheBrushColour) {
+    TBitmap b(16, 12);
+    Fill(b, kBack);
+    b.Canvas().BrushColor = kInk;
+    b.Canvas().FrameRect({2, 3, 10, 8});
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool inBox = x >= 2 && x < 10 && y >= 3 && y < 8;
+            const bool edge = inBox && (x == 2 || x == 9 || y == 3 || y == 7);
+            EXPECT_EQ(b.Pixel(x, y), edge ? kInk : kBack) << x << "," << y;
+        }
+    EXPECT_EQ(b.Canvas().BrushColor, kInk);
+}
+
+// Source index along one axis for each destination pixel, worked out by hand:
+// source = floor(dest * 8 / size).
+struct StretchCase {
+    int size;
+    const char* sourceOf;
+};
+
+TEST(Canvas, StretchDrawIsNearestNeighbourRoundingDown) {
+    const StretchCase cases[] = {
+        {32, "00001111222233334444555566667777"},
+        {31, "0000111122223333444455556666777"},
+        {15, "001122334455667"},
+        {7, "0123456"},
+        {8, "01234567"},
+    };
+    TBitmap src(8, 8);
+    FillMarked(src);
+    const int ox = 3, oy = 2;
+    for (const StretchCase& c : cases) {
+        SCOPED_TRACE("8 -> " + std::to_string(c.size));
+        ASSERT_EQ(std::string(c.sourceOf).size(), static_cast<size_t>(c.size));
+        TBitmap dest(c.size + 6, c.size + 5);
+        Fill(dest, kBack);
+        dest.Canvas().StretchDraw({ox, oy, ox + c.size, oy + c.size}, src);
+        for (int y = 0; y < dest.Height(); ++y)
+            for (int x = 0; x < dest.Width(); ++x) {
+                const int dx = x - ox, dy = y - oy;
+                const bool inside = dx >= 0 && dy >= 0 && dx < c.size && dy < c.size;
+                const TColor want =
+                    inside ? Mark(c.sourceOf[dx] - '0', c.sourceOf[dy] - '0') : kBack;
+                ASSERT_EQ(dest.Pixel(x, y), want) << x << "," << y;
+            }
+    }
+}
+
+TEST(Canvas, StretchDrawClippedKeepsTheMapping) {
+    TBitmap src(8, 8);
+    FillMarked(src);
+    TBitmap dest(10, 10);
+    Fill(dest, kBack);
+    // Only the lower right part of a 31-pixel picture lands on the bitmap.
+    dest.Canvas().StretchDraw({-21, -21, 10, 10}, src);
+    const char* sourceOf = "0000111122223333444455556666777";
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(dest.Pixel(x, y), Mark(sourceOf[x + 21] - '0', sourceOf[y + 21] - '0'));
+}
+
+TEST(Canvas, DrawSkipsTheTransparentColourOnlyWhenAsked) {
+    const struct {
+        bool transparent;
+        TColor key;
+    } cases[] = {{true, ui::clMaroon}, {false, ui::clMaroon}, {true, kInk}};
+    for (const auto& c : cases) {
+        TBitmap src(3, 2);
+        // Row 0: maroon, ink, white; row 1: ink, maroon, ink.
+        const TColor px[2][3] = {{ui::clMaroon, kInk, ui::clWhite}, {kInk, ui::clMaroon, kInk}};
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) src.Canvas().SetPixel(x, y, px[y][x]);
+        src.Transparent = c.transparent;
+        src.TransparentColor = c.key;
+
+        TBitmap dest(6, 5);
+        Fill(dest, kBack);
+        dest.Canvas().Draw(2, 1, src);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x) {
+                TColor want = kBack;
+                if (x >= 2 && x < 5 && y >= 1 && y < 3) {
+                    const TColor s = px[y - 1][x - 2];
+                    if (!(c.transparent && s == c.key)) want = s;
+                }
+                EXPECT_EQ(dest.Pixel(x, y), want)
+                    << x << "," << y << " transparent=" << c.transparent << " key=" << c.key;
+            }
+    }
+}
+
+TEST(Canvas, TextOutPaintsAnOpaqueBoxBehindTheText) {
+    TBitmap b(80, 30);
+    Fill(b, kBack);
+    ui::TCanvas& c = b.Canvas();
+    c.BrushColor = ui::clYellow;
+    c.Font.Color = ui::clMaroon;
+    c.TextOut(3, 4, "Hi");
+
+    std::set<TColor> seen;
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const TColor p = b.Pixel(x, y);
+            seen.insert(p);
+            if (p == kBack) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    // Only the three colours: no smoothing.
+    EXPECT_EQ(seen, (std::set<TColor>{kBack, ui::clYellow, ui::clMaroon}));
+    EXPECT_EQ(left, 3);
+    EXPECT_EQ(top, 4);
+    EXPECT_EQ(right - left, c.TextWidth("Hi"));
+    EXPECT_GT(bottom - top, 5);
+    // The box's top left corner is above the letters: brush, not background.
+    EXPECT_EQ(b.Pixel(3, 4), ui::clYellow);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) EXPECT_NE(b.Pixel(x, y), kBack) << x << "," << y;
+}
+
+TEST(Bitmap, ResizingKeepsPixelsAtTheTopLeft) {
+    TBitmap b(3, 2);
+    FillMarked(b);
+    b.SetWidth(5);
+    b.SetHeight(4);
+    ASSERT_EQ(b.Width(), 5);
+    ASSERT_EQ(b.Height(), 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(b.Pixel(x, y), x < 3 && y < 2 ? Mark(x, y) : TBitmap::NewPixelColor)
+                << x << "," << y;
+
+    b.SetWidth(2);
+    b.SetHeight(1);
+    b.SetWidth(4);
+    b.SetHeight(2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(b.Pixel(x, y), x < 2 && y < 1 ? Mark(x, y) : TBitmap::NewPixelColor)
+                << x << "," << y;
+}
+
+TEST(Bitmap, EmptyBitmapDrawsNothing) {
+    TBitmap empty;
+    EXPECT_TRUE(empty.Empty());
+    TBitmap flat(0, 5);
+    EXPECT_TRUE(flat.Empty());
+    TBitmap wide;
+    wide.SetWidth(6);  // no height yet: still empty
+    EXPECT_TRUE(wide.Empty());
+
+    TBitmap dest(8, 8);
+    Fill(dest, kBack);
+    int changes = 0;
+    dest.OnChange = [&] { ++changes; };
+    for (TBitmap* src : {&empty, &flat, &wide}) {
+        dest.Canvas().Draw(0, 0, *src);
+        dest.Canvas().StretchDraw({0, 0, 8, 8}, *src);
+    }
+    EXPECT_EQ(changes, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(dest.Pixel(x, y), kBack);
+
+    // Drawing onto an empty bitmap is harmless too.
+    empty.Canvas().FillRect({0, 0, 4, 4});
+    empty.Canvas().TextOut(0, 0, "x");
+    empty.Canvas().Draw(0, 0, dest);
+    EXPECT_TRUE(empty.Empty());
+}
+
+}  // namespace
