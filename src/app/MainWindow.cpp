@@ -116,6 +116,9 @@ void TForm1::BuildFrames() {
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The window's small menu font, so that all ten items fit its width.
+    bar->setFont(ui::ToQFont(ui::TFont{}));
+    bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; margin: 0px; }"));
     QMenu* files = bar->addMenu(QStringLiteral("Files"));
     files->setObjectName(QStringLiteral("LoadROM1"));
     QAction* load = files->addAction(QStringLiteral("Load ROM"));
