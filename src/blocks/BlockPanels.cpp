@@ -1,0 +1,107 @@
+#include "BlockPanels.h"
+
+#include <cstdio>
+
+#include "BlockCells.h"
+#include "gfx/Selection.h"
+#include "gfx/TileDecoder.h"
+
+namespace blocks {
+
+namespace {
+
+struct QuadrantPlace {
+    int left, top;
+};
+constexpr QuadrantPlace kQuadrants[4] = {{0, 1}, {33, 1}, {0, 34}, {33, 34}};
+// From Panel1f on, the bottom-left image is one pixel wider and covers the gap column.
+constexpr int kFirstWideBottomLeft = 0x1f;
+
+struct LegendRow {
+    const char* caption;
+    int left, width;
+};
+constexpr LegendRow kLegend[8] = {
+    {"= no block property", 1016, 91}, {"= water", 1018, 35},  {"= platform", 1018, 46},
+    {"= ladder", 1018, 38},            {"= solid", 1018, 30},  {"= spikes", 1018, 39},
+    {"= regular doorway", 1018, 84},   {"= round end door", 1018, 81},
+};
+
+}  // namespace
+
+BlockPanels::BlockPanels(gfx::EditorState& s, ui::TScrollBox* scrollBox2) : s_(s) {
+    QWidget* parent = scrollBox2->Content();
+    char name[16];
+    for (int k = 0; k < BlockPanelCount; ++k) {
+        std::snprintf(name, sizeof name, "Panel%02x", k);
+        auto* panel = new ui::TPanel(parent, name, 0, 0, 65, 65, "", ui::clGray, false);
+        panels_[static_cast<std::size_t>(k)] = panel;
+        for (int q = 0; q < 4; ++q) {
+            std::snprintf(name, sizeof name, "Image%02x_0%d", k, q);
+            const int width = (q == 2 && k >= kFirstWideBottomLeft) ? 33 : 32;
+            const QuadrantPlace& at = kQuadrants[q];
+            cells_[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)] =
+                new ui::TImage(panel, name, at.left, at.top, width, 32);
+        }
+    }
+    ui::TFont pickFont{"MS Sans Serif", 8, ui::clYellow};
+    pickFont.SetHeight(19);
+    for (int code = 0; code < 8; ++code) {
+        std::snprintf(name, sizeof name, "Panel%d", 113 + code);
+        // The pick's caption is the abbreviation its type is drawn with.
+        auto* pick = new ui::TPanel(parent, name, 976, 104 + 40 * code, 33, 33,
+                                    gfx::BlockTypeAbbreviation(s_, -(1000 + code)), ui::clMaroon, false);
+        pick->Font = pickFont;
+        picks_[static_cast<std::size_t>(code)] = pick;
+        std::snprintf(name, sizeof name, "Label%d", 358 + code);
+        const LegendRow& row = kLegend[code];
+        legend_[static_cast<std::size_t>(code)] =
+            new ui::TLabel(parent, name, row.left, 112 + 40 * code, row.width, 13, row.caption, false);
+    }
+}
+
+void BlockPanels::LayoutBlockPanels() {
+    for (int k = 0; k < BlockPanelCount; ++k) {
+        const PanelPlace place = BlockPanelPlace(s_.EditMode, k);
+        if (place.moves) Panel(k)->move(place.left, place.top);
+    }
+}
+
+void BlockPanels::ShowBlockTypePicks() {
+    const bool shown = s_.ShowBlockTypes != 0;
+    for (ui::TPanel* pick : picks_) ui::SetVisible(pick, shown);
+    for (ui::TLabel* label : legend_) ui::SetVisible(label, shown);
+}
+
+void BlockPanels::ShowFirstPanels(int count) {
+    for (int k = 0; k < BlockPanelCount; ++k) ui::SetVisible(Panel(k), k < count);
+}
+
+void BlockPanels::DrawBlockPanels(int base, const std::string&) {
+    ShowBlockTypePicks();
+    const ui::TRect target{0, 0, 32, 32};
+    // Only a full screen scrolls; any other redraw starts the next full screen at its top.
+    if (s_.EditMode != 9) s_.StaticScreenScroll = 0;
+    for (int k = 0; k < BlockPanelCount; ++k) {
+        // A hidden panel keeps its pictures and is not read.
+        if (!ui::Visible(Panel(k))) continue;
+        for (int q = 0; q < 4; ++q) {
+            ui::TCanvas& canvas = Cell(k, q)->Canvas();
+            const int t = s_.ReadRomByte(BlockCellOffset(s_.EditMode, base, s_.StaticScreenScroll, k, q));
+            if (t < 0) {
+                canvas.BrushColor = gfx::kUnreadableColor;
+                canvas.FillRect(target);
+            } else {
+                s_.RenderedBitmap = &gfx::DecodeChrTile(s_, s_.TileSetOffset + 16 * t);
+                canvas.StretchDraw(target, *s_.RenderedBitmap);
+            }
+            if (q == 0 && s_.ShowBlockTypes) {
+                canvas.BrushColor = ui::clMaroon;
+                canvas.Font = s_.SmallFont;
+                canvas.TextOut(0, 0, gfx::BlockTypeAbbreviation(s_, s_.BlockTypeTableOffset + k));
+            }
+        }
+    }
+}
+
+}  // namespace blocks

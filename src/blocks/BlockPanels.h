@@ -1,0 +1,39 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "gfx/EditorState.h"
+#include "ui/Controls.h"
+
+namespace blocks {
+
+// The block page's drawing surface on ScrollBox2: the 135 block panels Panel00..Panel86 with
+// their tile images ImageKK_00..ImageKK_03, and the eight block-type picks Panel113..Panel120
+// with their legend Label358..Label365.
+class BlockPanels {
+public:
+    BlockPanels(gfx::EditorState& s, ui::TScrollBox* scrollBox2);
+
+    ui::TPanel* Panel(int k) const { return panels_[static_cast<std::size_t>(k)]; }
+    ui::TImage* Cell(int k, int q) const { return cells_[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)]; }
+    ui::TPanel* TypePick(int code) const { return picks_[static_cast<std::size_t>(code)]; }
+
+    // Places the panels that EditMode 1, 9 or 10 uses; other modes move nothing.
+    void LayoutBlockPanels();
+    // The picks and their legend follow ShowBlockTypes.
+    void ShowBlockTypePicks();
+    // Redraws every visible panel from the image, with block-type labels while ShowBlockTypes is
+    // set. `base` is the block table or tile map; `folder` is taken and not used.
+    void DrawBlockPanels(int base, const std::string& folder);
+    // Panel00 .. the first `count` visible, the rest hidden.
+    void ShowFirstPanels(int count);
+
+private:
+    gfx::EditorState& s_;
+    std::array<ui::TPanel*, 135> panels_{};
+    std::array<std::array<ui::TImage*, 4>, 135> cells_{};
+    std::array<ui::TPanel*, 8> picks_{};
+    std::array<ui::TLabel*, 8> legend_{};
+};
+
+}  // namespace blocks
