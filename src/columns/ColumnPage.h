@@ -1,9 +1,14 @@
 #pragma once
+#include <array>
+
+#include "ColumnRules.h"
 #include "gfx/Editor.h"
+#include "ui/Controls.h"
 
 namespace columns {
 
 // The column page: column arrangements of the 16 areas, the block chooser and its idle redraw.
+// The three column panels and the paging panels are shared with the palette pages.
 class ColumnPage {
 public:
     explicit ColumnPage(gfx::Editor& editor);
@@ -12,9 +17,46 @@ public:
     void OpenColumnPage(int area);
     // Run on every idle pass; does nothing unless EditMode is 3.
     void RedrawBlockPicker();
+    // Redraws the 72 column cells from the image: cell (K, N) shows block byte N - 1 of
+    // column ColumnScroll / 24 + K - 1.
+    void DrawColumnPanels();
+
+    // ColPan01_Img01Click .. ColPan03_Img24Click: panel 1..3, cell 1..24.
+    void ColumnCellClick(int panel, int cell);
+    // PaintBox00Click .. PaintBox86Click: box 0..134.
+    void PaintBoxClick(int box);
+    void BeginningClick() { Page(PageMove::Beginning); }
+    void PreviousClick() { Page(PageMove::Previous); }
+    void NextClick() { Page(PageMove::Next); }
+    void EndClick() { Page(PageMove::End); }
+    void Panel8Click();
+
+    ui::TImage* Cell(int panel, int cell) const {
+        return cells_[static_cast<std::size_t>(CellIndex(panel, cell))];
+    }
+    ui::TPaintBox* Box(int box) const { return boxes_[static_cast<std::size_t>(box)]; }
+    // Where the picked block shows: PaintBoxSelection's place in GroupBox3.
+    ui::TPaintBox* PickedBlock() const { return picked_; }
 
 private:
+    void Page(PageMove move);
+    void HidePaletteEditor();
+    void DrawAttributePanels();
+    void DrawSelectedBlockFromFiles();
+    // The four tiles of the block record at `record` into `rects` (top-left, top-right,
+    // bottom-left, bottom-right); a record or tile outside the image is one fixed colour.
+    void DrawBlock(ui::TCanvas& canvas, int record, const std::array<ui::TRect, 4>& rects);
+    // Draws a chooser-sized block and hands it to `box` only when a pixel differs, so that an
+    // idle pass that changes nothing repaints nothing.
+    void RefreshBlockPicture(ui::TPaintBox& box, int record);
+
     gfx::Editor& ed_;
+    std::array<ui::TImage*, kCells> cells_{};
+    std::array<ui::TPaintBox*, kBlockNumbers> boxes_{};
+    ui::TPanel* toggle_ = nullptr;
+    std::array<ui::TPanel*, 4> paging_{};
+    ui::TPaintBox* picked_ = nullptr;
+    ui::TBitmap scratch_;
 };
 
 }  // namespace columns
