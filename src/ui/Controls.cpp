@@ -175,7 +175,8 @@ bool TScrollBox::eventFilter(QObject* o, QEvent* e) {
             if (auto* c = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
                 c->installEventFilter(this);
         }
-        return false;
+        // The scroll area itself follows the content's size through this filter.
+        return QScrollArea::eventFilter(o, e);
     }
     switch (e->type()) {
     case QEvent::Move:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -68,6 +69,26 @@ TEST(Control, BoundsAreInTheParentsPixels) {
     auto* img = new ui::TImage(&parent, "Img", 7, 9, 33, 21);
     EXPECT_EQ(img->objectName(), "Img");
     EXPECT_EQ(img->geometry(), QRect(7, 9, 33, 21));
+}
+
+// The content reaches every shown child, and the bar scrolls over exactly the rest.
+TEST(ScrollBox, RangeFollowsTheShownChildren) {
+    QWidget top;
+    ui::TScrollBox box(&top, "Box", 0, 0, 200, 100);
+    top.show();
+    ui::TImage near(box.Content(), "Near", 10, 10, 32, 32);
+    ui::TImage far(box.Content(), "Far", 20, 300, 32, 32);
+    QScrollBar* bar = box.verticalScrollBar();
+    EXPECT_EQ(box.Content()->height(), 332);
+    EXPECT_EQ(bar->maximum(), 332 - box.viewport()->height());
+    ui::SetVisible(&far, false);
+    EXPECT_EQ(box.Content()->height(), 42);
+    EXPECT_EQ(bar->maximum(), 0);
+    far.move(20, 500);
+    ui::SetVisible(&far, true);
+    EXPECT_EQ(box.Content()->height(), 532);
+    box.SetVertPosition(100);
+    EXPECT_EQ(box.VertPosition(), 100);
 }
 
 TEST(Control, OnClickOnlyForALeftClickOfAShownControl) {
