@@ -7,6 +7,7 @@
 
 #include "gfx/TileDecoder.h"
 #include "rom/AreaTable.h"
+#include "rom/RomImage.h"
 #include "ui/Convert.h"
 
 namespace columns {
@@ -143,7 +144,8 @@ void ColumnPage::DrawBlock(ui::TCanvas& canvas, int record, const std::array<ui:
     gfx::EditorState& s = ed_.State;
     for (int q = 0; q < 4; ++q) {
         const ui::TRect& r = rects[static_cast<std::size_t>(q)];
-        const int tile = record < 0 ? -1 : s.ReadRomByte(record + q);
+        // Compared before adding, so that a record offset near the top of int cannot overflow.
+        const int tile = record < 0 || record >= rom::RomSize - q ? -1 : s.ReadRomByte(record + q);
         if (tile < 0) {
             canvas.BrushColor = gfx::kUnreadableColor;
             canvas.FillRect(r);

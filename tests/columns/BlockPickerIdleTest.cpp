@@ -74,6 +74,17 @@ TEST_F(BlockPickerIdle, ThePickedBlockShowsAtTheSelectionPlaceUntilTheNextEntry)
     EXPECT_TRUE(AllOneColour(Picked()->Picture(), ui::clMaroon));
 }
 
+// A pick naming no record inside the image shows one fixed colour instead of reading past it.
+TEST_F(BlockPickerIdle, APickOutsideTheImageShowsOneColour) {
+    ed.LoadImage(ImageWithColumns());
+    ed.Menu("Round13");
+    for (const char* pick : {"262160", "2147483647"}) {
+        S().SelectionText = pick;
+        IdlePass();
+        EXPECT_EQ(PickedWrong(-1), 0) << pick;
+    }
+}
+
 TEST_F(BlockPickerIdle, FollowsTheImageAndTheSubPalette) {
     ed.LoadImage(ImageWithColumns());
     ed.Menu("Round83");

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include "ColumnFixtures.h"
@@ -46,6 +47,63 @@ protected:
         return true;
     }
 };
+
+// Where the page's controls stand before any page is opened: parent, place and size, colour,
+// caption and font, and whether they show.
+TEST_F(ColumnPage, ControlsStandWhereTheLayoutPutsThem) {
+    const auto& f = ed.Window().Frames;
+    struct PanelRow {
+        const char* name;
+        int left, top, width, height;
+        ui::TColor colour;
+        const char* caption;
+        ui::TColor fontColour;
+        bool shown;
+    };
+    const PanelRow panels[] = {
+        {"Beginning", 56, 8, 81, 385, 0x404000, "Beginning", ui::clWindowText, false},
+        {"Previous", 136, 8, 89, 385, 0x404000, "Previous", ui::clWindowText, false},
+        {"Next", 456, 8, 89, 385, 0x404000, "Next", ui::clWindowText, false},
+        {"End", 544, 8, 81, 385, 0x404000, "End", ui::clWindowText, false},
+        {"Panel8", 640, 304, 89, 41, ui::clBlack, "Toggle Palettes", ui::clMaroon, false},
+        {"ColPanel01", 240, 8, 65, 385, ui::clMaroon, "", ui::clWindowText, true},
+        {"ColPanel02", 312, 8, 65, 385, ui::clMaroon, "", ui::clWindowText, true},
+        {"ColPanel03", 384, 8, 65, 385, ui::clMaroon, "", ui::clWindowText, true},
+    };
+    for (const PanelRow& r : panels) {
+        auto* p = ed.Control<ui::TPanel>(r.name);
+        ASSERT_NE(p, nullptr) << r.name;
+        EXPECT_EQ(p->parentWidget(), f.ScrollBox[5]->Content()) << r.name;
+        EXPECT_EQ(p->geometry(), QRect(r.left, r.top, r.width, r.height)) << r.name;
+        EXPECT_EQ(ui::Color(p), r.colour) << r.name;
+        EXPECT_EQ(p->Caption(), r.caption) << r.name;
+        EXPECT_EQ(p->Font.Name, "MS Sans Serif") << r.name;
+        EXPECT_EQ(p->Font.Color, r.fontColour) << r.name;
+        EXPECT_EQ(Shown(r.name), r.shown) << r.name;
+    }
+    EXPECT_EQ(ed.Control<ui::TPanel>("Panel8")->Font.Height(), -11);
+
+    // Twelve rows a panel, a one-pixel gap below rows 1, 2, 3 and 8; cell N + 12 beside cell N.
+    const int rowTop[12] = {0, 33, 66, 99, 131, 163, 195, 227, 260, 292, 324, 356};
+    for (int k = 1; k <= 3; ++k)
+        for (int n = 1; n <= 24; ++n) {
+            QWidget* cell = ed.Control<ui::TImage>(CellName(k, n));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->parentWidget()->objectName().toStdString(), "ColPanel0" + std::to_string(k));
+            EXPECT_EQ(cell->geometry(), QRect(n <= 12 ? 0 : 33, rowTop[(n - 1) % 12], 32, 32)) << CellName(k, n);
+            EXPECT_TRUE(ui::Visible(cell)) << CellName(k, n);
+        }
+
+    // Eight boxes a row at a pitch of 80; PaintBox86 ends the seventeenth row.
+    for (int k = 0; k < 135; ++k) {
+        QWidget* box = ed.Control<ui::TPaintBox>(BoxName(k));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), f.ScrollBox[4]->Content()) << BoxName(k);
+        EXPECT_EQ(box->geometry(), QRect(32 + 80 * (k % 8), 8 + 80 * (k / 8), 64, 64)) << BoxName(k);
+        EXPECT_FALSE(ui::Visible(box)) << BoxName(k);
+    }
+    EXPECT_EQ(ed.Control("PaintBox86")->geometry().topLeft(), QPoint(512, 1288));
+}
 
 TEST_F(ColumnPage, EntriesDoNothingBeforeAnImageIsLoaded) {
     for (const AreaRow& a : kAreas) {
@@ -136,6 +194,27 @@ TEST_F(ColumnPage, ACellClickPlacesThePickedBlockAndNothingElse) {
     expected[0x9FF] = 0x00;
     EXPECT_EQ(FirstDifference(S().RomImage, expected), -1);
     EXPECT_TRUE(ShowsColumnsFrom(95));
+}
+
+// Files > Load ROM while the page is open keeps the page, its columns and its pick; the next
+// click places the pick into the new image and the panels show the new image.
+TEST_F(ColumnPage, ANewImageKeepsThePageAndThePick) {
+    ed.LoadImage(ImageWithColumns());
+    ed.Menu("Round13");
+    ed.Click("PaintBox1a");
+    ed.Click("Next");
+
+    rom::RomImage other = ImageWithColumns();
+    for (int i = 0; i < 24 * 98; ++i) other[static_cast<std::size_t>(0xD0 + i)] = static_cast<std::uint8_t>((i * 3 + 1) % 48);
+    ed.LoadImage(other);
+    EXPECT_EQ(S().EditMode, 3);
+    EXPECT_EQ(S().SelectionText, "120");
+    EXPECT_EQ(S().ColumnScroll, 72);
+
+    ed.Click("ColPan02_Img14");
+    other[0x13D] = 0x1A;
+    EXPECT_EQ(FirstDifference(S().RomImage, other), -1);
+    EXPECT_TRUE(ShowsColumnsFrom(3));
 }
 
 TEST_F(ColumnPage, CellClicksPlaceNothingWithoutAPickOrOffTheColumnPage) {
