@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuTable.h"
+#include "blocks/BlockCells.h"
 #include "blocks/BlockPage.h"
 #include "gfx/NesColors.h"
 #include "rom/StaticScreens.h"
@@ -118,6 +119,160 @@ TEST(BlockPageBeforeLoad, EveryEntryDoesNothing) {
     EXPECT_EQ(ShownButtons(ed), "");
     EXPECT_FALSE(Shown(ed, "Panel113"));
     EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox1")->Caption(), "Level Arrangement");
+}
+
+// The page's own buttons, the type picks and their legend: place, size, colour and caption.
+TEST(BlockPageControls, StandWhereTheyBelong) {
+    Editor ed;
+    const struct {
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+        ui::TColor colour, fontColour;
+        int fontHeight;
+    } panels[] = {
+        {"Panel7", "TogglePalette", 1024, 8, 65, 41, ui::clBlack, ui::clMaroon, 8},
+        {"Panel112", "Toggle Block Type View", 976, 56, 129, 41, ui::clBlack, ui::clMaroon, 11},
+        {"Panel122", "up", 1024, 416, 65, 25, ui::clBlack, ui::clMaroon, 11},
+        {"Panel123", "down", 1024, 456, 65, 25, ui::clBlack, ui::clMaroon, 11},
+        {"Panel113", "N", 976, 104, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        {"Panel114", "Wa", 976, 144, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        {"Panel115", "Pl", 976, 184, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        {"Panel116", "La", 976, 224, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        {"Panel117", "So", 976, 264, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        {"Panel118", "Sp", 976, 304, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        {"Panel119", "RD", 976, 344, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        {"Panel120", "ED", 976, 384, 33, 33, ui::clMaroon, ui::clYellow, 19},
+        // block panels: placed by each page entry, grey, no caption
+        {"Panel07", "", 0, 0, 65, 65, ui::clGray, 0, 0},
+        {"Panel86", "", 0, 0, 65, 65, ui::clGray, 0, 0},
+    };
+    QWidget* scrollBox2 = ed.Control<ui::TScrollBox>("ScrollBox2")->Content();
+    for (const auto& row : panels) {
+        SCOPED_TRACE(row.name);
+        auto* p = ed.Control<ui::TPanel>(row.name);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->parentWidget(), scrollBox2);
+        EXPECT_EQ(p->geometry(), QRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(p->Caption(), row.caption);
+        EXPECT_EQ(ui::Color(p), row.colour);
+        if (*row.caption) {
+            EXPECT_EQ(p->Font.Color, row.fontColour);
+            EXPECT_EQ(-p->Font.Height(), row.fontHeight);
+        }
+        EXPECT_FALSE(ui::Visible(p));
+    }
+    const struct {
+        const char* name;
+        const char* caption;
+        int left, top, width;
+    } labels[] = {
+        {"Label358", "= no block property", 1016, 112, 91}, {"Label359", "= water", 1018, 152, 35},
+        {"Label360", "= platform", 1018, 192, 46},          {"Label361", "= ladder", 1018, 232, 38},
+        {"Label362", "= solid", 1018, 272, 30},             {"Label363", "= spikes", 1018, 312, 39},
+        {"Label364", "= regular doorway", 1018, 352, 84},   {"Label365", "= round end door", 1018, 392, 81},
+    };
+    for (const auto& row : labels) {
+        SCOPED_TRACE(row.name);
+        auto* l = ed.Control<ui::TLabel>(row.name);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->parentWidget(), scrollBox2);
+        EXPECT_EQ(l->geometry(), QRect(row.left, row.top, row.width, 13));
+        EXPECT_EQ(l->Caption(), row.caption);
+        EXPECT_EQ(l->font().pixelSize(), 11);
+        EXPECT_FALSE(ui::Visible(l));
+    }
+    // Four tile images a panel, a one-pixel gap between them.
+    const struct {
+        const char* name;
+        int left, top, width;
+    } cells[] = {{"Image07_00", 0, 1, 32}, {"Image07_01", 33, 1, 32}, {"Image07_02", 0, 34, 32},
+                 {"Image07_03", 33, 34, 32}, {"Image1e_02", 0, 34, 32}, {"Image1f_02", 0, 34, 33},
+                 {"Image86_02", 0, 34, 33}};
+    for (const auto& row : cells) {
+        SCOPED_TRACE(row.name);
+        QWidget* c = ed.Control(row.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, 32));
+        EXPECT_TRUE(ui::Visible(c));
+    }
+}
+
+// Every entry of both menus, twice in menu order so that each kind of page follows each other kind:
+// what it stores, which panels it shows where, which buttons it offers.
+TEST_F(BlockPage, EveryEntryOpensItsOwnTable) {
+    const struct {
+        const char* item;
+        const char* state;
+        int typeTable;  // 0: a screen, which leaves the block page's type table alone
+        int panels;
+    } rows[] = {
+        {"Round11", "1 1 10 37010 1B0F7 -1", 0x1DD79, 48},
+        {"Round1Rooms1", "1 3 5712 29010 1AF03 -1", 0x1E579, 68},
+        {"Round21", "1 8 CA4 21010 1AF1C -1", 0x1DE79, 36},
+        {"Riund2Rooms1", "1 10 5A90 2B010 1AF35 -1", 0x1E679, 49},
+        {"Round31", "1 19 1896 23010 1AF4E -1", 0x1DF79, 64},
+        {"Round3Rooms1", "1 22 5D5C 2D010 1AF67 -1", 0x1E779, 34},
+        {"Round41", "1 28 2288 23010 1AF80 -1", 0x1E079, 40},
+        {"Round4Rooms1", "1 31 5F6E 2F010 1AF99 -1", 0x1E879, 50},
+        {"Round52", "1 37 2CC8 25010 1AFB2 -1", 0x1E179, 46},
+        {"Round5Rooms2", "1 40 61C6 31010 1AFCB -1", 0x1E979, 95},
+        {"Round62", "1 44 3348 25010 1AFE4 -1", 0x1E279, 42},
+        {"Round6Rooms2", "1 47 654C 2F010 1AFFD -1", 0x1EA79, 17},
+        {"Round72", "1 50 4010 27010 1B016 -1", 0x1E379, 29},
+        {"Round7Rooms2", "1 53 6618 33010 1B02F -1", 0x1EB79, 44},
+        {"Round82", "1 59 4D1E 27010 1B048 -1", 0x1E479, 135},
+        {"Round8Rooms2", "1 62 68AC 35010 1B061 -1", 0x1EC79, 52},
+        {"TitleScreen1", "9 1 809F 3D010 1B0AC -1", 0, 128},
+        {"PasswordScreen1", "9 1 84AA 3F010 1B093 -1", 0, 128},
+        {"IntroBackground1", "9 1 88B5 3B010 1B0C5 -1", 0, 128},
+        {"RoundStart1", "9 1 8CC0 3F010 1B093 -1", 0, 128},
+        {"Intro21", "10 1 1A6CA 3B010 1B0C5 -1", 0, 40},
+        {"Intro31", "10 1 1A76A 3B010 1B0C5 -1", 0, 40},
+        {"Intro41", "10 1 1A80A 3B010 1B0C5 -1", 0, 40},
+        {"Intro51", "10 1 1A8AA 3B010 1B0C5 -1", 0, 40},
+        {"Intro61", "10 1 1A94A 3B010 1B0C5 -1", 0, 40},
+        {"Ending11", "10 1 1A9EA 3B010 1B0C5 -1", 0, 40},
+        {"Ending21", "10 1 1AA8A 3B010 1B0C5 -1", 0, 40},
+        {"Ending31", "10 1 1AB2A 3B010 1B0C5 -1", 0, 40},
+        {"Ending41", "10 1 1ABCA 3B010 1B0C5 -1", 0, 40},
+        {"Ending51", "10 1 1AC6A 3B010 1B0C5 -1", 0, 40},
+        {"Ending61", "10 1 1AD0A 3B010 1B0C5 -1", 0, 40},
+        {"Ending71", "10 1 1ADAA 3B010 1B0C5 -1", 0, 40},
+        {"Ending81", "10 1 1AE4A 3B010 1B0C5 -1", 0, 40},
+        {"GameOver1", "9 1 94D6 3F010 1B093 -1", 0, 128},
+    };
+    const rom::RomImage image = Image();
+    int typeTable = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.item);
+            ed.Click("Image5a");  // a pick left from before: every entry drops it
+            ed.Menu(row.item);
+            const gfx::EditorState& s = ed.State();
+            EXPECT_EQ(PageState(s), row.state);
+            if (row.typeTable) typeTable = row.typeTable;
+            EXPECT_EQ(s.BlockTypeTableOffset, typeTable);
+            EXPECT_FALSE(Shown(ed, "SelectionImage"));
+            EXPECT_EQ(ShownPanels(ed), row.panels);
+            EXPECT_TRUE(Shown(ed, PanelName(row.panels - 1)));
+            const int mode = s.EditMode;
+            EXPECT_EQ(ShownButtons(ed), mode == 1 ? "Panel7 Panel112" : mode == 9 ? "Panel7 Panel122 Panel123" : "Panel7");
+            EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox1")->Caption(),
+                      mode == 1 ? "Block Arrangement" : "Static Screen Setup");
+            EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox2")->Caption(), "Tiles");
+            EXPECT_TRUE(Shown(ed, "ScrollBox1"));
+            EXPECT_TRUE(Shown(ed, "ScrollBox2"));
+            // Panel08 stands in the first row of a block page and a full screen, in the second of a text screen.
+            EXPECT_EQ(ed.Control("Panel08")->pos(),
+                      mode == 1 ? QPoint(728, 8) : mode == 9 ? QPoint(510, 8) : QPoint(0, 72));
+            // The first and the last cell shown come from the entry's own table.
+            const int last = row.panels - 1;
+            EXPECT_TRUE(ShowsTile(ed, "Image00_00", Byte(ed, s.BlockTableOffset)));
+            EXPECT_TRUE(ShowsTile(ed, CellName(last, 3),
+                                  Byte(ed, blocks::BlockCellOffset(mode, s.BlockTableOffset, 0, last, 3))));
+        }
+    EXPECT_EQ(Image(), image);
 }
 
 TEST_F(BlockPage, AreaOpensWithItsBlocksDrawn) {
@@ -252,25 +407,28 @@ TEST_F(BlockPage, PanelsShownFollowTheBlockCount) {
     EXPECT_EQ(ed.Control("Panel84")->pos(), QPoint(728, 1066));
     EXPECT_EQ(ed.Control("Panel86")->pos(), QPoint(904, 1066));
     EXPECT_TRUE(ShowsTile(ed, "Image86_03", Byte(ed, 0x4D1E + 539)));
+    // The page scrolls far enough to reach the thirteenth row.
+    EXPECT_EQ(ed.Control<ui::TScrollBox>("ScrollBox2")->Content()->height(), 1066 + 65);
 
+    // A hidden panel is neither read nor drawn: it keeps the picture it had.
+    const QImage round8Cell = ed.Control<ui::TImage>("Image20_00")->Picture().Image().copy();
     ed.Menu("Round6Rooms2");
     EXPECT_EQ(ShownPanels(ed), 17);
     EXPECT_TRUE(Shown(ed, "Panel10"));
     EXPECT_FALSE(Shown(ed, "Panel11"));
+    EXPECT_EQ(ed.Control<ui::TImage>("Image20_00")->Picture().Image(), round8Cell);
+    EXPECT_TRUE(ShowsTile(ed, "Image10_03", Byte(ed, 0x654C + 4 * 0x10 + 3)));
 }
 
 TEST_F(BlockPage, TogglePaletteStepsThroughFourPalettes) {
     ed.Menu("Round31");
+    ed.Click("Image5a");
     ed.Click("Panel7");
     EXPECT_EQ(ed.State().PreviewPalette, 1);
+    // The panels, the tile sheet and the selection preview are all redrawn in the new palette.
     EXPECT_TRUE(ShowsTile(ed, "Image05_01", Byte(ed, kRound3Blocks + 21)));
-    // The tile sheet is redrawn in the same palette.
-    const ui::TColor colour3 = gfx::NesColorToColor(Byte(ed, 0x1AF4E + 3 + 3));
-    bool sheetInPalette1 = false;
-    const ui::TBitmap& sheet = ed.Control<ui::TImage>("Imageff")->Picture();
-    for (int y = 0; y < 32 && !sheetInPalette1; ++y)
-        for (int x = 0; x < 32; ++x) sheetInPalette1 = sheetInPalette1 || sheet.Pixel(x, y) == colour3;
-    EXPECT_TRUE(sheetInPalette1);
+    EXPECT_TRUE(ShowsTile(ed, "Imageff", 255));
+    EXPECT_TRUE(ShowsTile(ed, "SelectionImage", 90));
     for (int i = 0; i < 3; ++i) ed.Click("Panel7");
     EXPECT_EQ(ed.State().PreviewPalette, 0);
     EXPECT_TRUE(ShowsTile(ed, "Image05_01", Byte(ed, kRound3Blocks + 21)));
@@ -316,6 +474,11 @@ TEST_F(BlockPage, ScrollStopsAtTheMapsFirstAndLastRows) {
     EXPECT_EQ(ed.State().StaticScreenScroll, 192);
     EXPECT_TRUE(ShowsTile(ed, "Image00_00", Byte(ed, base + 384)));
     EXPECT_TRUE(ShowsTile(ed, "Image7f_03", Byte(ed, base + 895)));
+    // "up" goes back one tile row at a time.
+    ed.Click("Panel122");
+    EXPECT_EQ(ed.State().StaticScreenScroll, 176);
+    EXPECT_TRUE(ShowsTile(ed, "Image00_00", Byte(ed, base + 352)));
+    ed.Click("Panel123");
 
     // The last byte the page reaches is the map's 896th; the bytes after it stay.
     const rom::RomImage before = Image();
@@ -323,6 +486,18 @@ TEST_F(BlockPage, ScrollStopsAtTheMapsFirstAndLastRows) {
     ed.Click("Image7f_03");
     rom::RomImage expected = before;
     expected[base + 895] = 90;
+    EXPECT_EQ(Image(), expected);
+}
+
+// The type picks act on block pages only; on a screen a tile pick stays and goes into the map.
+TEST_F(BlockPage, TypePickOnAScreenChangesNothing) {
+    ed.Menu("TitleScreen1");
+    ed.Click("Image5a");
+    ed.Window().Blocks->BlockTypePickClick(4);
+    EXPECT_EQ(ed.State().SelectionText, "90");
+    rom::RomImage expected = Image();
+    ed.Click("Image00_01");
+    expected[kTitle + 1] = 90;
     EXPECT_EQ(Image(), expected);
 }
 
