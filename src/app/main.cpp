@@ -6,11 +6,11 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::TApplication::Instance().SetTitle("Drovnik 2.0");
-    int code = 0;
+    // Whatever happens in the loop, a failure has already been shown; the program ends with 0.
     ui::Dispatch([&] {
         app::TForm1 window;
         window.show();
-        code = application.exec();
+        application.exec();
     });
-    return code == 0 ? 0 : code;
+    return 0;
 }

@@ -7,7 +7,8 @@ namespace gfx {
 
 std::string BlockTypeAbbreviation(EditorState& s, int source) {
     static constexpr const char* kLabels[] = {"N", "Wa", "Pl", "La", "So", "Sp", "RD", "ED"};
-    const int code = source < 0 ? -source - 1000 : s.ReadRomByte(source);
+    // Wide enough that no negated source can overflow.
+    const long long code = source < 0 ? -static_cast<long long>(source) - 1000 : s.ReadRomByte(source);
     if (code < 0 || code > 7) return "error";
     return kLabels[code];
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,8 +32,12 @@ LoadResult LoadRomFile(const std::string& path, RomImage& into) {
     return {true, {}};
 }
 
-LoadResult SaveRomFile(const std::string& path, const RomImage& image) {
+LoadResult SaveRomFile(const std::string& chosen, const RomImage& image) {
     if (image.size() != static_cast<std::size_t>(RomSize)) return {false, "The image has the wrong size."};
+    // Saving through a link replaces the file it points to, not the link.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(chosen, ec);
+    const std::string path = ec ? chosen : target.string();
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return {false, Why("Cannot write next to", path)};

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include <sys/resource.h>
 
@@ -38,30 +39,48 @@ TEST(MainWindow, StartsWithItsFrameAndState) {
     auto* start = ed.Control<ui::TImage>("Image1");
     ASSERT_TRUE(start->HasPicture());
     EXPECT_NE(start->Picture().Pixel(100, 320), start->Picture().Pixel(5, 5));
-    // The frames stand where the window's design puts them.
-    struct Frame { const char* name; int left, top, width; bool visible; };
+    // The controls of the frame stand where the window's design puts them (heights that follow
+    // the window are checked with the layout).
+    struct Frame { const char* name; int left, top, width, height; bool visible; };
     const Frame frames[] = {
-        {"ScrollBox2", 0, 16, 1113, true}, {"ScrollBox3", 0, 8, 1113, false}, {"ScrollBox5", 0, 8, 1113, true},
-        {"ScrollBox7", 0, 8, 1113, false}, {"ScrollBox8", 0, 8, 1113, true}, {"ScrollBox10", -6, 8, 1119, true},
-        {"ScrollBox11", 0, 8, 1113, true}, {"ScrollBox1", 0, 16, 905, true}, {"ScrollBox4", 0, 16, 905, true},
-        {"ScrollBox6", 0, 16, 905, true}, {"ScrollBox9", 520, 88, 353, true},
+        {"Image1", 0, 0, 1073, 641, true},
+        {"GroupBox1", 0, 0, 1113, -1, false},        {"GroupBox2", 0, 523, 913, 217, false},
+        {"GroupBox3", 912, 523, 201, 217, false},
+        {"ScrollBox2", 0, 16, 1113, -1, true},       {"ScrollBox3", 0, 8, 1113, -1, false},
+        {"ScrollBox5", 0, 8, 1113, -1, true},        {"ScrollBox7", 0, 8, 1113, -1, false},
+        {"ScrollBox8", 0, 8, 1113, -1, true},        {"ScrollBox10", -6, 8, 1119, 513, true},
+        {"ScrollBox11", 0, 8, 1113, 521, true},      {"ScrollBox1", 0, 16, 905, -1, true},
+        {"ScrollBox4", 0, 16, 905, -1, true},        {"ScrollBox6", 0, 16, 905, -1, true},
+        {"ScrollBox9", 520, 88, 353, 417, true},
+        {"SelectionImage", 48, 72, 105, 105, true},  {"PaintBoxSelection", 65, 85, 64, 64, true},
+        {"SelectionColumn", 81, 13, 32, 192, false},
     };
     for (const Frame& f : frames) {
         QWidget* w = ed.Control(f.name);
         EXPECT_EQ(w->x(), f.left) << f.name;
         EXPECT_EQ(w->y(), f.top) << f.name;
         EXPECT_EQ(w->width(), f.width) << f.name;
+        if (f.height >= 0) {
+            EXPECT_EQ(w->height(), f.height) << f.name;
+        }
         EXPECT_EQ(ui::Visible(w), f.visible) << f.name;
     }
+    // The layout rule has already run for the starting height of 807, without being asked.
+    EXPECT_EQ(ed.Window().height(), 807);
+    EXPECT_EQ(ed.Control("GroupBox1")->height(), 523);
+    EXPECT_EQ(ed.Control("ScrollBox2")->height(), 508);
+    EXPECT_EQ(ed.Control("ScrollBox1")->height(), 202);
+    // The tile sheet's images wait, hidden, for a page that shows them.
+    for (const char* name : {"Image00", "Image34", "Imageff"}) EXPECT_FALSE(ui::Visible(ed.Control(name))) << name;
 }
 
 TEST(MainWindow, LayoutFollowsTheHeightOnly) {
     Editor ed;
     struct Case { int height; int top2; int frames1; int frames2; };
-    const Case cases[] = {{807, 523, 508, 202}, {600, 316, 301, 202}, {900, 616, 601, 202}};
+    const Case cases[] = {{600, 316, 301, 202}, {900, 616, 601, 202}, {807, 523, 508, 202}};
+    // The window runs its layout rule itself whenever its height changes.
     for (const Case& c : cases) {
         ed.Window().resize(1133, c.height);
-        ed.Window().FormResize();
         EXPECT_EQ(ed.Control("GroupBox2")->y(), c.top2);
         EXPECT_EQ(ed.Control("GroupBox3")->y(), c.top2);
         EXPECT_EQ(ed.Control("GroupBox1")->height(), c.top2);
@@ -110,46 +129,106 @@ TEST(MainWindow, MenuHoldsEveryEntryWithItsCaption) {
         EXPECT_NE(ed.Window().findChild<QAction*>(name), nullptr) << name;
 }
 
-// Every page entry does nothing before a complete load; afterwards it follows the page rule.
+// Every page entry does nothing before a complete load; afterwards each follows the page rule with
+// its own EditMode, AreaCode, captions and frames, in the order of its menu.
 TEST(MainWindow, PageRuleBeforeAndAfterLoad) {
     Editor ed;
     for (const app::MenuEntry& e : app::MenuEntries) {
         ed.Menu(e.name);
         ASSERT_EQ(ed.State().EditMode, -1) << e.name;
+        ASSERT_EQ(ed.State().AreaCode, -1) << e.name;
     }
     EXPECT_TRUE(ui::Visible(ed.Control("Image1")));
     EXPECT_FALSE(ui::Visible(ed.Control("GroupBox1")));
 
     ed.LoadImage(MakeSyntheticRom());
-    struct Case { const char* item; int mode; int area; const char* caption1; const char* caption2; std::vector<int> frames; };
-    const std::vector<Case> cases = {
-        {"Round12", 2, 2, "Level Data", "Columns", {3, 6}},
-        {"FinalRoom1", 2, 68, "Level Data", "Columns", {3, 6}},
-        {"Round14", 4, 15, "Pallettes", "", {5, 1}},
-        {"GameOver2", 11, 15, "Pallettes", "", {5, 1}},
-        {"AlterDoorways1", 5, 2, "Doorways", "", {7}},
-        {"SpriteWorkshop1", 6, 2, "Doorways", "", {8, 1}},
-        {"BrasksLab1", 7, 2, "", "", {10}},
-        {"Enemies1", 8, 2, "", "", {11}},
+    struct Look { const char* caption1; const char* caption2; std::vector<int> frames; };
+    const std::map<int, Look> looks = {
+        {1, {"Block Arrangement", "Tiles", {2, 1}}},  {2, {"Level Data", "Columns", {3, 6}}},
+        {3, {"Columns", "Blocks", {5, 4}}},           {4, {"Pallettes", "", {5, 1}}},
+        {5, {"Doorways", "", {7}}},                   {6, {"Doorways", "", {8, 1}}},
+        {7, {"", "", {10}}},                          {8, {"", "", {11}}},
+        {9, {"Static Screen Setup", "Tiles", {2, 1}}}, {10, {"Static Screen Setup", "Tiles", {2, 1}}},
+        {11, {"Pallettes", "", {5, 1}}},
     };
-    for (const Case& c : cases) {
-        ed.State().SelectionText = "42";
-        ui::SetVisible(ed.Control("SelectionImage"), true);
-        ed.Menu(c.item);
-        EXPECT_EQ(ed.State().EditMode, c.mode) << c.item;
-        EXPECT_EQ(ed.State().AreaCode, c.area) << c.item;
-        EXPECT_EQ(ed.State().SelectionText, "-1") << c.item;
-        EXPECT_FALSE(ui::Visible(ed.Control("SelectionImage")));
-        EXPECT_FALSE(ui::Visible(ed.Control("PaintBoxSelection")));
-        EXPECT_FALSE(ui::Visible(ed.Control("SelectionColumn")));
-        EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox1")->Caption(), c.caption1) << c.item;
-        EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox2")->Caption(), c.caption2) << c.item;
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {
-            const bool want = std::find(c.frames.begin(), c.frames.end(), n) != c.frames.end();
-            EXPECT_EQ(ui::Visible(ed.Control("ScrollBox" + std::to_string(n))), want) << c.item << " ScrollBox" << n;
+    struct Menu { const char* menu; std::vector<const char*> items; std::vector<int> areas; std::vector<int> modes; };
+    const std::vector<int> text(13, 10);
+    const Menu menus[] = {
+        {"ChangeLevels1",
+         {"Round12", "Round1EmptyRoom1", "Round1PlantRoom1", "Round1DeadThingRoom1", "Round1PumpkinRoom1", "Round22",
+          "Round2EmptyRoom1", "Round2MedusaRoom1", "Round2WishingWellRoom1", "Round2FriedFoodRoom1", "Round34",
+          "Round3EmptyRoom1", "Round3MonotaurRoom1", "Round3SphinxRoom1", "Round3SpiderRoom1", "Round44",
+          "Round4EmptyRoom1", "Round4CatRoom1", "Round4PunkRoom1", "Round4SlowpokeRoom1", "Round54", "Round5EmptyRoom1",
+          "Round5ZombieRoom1", "Round5JavelinRoom1", "Round64", "Round6Room1", "Round74", "Round7EmptyRoom1",
+          "Round7RoyceRoom1", "Round7ReaperRoom1", "Round7SpiderRoom1", "Round84", "Round8EmptyRoom1",
+          "Round8DragonRoom1", "PharoahRoom1", "Round85", "FinalRoom1"},
+         {2, 4, 5, 6, 7, 9, 11, 12, 13, 14, 21, 24, 25, 26, 27, 30, 33, 34, 35, 36, 39, 41, 42, 43, 46, 49, 52, 55, 56,
+          57, 58, 61, 64, 65, 66, 67, 68},
+         std::vector<int>(37, 2)},
+        {"ChangeColumnArrangements1",
+         {"Round13", "Round1Rooms2", "Round23", "Round2Rooms1", "Round32", "Round3Rooms2", "Round42", "Round4Rooms2",
+          "Round53", "Round5Rooms3", "Round63", "Round6Rooms3", "Round73", "Round7Rooms3", "Round83", "Round8Rooms3"},
+         {15, 16, 17, 18, 20, 23, 29, 32, 38, 32, 45, 48, 51, 54, 60, 63},
+         std::vector<int>(16, 3)},
+        {"ChangeBlockArrangements1",
+         {"Round11", "Round1Rooms1", "Round21", "Riund2Rooms1", "Round31", "Round3Rooms1", "Round41", "Round4Rooms1",
+          "Round52", "Round5Rooms2", "Round62", "Round6Rooms2", "Round72", "Round7Rooms2", "Round82", "Round8Rooms2"},
+         {1, 3, 8, 10, 19, 22, 28, 31, 37, 40, 44, 47, 50, 53, 59, 62},
+         std::vector<int>(16, 1)},
+        {"ChangePalletteArrangements1",
+         {"Round14", "Round1AfterChange1", "Round1Rooms3", "Round24", "Round2Rooms2", "Round33", "Round3Rooms3",
+          "Round43", "Round4Rooms3", "Round51", "Round5Rooms1", "Round61", "Round6Rooms1", "Round71", "Round7Rooms1",
+          "Round81", "Round8Rooms1", "TitleScreen2", "PasswordScreen2", "IntroBackground2", "RoundStart2", "GameOver2"},
+         std::vector<int>(22, 15),
+         {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 11, 11, 11, 11, 11}},
+        {"ChangeStaticScreen1",
+         {"TitleScreen1", "PasswordScreen1", "IntroBackground1", "RoundStart1", "Intro21", "Intro31", "Intro41",
+          "Intro51", "Intro61", "Ending11", "Ending21", "Ending31", "Ending41", "Ending51", "Ending61", "Ending71",
+          "Ending81", "GameOver1"},
+         std::vector<int>(18, 1),
+         {9, 9, 9, 9, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 9}},
+        {nullptr, {"AlterDoorways1", "SpriteWorkshop1", "BrasksLab1", "Enemies1"}, {2, 2, 2, 2}, {5, 6, 7, 8}},
+    };
+    int entries = 0;
+    for (const Menu& m : menus) {
+        if (m.menu) {
+            // The submenu holds exactly these items, in this order.
+            auto* menu = ed.Window().findChild<QMenu*>(m.menu);
+            ASSERT_NE(menu, nullptr) << m.menu;
+            std::vector<std::string> shown;
+            for (QAction* a : menu->actions()) shown.push_back(a->objectName().toStdString());
+            EXPECT_EQ(shown, std::vector<std::string>(m.items.begin(), m.items.end())) << m.menu;
         }
-        for (const char* g : {"GroupBox1", "GroupBox2", "GroupBox3"}) EXPECT_TRUE(ui::Visible(ed.Control(g)));
+        for (std::size_t i = 0; i < m.items.size(); ++i, ++entries) {
+            const std::string item = m.items[i];
+            ed.State().SelectionText = "42";
+            QWidget* preview = ed.Control("SelectionImage");
+            preview->resize(105, 105);
+            ui::SetVisible(preview, true);
+            ui::SetVisible(ed.Control("SelectionColumn"), true);
+            ui::SetVisible(ed.Control("PaintBoxSelection"), true);
+            ed.Menu(item);
+            const int mode = m.modes[i];
+            ASSERT_EQ(ed.State().EditMode, mode) << item;
+            EXPECT_EQ(ed.State().AreaCode, m.areas[i]) << item;
+            EXPECT_EQ(ed.State().SelectionText, "-1") << item;
+            EXPECT_FALSE(ui::Visible(preview)) << item;
+            EXPECT_FALSE(ui::Visible(ed.Control("PaintBoxSelection"))) << item;
+            EXPECT_FALSE(ui::Visible(ed.Control("SelectionColumn"))) << item;
+            // The level and column pages leave the preview's size alone; every other page makes it 32x32.
+            const int side = mode == 2 || mode == 3 ? 105 : 32;
+            EXPECT_EQ(preview->size(), QSize(side, side)) << item;
+            const Look& look = looks.at(mode);
+            EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox1")->Caption(), look.caption1) << item;
+            EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox2")->Caption(), look.caption2) << item;
+            for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {
+                const bool want = std::find(look.frames.begin(), look.frames.end(), n) != look.frames.end();
+                EXPECT_EQ(ui::Visible(ed.Control("ScrollBox" + std::to_string(n))), want) << item << " ScrollBox" << n;
+            }
+            for (const char* g : {"GroupBox1", "GroupBox2", "GroupBox3"}) EXPECT_TRUE(ui::Visible(ed.Control(g)));
+        }
     }
+    EXPECT_EQ(entries, 113);
 }
 
 TEST(RomFile, LoadsCompleteImagesOnly) {
@@ -162,9 +241,12 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
         ed.openAnswer = path;
         ed.Menu("LoadROM2");
     }
-    ed.openAnswer = TempPath("missing.nes");
-    ed.Menu("LoadROM2");
-    EXPECT_EQ(ed.errors.size(), 3u);
+    // Missing, and unreadable (a folder opens but cannot be read).
+    for (const std::string& path : {TempPath("missing.nes"), TempPath("")}) {
+        ed.openAnswer = path;
+        ed.Menu("LoadROM2");
+    }
+    EXPECT_EQ(ed.errors.size(), 4u);
     EXPECT_EQ(ed.State().RomLoaded, 0);
     EXPECT_FALSE(ui::Visible(ed.Control("GroupBox1")));
     ed.saveAnswer = TempPath("never.nes");
@@ -191,7 +273,20 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
     ed.Menu("LoadROM2");
     EXPECT_EQ(ed.State().RomImage, image);
     EXPECT_EQ(ed.State().RomLoaded, 1);
-    EXPECT_EQ(ed.errors.size(), 4u);
+    EXPECT_EQ(ed.errors.size(), 5u);
+
+    // A complete load replaces the image and nothing else: the open page and its pick stay.
+    ed.Menu("Round12");
+    ed.State().SelectionText = "42";
+    const std::string full = TempPath("other.nes");
+    WriteFile(full, other, other.size());
+    ed.openAnswer = full;
+    ed.Menu("LoadROM2");
+    EXPECT_EQ(ed.State().RomImage, other);
+    EXPECT_EQ(ed.State().EditMode, 2);
+    EXPECT_EQ(ed.State().AreaCode, 2);
+    EXPECT_EQ(ed.State().SelectionText, "42");
+    EXPECT_EQ(ed.errors.size(), 5u);
 }
 
 TEST(RomFile, SavesByteForByteAndNeverDamagesOnFailure) {

@@ -1,3 +1,6 @@
+#include <climits>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "gfx/NesColors.h"
@@ -50,7 +53,13 @@ TEST_F(PickSurfaces, TileSheetDrawsEveryTileEnlarged) {
     const QImage kept = w.Sheet->Image(0)->Picture().Image();
     app::OverFlow.ShowTileSheetImages();
     EXPECT_EQ(w.Sheet->Image(0)->Picture().Image(), kept);
-    for (int t = 0; t < 256; ++t) ASSERT_TRUE(ui::Visible(w.Sheet->Image(t)));
+    for (int t = 0; t < 256; ++t) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Image%02x", t);
+        auto* image = ed.Control<ui::TImage>(name);
+        ASSERT_EQ(image->geometry(), QRect(16 + 48 * (t % 16), 16 + 48 * (t / 16), 32, 32)) << name;
+        ASSERT_TRUE(ui::Visible(image)) << name;
+    }
 }
 
 TEST_F(PickSurfaces, SwatchesShowTheSetAndKeepTheirEdges) {
@@ -61,18 +70,50 @@ TEST_F(PickSurfaces, SwatchesShowTheSetAndKeepTheirEdges) {
         sw.image->Canvas().FillRect({0, 0, 32, 32});
     }
     w.Swatches->DrawPaletteSwatches();
-    for (const auto& sw : w.Swatches->Swatches()) {
-        const ui::TColor want = sw.byte == 24 ? ui::clBlack : Colour(sw.byte);
-        EXPECT_EQ(sw.image->Picture().Pixel(0, 0), want) << sw.row << "/" << sw.col;
-        EXPECT_EQ(sw.image->Picture().Pixel(30, 30), want);
-        // The fill stops short of the last column and row.
-        EXPECT_EQ(sw.image->Picture().Pixel(31, 5), earlier);
-        EXPECT_EQ(sw.image->Picture().Pixel(5, 31), earlier);
+    int count = 0;
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 4; ++col) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Pal%02dCol%02d", row, col);
+            auto* sw = dynamic_cast<ui::TImage*>(w.findChild<QObject*>(name));
+            // The sprite rows have no backdrop swatch.
+            if (row > 4 && col == 1) {
+                EXPECT_EQ(sw, nullptr) << name;
+                continue;
+            }
+            ASSERT_NE(sw, nullptr) << name;
+            ++count;
+            const int top = row <= 4 ? 8 + 32 * (row - 1) : 144 + 32 * (row - 5);
+            EXPECT_EQ(sw->geometry(), QRect(784 + 40 * (col - 1), top, 32, 32)) << name;
+            EXPECT_TRUE(ui::Visible(sw)) << name;
+            const int byte = col == 1 ? 0 : 3 * (row - 1) + (col - 1);
+            const ui::TColor want = byte == 24 ? ui::clBlack : Colour(byte);
+            EXPECT_EQ(sw->Picture().Pixel(0, 0), want) << name;
+            EXPECT_EQ(sw->Picture().Pixel(30, 30), want) << name;
+            // The fill stops short of the last column and row.
+            EXPECT_EQ(sw->Picture().Pixel(31, 5), earlier) << name;
+            EXPECT_EQ(sw->Picture().Pixel(5, 31), earlier) << name;
+            // A click picks the byte the swatch shows, always as two digits.
+            s.SelectionText = "-1";
+            ed.Click(name);
+            char pick[4];
+            std::snprintf(pick, sizeof pick, "%02d", byte);
+            EXPECT_EQ(s.SelectionText, pick) << name;
+        }
+    EXPECT_EQ(count, 28);
+    struct LabelRow { const char* name; const char* caption; int left, top, width; };
+    const LabelRow labels[] = {
+        {"Label2", "Background Pallete 1:", 656, 16, 105}, {"Label5", "Background Pallete 4:", 656, 112, 105},
+        {"Label6", "Sprite Pallete 1:", 688, 152, 74},      {"Label9", "Sprite Pallete 4:", 688, 248, 74},
+    };
+    for (const LabelRow& l : labels) {
+        auto* label = ed.Control<ui::TLabel>(l.name);
+        EXPECT_EQ(label->Caption(), l.caption);
+        EXPECT_EQ(label->x(), l.left) << l.name;
+        EXPECT_EQ(label->y(), l.top) << l.name;
+        EXPECT_EQ(label->width(), l.width) << l.name;
+        EXPECT_FALSE(ui::Visible(label)) << l.name;
     }
-    EXPECT_EQ(w.Swatches->SwatchImage(1, 1)->objectName().toStdString(), "Pal01Col01");
-    EXPECT_EQ(ed.Control("Pal08Col04")->x(), 904);
-    EXPECT_EQ(ed.Control("Pal05Col02")->y(), 144);
-    EXPECT_EQ(ed.Control<ui::TLabel>("Label6")->Caption(), "Sprite Pallete 1:");
 }
 
 TEST_F(PickSurfaces, TilePicksInPickModes) {
@@ -90,7 +131,6 @@ TEST_F(PickSurfaces, TilePicksInPickModes) {
         }
         EXPECT_EQ(s.RomImage, before);
         // The preview shows the last tile, 4x enlarged, in the mode's colours.
-        gfx::EditorState probe;
         auto& pic = w.Frames.SelectionImage->Picture();
         const int tile = 0x23010 + 16 * 255;
         const int v = TilePixelValue(s.RomImage, tile, 3, 5);
@@ -98,24 +138,56 @@ TEST_F(PickSurfaces, TilePicksInPickModes) {
         if (mode == 6) want = v == 0 ? ui::clMaroon : Colour(12 + v);
         EXPECT_EQ(pic.Pixel(13, 21), want) << mode;
     }
-    // A block-type pick shows its label on maroon; a tile pick replaces it.
-    s.EditMode = 1;
-    s.SelectionText = "1003";
-    ed.Window().Shared->DrawSelection();
-    EXPECT_EQ(w.Frames.SelectionImage->Picture().Pixel(31, 31), ui::clMaroon);
+    // A block-type pick shows its label, yellow on maroon, at the top left; a tile pick replaces it.
+    for (auto [mode, pick, label] : {std::tuple{1, "1003", "La"}, {6, "1000", "N"}, {1, "1007", "ED"}, {6, "1009", "error"}}) {
+        s.EditMode = mode;
+        s.SelectionText = pick;
+        ed.Window().Shared->DrawSelection();
+        ui::TBitmap want(32, 32);
+        want.Canvas().BrushColor = ui::clMaroon;
+        want.Canvas().FillRect({0, 0, 32, 32});
+        want.Canvas().Font = s.SmallFont;
+        want.Canvas().TextOut(0, 0, label);
+        const QImage& shown = w.Frames.SelectionImage->Picture().Image();
+        EXPECT_EQ(shown.copy(0, 0, 32, 32), want.Image()) << pick;
+    }
     ed.Click("Image05");
     EXPECT_EQ(s.SelectionText, "5");
 }
 
-TEST_F(PickSurfaces, OtherModesPickNothing) {
-    for (int mode : {-1, 2, 3, 5, 7, 8, 4, 11}) {
+TEST_F(PickSurfaces, SelectionIsDrawnOnlyOnThePickPages) {
+    ui::TImage* preview = w.Frames.SelectionImage;
+    preview->resize(32, 32);
+    preview->Canvas().BrushColor = 0x123456;
+    preview->Canvas().FillRect({0, 0, 32, 32});
+    const QImage before = preview->Picture().Image();
+    for (int mode : {-1, 2, 3, 4, 5, 7, 8, 11}) {
         s.EditMode = mode;
-        s.SelectionText = "-1";
+        for (const char* pick : {"5", "1003"}) {
+            s.SelectionText = pick;
+            ed.Window().Shared->DrawSelection();
+            EXPECT_EQ(preview->Picture().Image(), before) << mode << " " << pick;
+        }
+    }
+}
+
+TEST_F(PickSurfaces, OtherModesPickNothing) {
+    // With nothing picked no click picks or writes; with a palette entry picked, only a colour of
+    // the picker on a palette page writes (the tiles from 64 on are no colours).
+    struct Case { int mode; const char* pick; std::vector<const char*> images; };
+    const Case cases[] = {
+        {-1, "-1", {"Image01", "Image40"}}, {2, "05", {"Image01", "Image40"}}, {3, "05", {"Image01", "Image40"}},
+        {5, "05", {"Image01", "Image40"}},  {7, "05", {"Image01", "Image40"}}, {8, "05", {"Image01", "Image40"}},
+        {-1, "05", {"Image01"}},            {4, "-1", {"Image01", "Image40"}}, {11, "-1", {"Image01"}},
+        {4, "05", {"Image40", "Imageff"}},  {11, "05", {"Image40", "Image7f"}},
+    };
+    for (const Case& c : cases) {
+        s.EditMode = c.mode;
+        s.SelectionText = c.pick;
         const rom::RomImage before = s.RomImage;
-        ed.Click("Image40");
-        ed.Click("Image01");
-        EXPECT_EQ(s.SelectionText, "-1") << mode;
-        EXPECT_EQ(s.RomImage, before) << mode;
+        for (const char* image : c.images) ed.Click(image);
+        EXPECT_EQ(s.SelectionText, c.pick) << c.mode;
+        EXPECT_EQ(s.RomImage, before) << c.mode << " " << c.pick;
     }
 }
 
@@ -155,7 +227,7 @@ TEST(BlockTypeLabels, CodesAndSources) {
     struct Case { int source; int byte; const char* label; };
     const Case cases[] = {{-1000, 0, "N"}, {-1005, 0, "Sp"}, {-1007, 0, "ED"}, {-1008, 0, "error"}, {-999, 0, "error"},
                           {0x1DD79, 6, "RD"}, {0x1DD79, 3, "La"}, {0x1DD79, 8, "error"}, {0x1DD79, 0xFF, "error"},
-                          {rom::RomSize, 0, "error"}};
+                          {rom::RomSize, 0, "error"}, {INT_MIN, 0, "error"}, {-INT_MAX, 0, "error"}};
     for (const Case& c : cases) {
         if (c.source >= 0 && c.source < rom::RomSize) s.RomImage[c.source] = static_cast<std::uint8_t>(c.byte);
         EXPECT_EQ(gfx::BlockTypeAbbreviation(s, c.source), c.label) << c.source;
