@@ -16,7 +16,7 @@ Services& AppServices() {
         [] () -> std::optional<std::string> {
             QFileDialog d(nullptr);
             d.setAcceptMode(QFileDialog::AcceptOpen);
-            d.setFileMode(QFileDialog::ExistingFile);
+            d.setFileMode(QFileDialog::AnyFile);  // a name that is not there is reported by the load
             d.setDefaultSuffix(QStringLiteral("nes"));
             d.setNameFilter(QStringLiteral("*.nes"));
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;

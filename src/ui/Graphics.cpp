@@ -22,7 +22,10 @@ QRect Clip(const TRect& r, const QImage& img) {
 QFont ToQFont(const TFont& f) {
     // The Windows fonts the layout was made with are not here; a plain sans font of the same
     // pixel height stands in, drawn without smoothing so that text pixels are exact colours.
-    QFont q(QStringLiteral("DejaVu Sans"));
+    // Liberation Sans has the widths of the original's sans fonts, so captions fit the widths
+    // the layout gives them; DejaVu Sans serves where it is missing.
+    QFont q(QStringLiteral("Liberation Sans"));
+    q.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     q.setPixelSize(std::max(1, -f.Height()));
     q.setStyleStrategy(QFont::NoAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);

@@ -14,12 +14,20 @@ struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+// A font by size in points, as at 96 pixels an inch, or by character height in pixels. A height
+// that was set is kept exactly: 14 pixels is no whole number of points.
 struct TFont {
     std::string Name = "MS Sans Serif";
-    int Size = 8;  // points; Height is the character height in pixels
+    int Size = 8;
     TColor Color = clWindowText;
-    int Height() const { return -(Size * 96 + 36) / 72; }
-    void SetHeight(int h) { Size = ((h < 0 ? -h : h) * 72 + 48) / 96; }
+    int PixelHeight = 0;  // 0: follows Size
+
+    // The character height in pixels, negative as the platform gives it.
+    int Height() const { return PixelHeight > 0 ? -PixelHeight : -((Size * 96 + 36) / 72); }
+    void SetHeight(int h) {
+        PixelHeight = h < 0 ? -h : h;
+        Size = (PixelHeight * 72 + 48) / 96;
+    }
 };
 
 // The Qt font a control or canvas draws with: no smoothing, so text pixels are exact colours.

@@ -245,3 +245,16 @@ TEST(Bitmap, EmptyBitmapDrawsNothing) {
 }
 
 }  // namespace
+
+// A height set in pixels is kept exactly; sizes in points turn into pixels as at 96 an inch.
+TEST(Font, HeightsInPixelsAndPoints) {
+    struct Case { int size; int setHeight; int height; };
+    const Case cases[] = {{8, 0, -11}, {5, 0, -7}, {28, 0, -37}, {8, -14, -14}, {8, 19, -19}, {8, -11, -11}};
+    for (const Case& c : cases) {
+        ui::TFont f;
+        f.Size = c.size;
+        if (c.setHeight) f.SetHeight(c.setHeight);
+        EXPECT_EQ(f.Height(), c.height) << c.size << " " << c.setHeight;
+        EXPECT_EQ(ui::ToQFont(f).pixelSize(), -c.height);
+    }
+}
