@@ -133,11 +133,18 @@ void TPanel::paintEvent(QPaintEvent* e) {
 
 TLabel::TLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                const std::string& caption, bool visible)
-    : QLabel(parent) {
+    : QLabel(parent), minWidth_(width) {
     Init(this, name, left, top, width, height, visible);
     setTextFormat(Qt::PlainText);
-    setText(QString::fromStdString(caption));
     setFont(ToQFont(TFont{}));
+    SetCaption(caption);
+}
+
+void TLabel::SetCaption(const std::string& c) {
+    setText(QString::fromStdString(c));
+    // The widths the layout gives were measured in the original's font; a wider stand-in font
+    // must not cut the caption short.
+    resize(std::max(minWidth_, fontMetrics().horizontalAdvance(text()) + 1), height());
 }
 
 TGroupBox::TGroupBox(QWidget* parent, const char* name, int left, int top, int width, int height,

@@ -103,11 +103,15 @@ public:
     TLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
            const std::string& caption, bool visible = true);
     std::string Caption() const { return text().toStdString(); }
-    void SetCaption(const std::string& c) { setText(QString::fromStdString(c)); }
+    // A label is as wide as its caption needs, never narrower than it was made.
+    void SetCaption(const std::string& c);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override { PressAt(this, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { ReleaseAt(this, e); }
+
+private:
+    int minWidth_;
 };
 
 class TGroupBox : public QGroupBox {

@@ -177,7 +177,11 @@ TEST(BlockPageControls, StandWhereTheyBelong) {
         auto* l = ed.Control<ui::TLabel>(row.name);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->parentWidget(), scrollBox2);
-        EXPECT_EQ(l->geometry(), QRect(row.left, row.top, row.width, 13));
+        EXPECT_EQ(l->pos(), QPoint(row.left, row.top));
+        EXPECT_EQ(l->height(), 13);
+        // As wide as given, or wider where the stand-in font needs it for the whole caption.
+        EXPECT_GE(l->width(), row.width);
+        EXPECT_GT(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
         EXPECT_EQ(l->Caption(), row.caption);
         EXPECT_EQ(l->font().pixelSize(), 11);
         EXPECT_FALSE(ui::Visible(l));
