@@ -11,42 +11,6 @@ namespace app {
 TForm1* Form1 = nullptr;
 OverFlowEditing OverFlow;
 
-namespace {
-
-struct PageConstants {
-    int editMode;
-    gfx::PageLook look;
-};
-
-// The page rule's row for the pages whose own entries are not built here.
-PageConstants GenericPage(const MenuEntry& e) {
-    switch (e.kind) {
-    case PageKind::Level:
-        return {2, {"Level Data", "Columns", {3, 6}, false}};
-    case PageKind::Columns:
-        return {3, {"Columns", "Blocks", {5, 4}, false}};
-    case PageKind::Blocks:
-        return {1, {"Block Arrangement", "Tiles", {2, 1}}};
-    case PageKind::Palette:
-        return {e.index < 17 ? 4 : 11, {"Pallettes", "", {5, 1}}};
-    case PageKind::StaticScreen: {
-        const bool text = e.index >= 4 && e.index <= 16;
-        return {text ? 10 : 9, {"Static Screen Setup", "Tiles", {2, 1}}};
-    }
-    case PageKind::Doorways:
-        return {5, {"Doorways", "", {7}}};
-    case PageKind::SpriteWorkshop:
-        return {6, {"Doorways", "", {8, 1}}};
-    case PageKind::PlayerHacks:
-        return {7, {"", "", {10}}};
-    case PageKind::Enemies:
-        return {8, {"", "", {11}}};
-    }
-    return {-1, {"", "", {}}};
-}
-
-}  // namespace
-
 TForm1::TForm1() {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
@@ -58,6 +22,11 @@ TForm1::TForm1() {
     Shared = std::make_unique<gfx::Editor>(gfx::Editor{State, Frames, *Sheet, *Swatches});
     Columns = std::make_unique<columns::ColumnPage>(*Shared);
     Blocks = std::make_unique<blocks::BlockPage>(*Shared);
+    Levels = std::make_unique<levels::LevelPage>(*Shared);
+    Palettes = std::make_unique<palettes::PalettePage>(*Shared);
+    Sprites = std::make_unique<sprites::SpriteWorkshop>(*Shared);
+    Hacks = std::make_unique<hacks::PlayerHacksPage>(*Shared);
+    Enemies = std::make_unique<enemies::EnemiesPage>(*Shared);
     BuildMenu();
     DrawStartPicture();
 
@@ -222,22 +191,34 @@ void TForm1::SaveDialog1CanClose(const std::string& fileName) {
 void TForm1::OpenPage(const MenuEntry& entry) {
     if (!State.RomLoaded) return;
     switch (entry.kind) {
-    case PageKind::Blocks:
-        Blocks->OpenBlockPage(entry.index);
-        return;
-    case PageKind::StaticScreen:
-        Blocks->OpenStaticScreen(entry.index);
+    case PageKind::Level:
+        Levels->OpenLevelPage(entry.index);
         return;
     case PageKind::Columns:
         Columns->OpenColumnPage(entry.index);
         return;
-    default:
-        break;
+    case PageKind::Blocks:
+        Blocks->OpenBlockPage(entry.index);
+        return;
+    case PageKind::Palette:
+        Palettes->OpenPalettePage(entry.index);
+        return;
+    case PageKind::StaticScreen:
+        Blocks->OpenStaticScreen(entry.index);
+        return;
+    case PageKind::Doorways:
+        Levels->OpenDoorways();
+        return;
+    case PageKind::SpriteWorkshop:
+        Sprites->Open();
+        return;
+    case PageKind::PlayerHacks:
+        Hacks->Open();
+        return;
+    case PageKind::Enemies:
+        Enemies->Open();
+        return;
     }
-    const PageConstants page = GenericPage(entry);
-    State.EditMode = page.editMode;
-    State.AreaCode = entry.areaCode;
-    gfx::ApplyPageRule(State, Frames, page.look);
 }
 
 void OverFlowEditing::RedrawBlockPicker() {

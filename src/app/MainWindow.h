@@ -6,6 +6,11 @@
 #include "MenuTable.h"
 #include "blocks/BlockPage.h"
 #include "columns/ColumnPage.h"
+#include "enemies/EnemiesPage.h"
+#include "hacks/PlayerHacksPage.h"
+#include "levels/LevelPage.h"
+#include "palettes/PalettePage.h"
+#include "sprites/SpriteWorkshop.h"
 #include "gfx/Editor.h"
 #include "gfx/EditorState.h"
 #include "gfx/Frames.h"
@@ -26,6 +31,11 @@ public:
     std::unique_ptr<gfx::Editor> Shared;
     std::unique_ptr<blocks::BlockPage> Blocks;
     std::unique_ptr<columns::ColumnPage> Columns;
+    std::unique_ptr<levels::LevelPage> Levels;
+    std::unique_ptr<palettes::PalettePage> Palettes;
+    std::unique_ptr<sprites::SpriteWorkshop> Sprites;
+    std::unique_ptr<hacks::PlayerHacksPage> Hacks;
+    std::unique_ptr<enemies::EnemiesPage> Enemies;
 
     // Files
     void LoadROM2Click();
