@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "levels/DoorwayLists.h"
+#include "levels/LevelRules.h"
+#include "rom/AreaTable.h"
+#include "rom/DoorTable.h"
+#include "rom/EnemyNames.h"
+#include "rom/LevelTable.h"
+
+using namespace levels;
+
+namespace {
+
+TEST(LevelRules, ScrollStopsAtBothEnds) {
+    struct Row { int scroll, delta, max, want; };
+    const Row rows[] = {
+        {0, 2, 240, 2},      {0, -2, 240, 0},       {8, -16, 240, 0},   {232, 16, 240, 240}, {240, 2, 240, 240},
+        {100, 10000, 240, 240}, {100, -10000, 240, 0}, {16, -2, 240, 14}, {0, 16, 0, 0},       {0, -10000, 0, 0},
+        {0, 10000, 0, 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(ScrollLevel(r.scroll, r.delta, r.max), r.want) << r.scroll << " " << r.delta;
+}
+
+TEST(LevelRules, PlacementWritesTheColumnOrTheAttributeByteOfTheImagesPosition) {
+    struct Row { int data, scroll, image; bool attributes; int want; };
+    const Row rows[] = {
+        {0xA00, 0, 3, false, 0xA04}, {0xA00, 0, 3, true, 0xA05}, {0xA00, 16, 1, false, 0xA10},
+        {0xA00, 16, 8, false, 0xA1E}, {0xA00, 240, 8, true, 0xAFF},
+    };
+    for (const Row& r : rows) EXPECT_EQ(PlacementOffset(r.data, r.scroll, r.image, r.attributes), r.want);
+}
+
+TEST(LevelRules, AttributeBytesGiveEachBlockItsQuadrantsSubPalette) {
+    struct Row { int byte; std::array<int, 4> want; };  // TL, TR, BL, BR
+    const Row rows[] = {{0xE4, {1, 2, 3, 4}}, {0x1B, {4, 3, 2, 1}}, {0x00, {1, 1, 1, 1}}, {0xFF, {4, 4, 4, 4}}};
+    for (const Row& r : rows)
+        for (int q = 0; q < 4; ++q) EXPECT_EQ(SubPaletteNumber(r.byte, q), r.want[static_cast<std::size_t>(q)]) << r.byte;
+
+    struct Block { int block, byte, quadrant; Point cell; };
+    const Block blocks[] = {
+        {0, 0, TopLeft, {0, 0}},         {1, 0, BottomLeft, {0, 32}},   {12, 0, TopRight, {32, 0}},
+        {13, 0, BottomRight, {32, 32}},  {10, 5, TopLeft, {0, 320}},    {23, 5, BottomRight, {32, 352}},
+    };
+    for (const Block& b : blocks) {
+        EXPECT_EQ(AttributeByteOfBlock(b.block), b.byte) << b.block;
+        EXPECT_EQ(QuadrantOfBlock(b.block), b.quadrant) << b.block;
+        EXPECT_EQ(BlockCell(b.block, 32), b.cell) << b.block;
+    }
+}
+
+TEST(LevelRules, TilesSwatchesAndMarkersLeaveTheirSeams) {
+    struct Row { Rect got, want; };
+    const Row rows[] = {
+        {TileRect(BlockCell(23, 32), 3, 16), {48, 368, 63, 383}},  // last tile of a level position
+        {TileRect(BlockCell(0, 16), 0, 8), {0, 0, 7, 7}},          // picker: 7 x 7 on an 8-pixel pitch
+        {TileRect(BlockCell(12, 16), 0, 8), {16, 0, 23, 7}},
+        {TileRect(BlockCell(23, 16), 3, 8), {24, 184, 31, 191}},
+        {MarkerRect(5, TopLeft), {0, 320, 7, 327}},    {MarkerRect(5, TopRight), {32, 320, 39, 327}},
+        {MarkerRect(5, BottomLeft), {0, 352, 7, 359}}, {MarkerRect(5, BottomRight), {32, 352, 39, 359}},
+        {SwatchRect(0, TopLeft), {0, 0, 15, 15}},      {SwatchRect(5, BottomRight), {16, 176, 31, 191}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(r.got, r.want);
+}
+
+TEST(LevelRules, PickerImagesStandInRowsOfEighteen) {
+    struct Row { int n; int left, top; const char* name; const char* pick; };
+    const Row rows[] = {
+        {0, 0, 5, "Column00", "00"},       {17, 816, 5, "Column17", "17"},   {18, 0, 217, "Column18", "18"},
+        {53, 816, 430, "Column53", "53"},  {54, 0, 639, "Column54", "54"},   {89, 816, 849, "Column89", "89"},
+        {97, 336, 1059, "Column97", "97"}, {98, 384, 1061, "Column98", "98"}, {101, 528, 1061, "Column101", "101"},
+        {7, 336, 5, "Column07", "07"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(PickerLeft(r.n), r.left) << r.n;
+        EXPECT_EQ(PickerTop(r.n), r.top) << r.n;
+        EXPECT_EQ(PickerName(r.n), r.name);
+        EXPECT_EQ(PickText(r.n), r.pick);
+    }
+}
+
+TEST(LevelRules, PickerCountsByAreaCode) {
+    struct Row { int code, columns, sets; };
+    const Row rows[] = {{2, 98, 70},  {5, 20, 13},  {9, 101, 39}, {27, 11, 11}, {36, 11, 12}, {43, 15, 19},
+                        {49, 4, 4},   {52, 102, 87}, {58, 16, 6},  {61, 59, 56}, {68, 12, 22}, {3, -1, -1},
+                        {-1, -1, -1}, {15, -1, -1}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(PickerCount(r.code, false), r.columns) << r.code;
+        EXPECT_EQ(PickerCount(r.code, true), r.sets) << r.code;
+    }
+}
+
+// Each level's tables lie where its area's do, back to back: columns right after the blocks,
+// level data right after the columns, attribute sets after the last room's level data.
+TEST(LevelRules, LevelTableAgreesWithTheAreaTable) {
+    for (const rom::Level& l : rom::Levels) {
+        const rom::Area* area = nullptr;
+        for (const rom::Area& a : rom::Areas)
+            if (a.blockTableOffset == l.blockTableOffset) area = &a;
+        ASSERT_NE(area, nullptr) << l.areaCode;
+        EXPECT_EQ(area->columnTableOffset(), l.columnTableOffset) << l.areaCode;
+        EXPECT_EQ(area->columnCount, l.columnCount) << l.areaCode;
+        EXPECT_EQ(area->tileSetOffset(), l.tileSetOffset()) << l.areaCode;
+        EXPECT_EQ(area->paletteSetOffset(), l.paletteSetOffset()) << l.areaCode;
+        const int firstRoomData = l.levelDataOffset - 16 * (l.roomIndex > 0 ? l.roomIndex - 1 : 0);
+        EXPECT_EQ(l.columnTableOffset + 24 * l.columnCount, firstRoomData) << l.areaCode;
+        int rooms = 0;
+        for (const rom::Level& other : rom::Levels) rooms += !l.isRound() && other.columnTableOffset == l.columnTableOffset;
+        EXPECT_EQ(l.attributeTableOffset, firstRoomData + (l.isRound() ? 0x100 : 16 * rooms)) << l.areaCode;
+        EXPECT_EQ(l.scrollMax(), l.isRound() ? 240 : 0);
+        if (l.isRound()) EXPECT_EQ((l.enemyTableOffset - 0x1EDB9) % 0x100, 0);
+        else EXPECT_EQ(l.enemyTableOffset, -1);
+    }
+}
+
+TEST(LevelRules, DoorListsByAreaCodeAndTheirPlaceInTheTables) {
+    struct Row { int code, position, count; };
+    const Row rows[] = {{2, 0x98DE, 6},  {9, 0x98EB, 9},  {46, 0x9927, 56}, {52, 0x9998, 36}, {4, 0x99EE, 4},
+                        {7, 0x99EE, 4},  {43, 0x9A12, 4}, {49, 0x9A1B, 4},  {68, 0x9A2D, 4}};
+    for (const Row& r : rows) {
+        const rom::DoorList* l = rom::DoorListByAreaCode(r.code);
+        ASSERT_NE(l, nullptr) << r.code;
+        EXPECT_EQ(l->positionTableOffset, r.position) << r.code;
+        EXPECT_EQ(l->doorCount, r.count) << r.code;
+    }
+    for (int code : {0, 3, 15, 44, 69}) EXPECT_EQ(rom::DoorListByAreaCode(code), nullptr) << code;
+    // Position lists each end in a byte of no list; destination lists are back to back; room
+    // lists too, except two loose bytes after Round 1's.
+    int doors = 0;
+    for (std::size_t i = 0; i + 1 < rom::DoorLists.size(); ++i) {
+        const rom::DoorList& a = rom::DoorLists[i];
+        const rom::DoorList& b = rom::DoorLists[i + 1];
+        EXPECT_EQ(b.positionTableOffset, a.positionTableOffset + 2 * a.doorCount + 1) << i;
+        EXPECT_EQ(b.destinationTableOffset, a.destinationTableOffset + 2 * a.doorCount) << i;
+        EXPECT_EQ(b.roomTableOffset, a.roomTableOffset + 2 * a.doorCount + (i == 0 ? 2 : 0)) << i;
+        doors += a.doorCount;
+    }
+    EXPECT_EQ(doors + rom::DoorLists.back().doorCount, 164);
+    EXPECT_EQ(rom::DoorLists.back().roomTableOffset + 8, 0x9D08);
+}
+
+TEST(LevelRules, DoorMarkersStandInTheWindowOfTheirRoom) {
+    struct Window { int code, offset; };
+    const Window windows[] = {{2, 0},  {4, 0},   {5, 16},  {6, 32},  {7, 48},  {12, 16}, {43, 32},
+                              {49, 0}, {58, 48}, {64, 0},  {67, 48}, {68, 64}, {61, 0},  {999, 0}};
+    for (const Window& w : windows) EXPECT_EQ(DoorWindowOffset(w.code), w.offset) << w.code;
+
+    struct Door { int x, y, start; std::optional<MarkerPlace> want; };
+    const Door doors[] = {
+        {16, 1, 16, MarkerPlace{1, {0, 0}}},    {31, 11, 16, MarkerPlace{8, {32, 320}}}, {15, 1, 16, std::nullopt},
+        {32, 1, 16, std::nullopt},              {255, 3, 240, MarkerPlace{8, {32, 64}}}, {5, 0, 0, MarkerPlace{3, {32, -32}}},
+        {4, 12, 0, MarkerPlace{3, {0, 352}}},
+    };
+    for (const Door& d : doors) EXPECT_EQ(DoorMarkerPlace(d.x, d.y, d.start), d.want) << d.x << " " << d.y;
+}
+
+TEST(LevelRules, EnemyPresetsNamesAndSprites) {
+    struct Length { int first, length; };
+    const Length lengths[] = {{0, 128}, {43, 128}, {164, 128}, {183, 128}, {211, 111}, {271, 51}, {-1, 0}};
+    for (const Length& l : lengths) EXPECT_EQ(PresetListLength(l.first), l.length) << l.first;
+
+    struct Type { int typeByte; const char* name; std::optional<WorkshopSprite> sprite; };
+    const Type types[] = {
+        {1, "Human-Headed Dog (Round 1)", WorkshopSprite{2, 3}}, {11, "Skeleton (Round 3)", WorkshopSprite{9, 4}},
+        {15, "Crocodile(Round 4)", WorkshopSprite{11, 0}},       {16, "? (Round ?)", WorkshopSprite{0, 45}},
+        {23, "Pants (Round 6)", WorkshopSprite{16, 0}},          {35, "Drip (Round 2)", WorkshopSprite{8, 10}},
+        {29, "Witch (Round 8)", WorkshopSprite{20, 2}},          {27, "Imp (Round 7)", WorkshopSprite{18, 0}},
+        {36, "Moving Block (Round 4)", WorkshopSprite{11, 10}},  {0, "", std::nullopt},
+        {37, "", std::nullopt},                                  {255, "", std::nullopt},
+    };
+    for (const Type& t : types) {
+        EXPECT_EQ(rom::EnemyNameOfTypeByte(t.typeByte), t.name) << t.typeByte;
+        EXPECT_EQ(EnemySprite(t.typeByte), t.sprite) << t.typeByte;
+    }
+
+    struct Preset { int byte1, row, item; std::optional<WorkshopSprite> sprite; const char* name; };
+    const Preset presets[] = {
+        {0x31, 3, 1, WorkshopSprite{0, 44}, "Heart"}, {0x02, 0, 2, WorkshopSprite{0, 47}, "Pill"},
+        {0xF3, 15, 3, WorkshopSprite{0, 45}, "?"},    {0x0C, 0, 0, std::nullopt, "No Item"},
+        {0x0D, 0, 1, WorkshopSprite{0, 44}, "Heart"}, {0x04, 0, 0, std::nullopt, "No Item"},
+    };
+    for (const Preset& p : presets) {
+        EXPECT_EQ(rom::PresetRow(p.byte1), p.row) << p.byte1;
+        EXPECT_EQ(rom::PresetItem(p.byte1), p.item) << p.byte1;
+        EXPECT_EQ(ItemSprite(rom::PresetItem(p.byte1)), p.sprite) << p.byte1;
+        EXPECT_EQ(rom::ItemNames[static_cast<std::size_t>(rom::PresetItem(p.byte1))], p.name) << p.byte1;
+    }
+    EXPECT_EQ(rom::PresetOffset(525) + 1, 0x1FA28);
+
+    // The sprite field's origin (256, 256) lands in the middle of the enemy's block.
+    struct Place { int half, row; Point enemy, item; };
+    const Place places[] = {{0, 0, {16, 16}, {22, 10}}, {1, 0, {48, 16}, {54, 10}}, {0, 11, {16, 368}, {22, 362}}};
+    for (const Place& p : places) {
+        const Point e = EnemyOverlayAt(p.half, p.row), i = ItemOverlayAt(p.half, p.row);
+        EXPECT_EQ((Point{e.x + 256, e.y + 256}), p.enemy);
+        EXPECT_EQ((Point{i.x + 256, i.y + 256}), p.item);
+    }
+}
+
+TEST(DoorwayLists, LoadAndWriteRulesOfEachKind) {
+    const auto list = [](const char* name) -> const DoorChoiceList& {
+        for (const DoorChoiceList& l : kDoorChoiceLists)
+            if (std::string(l.name) == name) return l;
+        throw std::runtime_error(name);
+    };
+    struct Load { const char* list; int byte, entry; };
+    const Load loads[] = {
+        {"DTSelect", 0x00, 0},  {"DTSelect", 0x0F, 15}, {"DTSelect", 0xFF, 16}, {"DTSelect", 0x10, -1},
+        {"SSSelect", 200, 200}, {"DCSelect", 0x03, 0},  {"DCSelect", 0x83, 1},  {"DCSelect", 0xC3, 5},
+        {"DCSelect", 0x33, -1}, {"DCSelect", 0xD0, -1}, {"DLTSelect", 0xC3, 3}, {"SXSelect", 0xA5, 5},
+        {"SYSelect", 0xA5, 10},
+    };
+    for (const Load& l : loads) EXPECT_EQ(EntryOfByte(list(l.list), l.byte), l.entry) << l.list << " " << l.byte;
+
+    struct Write { const char* list; int byte, entry, want; };
+    const Write writes[] = {
+        {"DTSelect", 0x03, 16, 0xFF}, {"DTSelect", 0xFF, 9, 0x09},  {"SSSelect", 0, 255, 255},
+        {"DCSelect", 0x03, 5, 0xC3},  {"DLTSelect", 0xC3, 0, 0xC0}, {"DLTSelect", 0x33, 7, 0x37},
+        {"SXSelect", 0xA0, 5, 0xA5},  {"SYSelect", 0x05, 10, 0xA5}, {"DCSelect", 0x03, -1, -1},
+        {"SYSelect", 0x05, 16, -1},
+    };
+    for (const Write& w : writes) EXPECT_EQ(ByteWithEntry(list(w.list), w.byte, w.entry), w.want) << w.list;
+
+    EXPECT_EQ(EntryTexts(list("DLTSelect")).back(), "Screen 15");
+    EXPECT_EQ(EntryTexts(list("SSSelect")).size(), 256u);
+    EXPECT_EQ(EntryTexts(list("DTSelect")).back(), "Exiting Room");
+    EXPECT_EQ(kAreaChoices[12].areaCode, 41);
+}
+
+}  // namespace
