@@ -89,6 +89,15 @@ TEST(LevelRules, PickerCountsByAreaCode) {
     }
 }
 
+int RoundOf(const rom::Level& l) {
+    int round = 0;
+    for (const rom::Level& other : rom::Levels) {
+        if (&other == &l) return round;
+        round += other.isRound();
+    }
+    return round;
+}
+
 // Each level's tables lie where its area's do, back to back: columns right after the blocks,
 // level data right after the columns, attribute sets after the last room's level data.
 TEST(LevelRules, LevelTableAgreesWithTheAreaTable) {
@@ -107,8 +116,7 @@ TEST(LevelRules, LevelTableAgreesWithTheAreaTable) {
         for (const rom::Level& other : rom::Levels) rooms += !l.isRound() && other.columnTableOffset == l.columnTableOffset;
         EXPECT_EQ(l.attributeTableOffset, firstRoomData + (l.isRound() ? 0x100 : 16 * rooms)) << l.areaCode;
         EXPECT_EQ(l.scrollMax(), l.isRound() ? 240 : 0);
-        if (l.isRound()) EXPECT_EQ((l.enemyTableOffset - 0x1EDB9) % 0x100, 0);
-        else EXPECT_EQ(l.enemyTableOffset, -1);
+        EXPECT_EQ(l.enemyTableOffset, l.isRound() ? 0x1EDB9 + 0x100 * (l.firstPreset < 0 ? 0 : RoundOf(l)) : -1);
     }
 }
 

@@ -1,0 +1,284 @@
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LevelFixtures.h"
+#include "gfx/EditorState.h"
+#include "rom/DoorTable.h"
+#include "rom/EnemyNames.h"
+#include "rom/LevelTable.h"
+
+using namespace level_fixtures;
+
+namespace {
+
+class Doors : public ::testing::Test, public LevelEditor {
+protected:
+    void SetByte(int offset, int value) { S().RomImage[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value); }
+    ui::TColor Pixel(const std::string& image, int x, int y) { return Image(image)->Picture().Pixel(x, y); }
+    // Whether a door marker's outline stands at (left, top) of `image`.
+    bool MarkerAt(const std::string& image, int left, int top) {
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {31, 0}, {0, 63}, {31, 63}, {1, 1}, {30, 62}, {12, 6}, {12, 38}})
+            if (Pixel(image, left + x, top + y) != ui::clWhite) return false;
+        // The number stands black on its white cell.
+        for (int y = top + 6; y < top + 20; ++y)
+            for (int x = left + 12; x < left + 20; ++x)
+                if (Pixel(image, x, y) == ui::clBlack) return true;
+        return false;
+    }
+};
+
+// Doors stand at Y = 1 + k % 11, X = 3k + 1 in the prepared image.
+TEST_F(Doors, MarkersShowTheDoorsOfTheVisibleColumnsByTheirNumbers) {
+    ed.Menu("Round12");
+    EXPECT_EQ(S().DoorCount, 6);
+    EXPECT_EQ(S().DoorX[5], 16);
+    EXPECT_EQ(S().DoorY[5], 6);
+    const ui::TColor inside = Pixel("Level01", 40, 30);
+    ed.Click("ToggleDoorView");
+    EXPECT_TRUE(MarkerAt("Level01", 32, 0));   // door 1: X 1, Y 1
+    EXPECT_TRUE(MarkerAt("Level07", 32, 128)); // door 5: X 13, Y 5
+    EXPECT_EQ(Pixel("Level01", 40, 30), inside);
+    EXPECT_FALSE(MarkerAt("Level08", 0, 160));  // door 6 at X 16 lies past the window
+
+    ed.Click("Panel2");  // window 2..17
+    EXPECT_TRUE(MarkerAt("Level02", 0, 32));   // door 2: X 4, Y 2
+    EXPECT_TRUE(MarkerAt("Level08", 0, 160));  // door 6
+    EXPECT_FALSE(MarkerAt("Level01", 32, 0));
+
+    // The switch survives other levels; rooms show their own window of the set's list.
+    SetByte(rom::DoorLists[8].positionTableOffset + 5, 20);  // door 3 of Round 1's rooms: X 20
+    ed.Menu("Round1PlantRoom1");
+    EXPECT_TRUE(MarkerAt("Level03", 0, 64));
+    ed.Menu("Round1EmptyRoom1");
+    EXPECT_TRUE(MarkerAt("Level01", 32, 0));
+    EXPECT_FALSE(MarkerAt("Level03", 0, 64));
+
+    ed.Click("ToggleDoorView");
+    EXPECT_FALSE(MarkerAt("Level01", 32, 0));
+
+    ed.Menu("Round64");
+    EXPECT_EQ(List("DoorSelect")->Count(), 56);
+    EXPECT_EQ(List("DoorSelect")->Item(55), "56");
+    EXPECT_EQ(S().DoorX[55], 3 * 55 + 1);
+}
+
+TEST_F(Doors, MovesChangeTheChosenDoorWithinItsBounds) {
+    const int table = rom::DoorLists[0].positionTableOffset;
+    SetByte(table + 2, 14);   // door 2: Y above the level, as an image may hold
+    SetByte(table + 4, 11);   // door 3: lowest row
+    SetByte(table + 7, 255);  // door 4: last column
+    ed.Menu("Round12");
+    const rom::RomImage before = S().RomImage;
+    for (const char* panel : {"Panel87", "Panel88", "Panel89", "Panel90"}) ed.Click(panel);
+    EXPECT_EQ(FirstDifference(before, S().RomImage), -1);  // no door chosen yet
+
+    ed.Click("ToggleDoorView");
+    List("DoorSelect")->UserPick(0);
+    ed.Click("Panel90");
+    ed.Click("Panel88");
+    EXPECT_EQ(S().RomImage[table + 1], 2);
+    EXPECT_EQ(S().RomImage[table], 2);
+    EXPECT_EQ(S().DoorX[0], 2);
+    EXPECT_EQ(S().DoorY[0], 2);
+    EXPECT_EQ(Differences(before, S().RomImage), 2);
+    EXPECT_TRUE(MarkerAt("Level02", 0, 32));  // the marker follows the door
+    for (int k = 0; k < 4; ++k) ed.Click("Panel87");
+    for (int k = 0; k < 4; ++k) ed.Click("Panel89");
+    EXPECT_EQ(S().RomImage[table], 0);
+    EXPECT_EQ(S().RomImage[table + 1], 0);
+
+    List("DoorSelect")->UserPick(1);
+    ed.Click("Panel88");
+    EXPECT_EQ(S().RomImage[table + 2], 14);
+    ed.Click("Panel87");
+    EXPECT_EQ(S().RomImage[table + 2], 13);
+    List("DoorSelect")->UserPick(2);
+    ed.Click("Panel88");
+    EXPECT_EQ(S().RomImage[table + 4], 11);
+    List("DoorSelect")->UserPick(3);
+    ed.Click("Panel90");
+    EXPECT_EQ(S().RomImage[table + 7], 255);
+    ed.Click("Panel89");
+    EXPECT_EQ(S().RomImage[table + 7], 254);
+
+    // A typed number that names no door moves nothing.
+    const rom::RomImage now = S().RomImage;
+    List("DoorSelect")->UserType("9");
+    ed.Click("Panel90");
+    EXPECT_EQ(FirstDifference(now, S().RomImage), -1);
+}
+
+class Enemies : public Doors {
+protected:
+    int PresetAt(int preset) { return rom::EnemyPresetTableOffset + 2 * preset; }
+};
+
+TEST_F(Enemies, PlacementShowsAndWritesThePresetOfTheChosenColumn) {
+    const int table = rom::Levels[5].enemyTableOffset;  // Round 2
+    SetByte(PresetAt(50), 11);
+    SetByte(PresetAt(50) + 1, 0x52);
+    SetByte(PresetAt(45), 0);
+    SetByte(PresetAt(45) + 1, 0x13);
+    SetByte(table + 16 + 5, 3);
+    ed.Menu("Round22");
+    ed.Click("Panel3");
+    const rom::RomImage before = S().RomImage;
+
+    List("EnemyPosition")->UserPick(5);
+    EXPECT_EQ(List("EnemyPreset")->ItemIndex(), 3);
+    EXPECT_EQ(List("EnemyPreset")->Text(), "45");
+    EXPECT_EQ(Caption("EnemyName"), "");  // type byte 0 names no enemy
+    EXPECT_EQ(Caption("YCoordName"), "1");
+    EXPECT_EQ(Caption("ItemName"), "?");
+    EXPECT_EQ(FirstDifference(before, S().RomImage), -1);
+
+    List("EnemyPosition")->UserPick(2);
+    List("EnemyPreset")->UserPick(8);
+    EXPECT_EQ(List("EnemyPreset")->Text(), "50");
+    EXPECT_EQ(S().RomImage[table + 16 + 2], 8);
+    EXPECT_EQ(Caption("EnemyName"), "Skeleton (Round 3)");
+    EXPECT_EQ(Caption("YCoordName"), "5");
+    EXPECT_EQ(Caption("ItemName"), "Pill");
+    EXPECT_EQ(Differences(before, S().RomImage), 1);
+
+    List("EnemyPreset")->UserPick(0);
+    EXPECT_EQ(S().RomImage[table + 16 + 2], 0);
+    EXPECT_EQ(Caption("EnemyName"), "No Enemy");
+    EXPECT_EQ(Caption("YCoordName"), "Not Here");
+    EXPECT_EQ(Caption("ItemName"), "No Item");
+
+    // Typed text that is no entry writes nothing; an entry's text chooses it.
+    List("EnemyPreset")->UserType("5O");
+    EXPECT_EQ(S().RomImage[table + 16 + 2], 0);
+    List("EnemyPreset")->UserType("50");
+    EXPECT_EQ(S().RomImage[table + 16 + 2], 8);
+
+    // Scrolling shows the preset at the same letter of the new window.
+    SetByte(table + 18 + 2, 1);
+    ed.Click("Panel2");
+    EXPECT_EQ(List("EnemyPreset")->ItemIndex(), 1);
+    EXPECT_EQ(Caption("EnemyName"), rom::EnemyNameOfTypeByte(S().RomImage[PresetAt(43)]));
+}
+
+TEST_F(Enemies, NothingIsReadOrWrittenOutsideTheRoundsTable) {
+    // No letter chosen yet: a preset choice shows its names and writes nowhere.
+    ed.Menu("Round12");
+    const rom::RomImage before = S().RomImage;
+    List("EnemyPreset")->UserPick(4);
+    EXPECT_EQ(FirstDifference(before, S().RomImage), -1);
+
+    // A byte past the round's list shows no entry and leaves captions and image alone.
+    const int table8 = rom::Levels[31].enemyTableOffset;
+    SetByte(table8 + 1, 60);
+    ed.Menu("Round84");
+    List("EnemyPosition")->UserPick(0);
+    const std::string name = Caption("EnemyName");
+    const rom::RomImage round8 = S().RomImage;
+    List("EnemyPosition")->UserPick(1);
+    EXPECT_EQ(List("EnemyPreset")->ItemIndex(), -1);
+    EXPECT_EQ(Caption("EnemyName"), name);
+    EXPECT_EQ(FirstDifference(round8, S().RomImage), -1);
+
+    // Rooms have no table: "No Enemy" alone, shown and never written.
+    ed.Menu("Round3SphinxRoom1");
+    EXPECT_EQ(List("EnemyPreset")->Count(), 1);
+    const rom::RomImage room = S().RomImage;
+    List("EnemyPreset")->UserPick(0);
+    List("EnemyPosition")->UserPick(3);
+    ed.Click("Panel6");
+    EXPECT_EQ(List("EnemyPreset")->ItemIndex(), 0);
+    EXPECT_EQ(Caption("EnemyName"), "No Enemy");
+    EXPECT_EQ(Caption("YCoordName"), "Not Here");
+    EXPECT_EQ(FirstDifference(room, S().RomImage), -1);
+}
+
+// The sprite workshop stands in as a field with one coloured dot at the sprite's origin.
+class Overlay : public Enemies {
+protected:
+    struct Call { int sheet, sprite, editMode; };
+    std::vector<Call> calls;
+    ui::TBitmap field{512, 512};
+    static ui::TColor Dot(int sheet, int sprite) { return 0x010100u * static_cast<unsigned>(sheet + 1) + static_cast<unsigned>(sprite); }
+
+    void UseStandIn(bool throws = false) {
+        ed.Window().Levels->Links().DrawWorkshopSprite = [this, throws](int sheet, int sprite) -> const ui::TBitmap* {
+            calls.push_back({sheet, sprite, S().EditMode});
+            // The workshop moves to the sheet's own CHR and palette sets.
+            S().TileSetOffset = 0x20010;
+            S().PaletteSetOffset = 0x1AEEA;
+            if (throws) throw std::runtime_error("no sprite");
+            field.Canvas().BrushColor = ui::clMaroon;
+            field.Canvas().FillRect({0, 0, 512, 512});
+            field.Canvas().BrushColor = Dot(sheet, sprite);
+            field.Canvas().FillRect({256, 256, 258, 258});
+            return &field;
+        };
+    }
+    void PlaceRound1Enemies() {
+        const int table = rom::Levels[0].enemyTableOffset;
+        for (int k = 0; k < 256; ++k) SetByte(table + k, 0);
+        SetByte(table + 0, 1);  // preset 0: a dog in row 0 carrying a heart
+        SetByte(PresetAt(0), 1);
+        SetByte(PresetAt(0) + 1, 0x01);
+        SetByte(table + 3, 2);  // preset 1: a type of no enemy in row 2 carrying "?"
+        SetByte(PresetAt(1), 0);
+        SetByte(PresetAt(1) + 1, 0x27);
+    }
+};
+
+TEST_F(Overlay, DrawsEachEnemyAndItemWhereItStands) {
+    PlaceRound1Enemies();
+    UseStandIn();
+    ed.Menu("Round12");
+    const rom::Level& round1 = rom::Levels[0];
+    const ui::TColor untouched = Pixel("Level01", 40, 200);
+    const rom::RomImage before = S().RomImage;
+    ed.Click("ToggleEnemyView");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].sheet, 2);
+    EXPECT_EQ(calls[0].sprite, 3);
+    EXPECT_EQ(calls[1].sprite, 44);
+    EXPECT_EQ(calls[2].sprite, 45);  // the "?" of the type that names no enemy; no sprite for the enemy
+    for (const Call& c : calls) EXPECT_EQ(c.editMode, 6);
+    EXPECT_EQ(Pixel("Level01", 16, 16), Dot(2, 3));
+    EXPECT_EQ(Pixel("Level01", 22, 10), Dot(0, 44));
+    EXPECT_EQ(Pixel("Level02", 54, 74), Dot(0, 45));
+    EXPECT_EQ(Pixel("Level01", 40, 200), untouched);  // the maroon ground lets the level show
+    EXPECT_EQ(S().EditMode, 2);
+    EXPECT_EQ(S().TileSetOffset, round1.tileSetOffset());
+    EXPECT_EQ(S().PaletteSetOffset, round1.paletteSetOffset());
+    EXPECT_EQ(S().ColumnEnemyRow, 2);
+    EXPECT_EQ(FirstDifference(before, S().RomImage), -1);
+
+    // Scrolled on, the enemies leave the window; rooms have none.
+    calls.clear();
+    ed.Click("Panel3");
+    EXPECT_TRUE(calls.empty());
+    ed.Menu("Round1EmptyRoom1");
+    EXPECT_TRUE(calls.empty());
+    ed.Click("ToggleEnemyView");
+    ed.Menu("Round12");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Overlay, LevelStateComesBackWhenTheWorkshopFails) {
+    PlaceRound1Enemies();
+    UseStandIn(true);
+    ed.Menu("Round12");
+    ed.Click("ToggleEnemyView");
+    EXPECT_EQ(ed.errors.size(), 1u);
+    EXPECT_EQ(S().EditMode, 2);
+    EXPECT_EQ(S().DrawingLevelView, 0);
+    EXPECT_EQ(S().TileSetOffset, rom::Levels[0].tileSetOffset());
+    EXPECT_EQ(S().PaletteSetOffset, rom::Levels[0].paletteSetOffset());
+
+    // Without a workshop to draw with, the view still draws and nothing is left changed.
+    ed.Window().Levels->Links().DrawWorkshopSprite = nullptr;
+    ed.Click("Panel2");
+    EXPECT_EQ(ed.errors.size(), 1u);
+    EXPECT_EQ(S().EditMode, 2);
+}
+
+}  // namespace

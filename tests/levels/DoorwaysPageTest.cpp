@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "LevelFixtures.h"
+#include "gfx/EditorState.h"
+#include "rom/DoorTable.h"
+
+using namespace level_fixtures;
+
+namespace {
+
+class Doorways : public ::testing::Test, public LevelEditor {
+protected:
+    const rom::DoorList& round1 = rom::DoorLists[0];
+    void SetByte(int offset, int value) { S().RomImage[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value); }
+    int Byte(int offset) { return S().RomImage[static_cast<std::size_t>(offset)]; }
+    int EntryShown(const std::string& list) { return List(list)->ItemIndex(); }
+    void SetDoor(int door, int destination0, int destination1, int room0, int room1) {
+        SetByte(rom::DoorRecordOffset(round1.destinationTableOffset, door), destination0);
+        SetByte(rom::DoorRecordOffset(round1.destinationTableOffset, door) + 1, destination1);
+        SetByte(rom::DoorRecordOffset(round1.roomTableOffset, door), room0);
+        SetByte(rom::DoorRecordOffset(round1.roomTableOffset, door) + 1, room1);
+    }
+};
+
+TEST_F(Doorways, OpensOnTheFirstDoorOfRoundOne) {
+    SetDoor(1, 0x08, 0x00, 0x93, 0xA5);
+    ed.Menu("Round64");
+    ed.Menu("AlterDoorways1");
+    EXPECT_EQ(S().EditMode, 5);
+    EXPECT_EQ(S().AreaCode, 2);
+    EXPECT_EQ(S().SelectionText, "-1");
+    const auto& f = ed.Window().Frames;
+    EXPECT_EQ(f.GroupBox1->Caption(), "Doorways");
+    EXPECT_EQ(f.GroupBox2->Caption(), "");
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 10, 11}) EXPECT_FALSE(ui::Visible(f.ScrollBox[static_cast<std::size_t>(n)])) << n;
+    EXPECT_TRUE(ui::Visible(f.ScrollBox[7]));
+    EXPECT_EQ(List("RSelect")->Text(), "Round 1");
+    EXPECT_EQ(List("DoorS")->Count(), 6);
+    EXPECT_EQ(List("DoorSelect")->Count(), 6);  // the level page's list follows the area
+    EXPECT_EQ(List("DoorS")->Text(), "1");
+    EXPECT_EQ(List("DTSelect")->Text(), "Round 1 Room");
+    EXPECT_EQ(List("SSSelect")->Text(), "0");
+    EXPECT_EQ(List("SSSelect")->Count(), 256);
+    EXPECT_EQ(List("DCSelect")->Text(), "First Boss");
+    EXPECT_EQ(List("DLTSelect")->Text(), "Screen 3");
+    EXPECT_EQ(List("SXSelect")->Text(), "5");
+    EXPECT_EQ(List("SYSelect")->Text(), "10");
+    const char* panels[][2] = {{"Panel93", "Select Round:"},      {"Panel94", "Select Door:"},
+                               {"Panel92", "Select Destination Type:"}, {"Panel95", "Set Screen At:"},
+                               {"Panel96", "Door Contents:"},     {"Panel97", "Door Leads To:"},
+                               {"Panel98", "Screen X Cord:"},     {"Panel99", "Screen Y Cord:"}};
+    int top = -1;
+    for (auto& p : panels) {
+        EXPECT_EQ(Caption(p[0]), p[1]);
+        EXPECT_EQ(ed.Control(p[0])->width(), 185);
+        EXPECT_GT(ed.Control(p[0])->y(), top) << p[0];
+        top = ed.Control(p[0])->y();
+    }
+    EXPECT_TRUE(ui::Visible(ed.Control("Memo1")));
+
+    // Another area: its door list; opening the page again starts at Round 1 and door 1.
+    List("RSelect")->UserPick(5);
+    EXPECT_EQ(S().AreaCode, 46);
+    EXPECT_EQ(List("DoorS")->Count(), 56);
+    List("RSelect")->UserPick(12);
+    EXPECT_EQ(S().AreaCode, 41);
+    EXPECT_EQ(List("DoorS")->Count(), 4);
+    EXPECT_EQ(S().DoorDestinationTableOffset, 0x9B7E);
+    List("DoorS")->UserPick(3);
+    ed.Menu("AlterDoorways1");
+    EXPECT_EQ(S().AreaCode, 2);
+    EXPECT_EQ(List("DoorS")->ItemIndex(), 0);
+}
+
+TEST_F(Doorways, EachListWritesItsFieldOfTheChosenDoor) {
+    SetDoor(2, 0x03, 0x10, 0x03, 0x00);
+    ed.Menu("AlterDoorways1");
+    List("DoorS")->UserPick(1);
+    const int destination = rom::DoorRecordOffset(round1.destinationTableOffset, 2);
+    const int room = rom::DoorRecordOffset(round1.roomTableOffset, 2);
+    const rom::RomImage before = S().RomImage;
+
+    List("DTSelect")->UserPick(16);
+    EXPECT_EQ(Byte(destination), 0xFF);
+    EXPECT_EQ(List("DTSelect")->Text(), "Exiting Room");
+    List("SSSelect")->UserPick(200);
+    EXPECT_EQ(Byte(destination + 1), 200);
+    List("DCSelect")->UserPick(5);
+    EXPECT_EQ(Byte(room), 0xC3);
+    List("DLTSelect")->UserPick(0);
+    EXPECT_EQ(Byte(room), 0xC0);
+    List("SXSelect")->UserPick(5);
+    List("SYSelect")->UserPick(10);
+    EXPECT_EQ(Byte(room + 1), 0xA5);
+    EXPECT_EQ(Differences(before, S().RomImage), 4);
+
+    // Typed text that is no entry writes nothing, and the list shows the image again.
+    List("DTSelect")->UserType("Round 9");
+    EXPECT_EQ(Byte(destination), 0xFF);
+    EXPECT_EQ(List("DTSelect")->Text(), "Exiting Room");
+    List("DTSelect")->UserType("Round 3");
+    EXPECT_EQ(Byte(destination), 0x02);
+}
+
+// A door whose destination type or contents code is none of the entries shows no entry, and
+// changing the screen it leads to keeps its own contents code.
+TEST_F(Doorways, UnknownCodesShowNoEntryAndAreKept) {
+    SetDoor(1, 0x08, 0x00, 0x93, 0x00);
+    SetDoor(2, 0x10, 0x00, 0x33, 0x00);
+    ed.Menu("AlterDoorways1");
+    List("DoorS")->UserPick(1);
+    EXPECT_EQ(EntryShown("DTSelect"), -1);
+    EXPECT_EQ(EntryShown("DCSelect"), -1);
+    EXPECT_EQ(List("DLTSelect")->Text(), "Screen 3");
+    List("DLTSelect")->UserPick(7);
+    EXPECT_EQ(Byte(rom::DoorRecordOffset(round1.roomTableOffset, 2)), 0x37);
+    EXPECT_EQ(Byte(rom::DoorRecordOffset(round1.destinationTableOffset, 2)), 0x10);
+    List("DoorS")->UserPick(0);
+    EXPECT_EQ(List("DCSelect")->Text(), "First Boss");
+}
+
+}  // namespace
