@@ -208,8 +208,7 @@ void ColumnPage::ColumnCellClick(int panel, int cell) {
     }
     case 4:
     case 11:
-        // On the palette pages a cell stands for one quadrant of an attribute byte; painting
-        // it comes with the attribute panels, and until then a click there changes nothing.
+        PaintAttributeQuadrant(panel, cell);
         return;
     default:
         return;
@@ -231,10 +230,6 @@ void ColumnPage::Page(PageMove move) {
     default:
         return;
     }
-}
-
-void ColumnPage::DrawAttributePanels() {
-    // The attribute panels are drawn here once the palette pages show attribute bytes.
 }
 
 void ColumnPage::Panel8Click() {

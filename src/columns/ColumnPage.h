@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "AttributePanels.h"
 #include "ColumnRules.h"
 #include "gfx/Editor.h"
 #include "ui/Controls.h"
@@ -8,8 +9,9 @@
 namespace columns {
 
 // The column page: column arrangements of the 16 areas, the block chooser and its idle redraw.
-// The three column panels and the paging panels are shared with the palette pages.
-class ColumnPage {
+// The three column panels and the paging panels are shared with the palette pages, where the
+// cells show and paint attribute bytes (EditMode 4 and 11).
+class ColumnPage : public AttributePanels {
 public:
     explicit ColumnPage(gfx::Editor& editor);
 
@@ -20,6 +22,8 @@ public:
     // Redraws the 72 column cells from the image: cell (K, N) shows block byte N - 1 of
     // column ColumnScroll / 24 + K - 1.
     void DrawColumnPanels();
+    void ShowAttributePaging() override;
+    void DrawAttributePanels() override;
 
     // ColPan01_Img01Click .. ColPan03_Img24Click: panel 1..3, cell 1..24.
     void ColumnCellClick(int panel, int cell);
@@ -41,7 +45,9 @@ public:
 private:
     void Page(PageMove move);
     void HidePaletteEditor();
-    void DrawAttributePanels();
+    // A cell click on the palette pages: the cell's quadrant of its attribute byte becomes the
+    // picked sub-palette.
+    void PaintAttributeQuadrant(int panel, int cell);
     void DrawSelectedBlockFromFiles();
     // The four tiles of the block record at `record` into `rects` (top-left, top-right,
     // bottom-left, bottom-right); a record or tile outside the image is one fixed colour.
