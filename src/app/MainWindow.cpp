@@ -23,7 +23,7 @@ TForm1::TForm1() {
     Columns = std::make_unique<columns::ColumnPage>(*Shared);
     Blocks = std::make_unique<blocks::BlockPage>(*Shared);
     Levels = std::make_unique<levels::LevelPage>(*Shared);
-    Palettes = std::make_unique<palettes::PalettePage>(*Shared);
+    Palettes = std::make_unique<palettes::PalettePage>(*Shared, *Columns);
     Sprites = std::make_unique<sprites::SpriteWorkshop>(*Shared);
     Hacks = std::make_unique<hacks::PlayerHacksPage>(*Shared);
     Enemies = std::make_unique<enemies::EnemiesPage>(*Shared);
