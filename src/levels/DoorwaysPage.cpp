@@ -52,7 +52,7 @@ DoorwaysPage::DoorwaysPage(gfx::Editor& editor, std::function<void()> loadDoorTa
     new ui::TMemo(page, "Memo1", 400, 8, 401, 249, kHelp);
 }
 
-void DoorwaysPage::Open() {
+void DoorwaysPage::Round15Click() {
     gfx::EditorState& s = ed_.State;
     if (!s.RomLoaded) return;
     s.EditMode = 5;

@@ -15,8 +15,8 @@ public:
     // `loadDoorTables` reloads the door list of AreaCode and refills DoorS.
     DoorwaysPage(gfx::Editor& editor, std::function<void()> loadDoorTables);
 
-    // Round15Click: the menu entry.
-    void Open();
+    // The menu entry "Alter Doorways".
+    void Round15Click();
     void RSelectChange();
     void DoorSChange() { ShowDoorProperties(); }
     // A user's choice in value list `list` (index into kDoorChoiceLists) writes its byte.

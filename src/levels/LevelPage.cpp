@@ -137,7 +137,7 @@ void LevelPage::OpenLevelPage(int item) {
     FillEnemyPresetList();
 }
 
-void LevelPage::OpenDoorways() { doorways_->Open(); }
+void LevelPage::OpenDoorways() { doorways_->Round15Click(); }
 
 void LevelPage::ScrollLevelView(int delta) {
     gfx::EditorState& s = ed_.State;

@@ -220,18 +220,21 @@ std::optional<LevelView::ColumnEnemy> LevelView::ReadColumnEnemy(int position) {
     return ColumnEnemy{type, rom::PresetRow(b), rom::PresetItem(b)};
 }
 
-const ui::TBitmap* LevelView::SelectSprite(WorkshopSprite sprite) {
-    if (!links_.DrawWorkshopSprite) return nullptr;
+const ui::TBitmap* LevelView::SelectEnemySprite(int typeByte) { return SelectSprite(EnemySprite(typeByte)); }
+
+const ui::TBitmap* LevelView::SelectItemSprite(int item) { return SelectSprite(ItemSprite(item)); }
+
+const ui::TBitmap* LevelView::SelectSprite(std::optional<WorkshopSprite> sprite) {
+    if (!sprite || !links_.DrawWorkshopSprite) return nullptr;
     gfx::EditorState& s = ed_.State;
     // The workshop colours sprites only in its own mode; the level page's mode comes back
     // whatever happens while it draws.
     gfx::Restore<int> mode(s.EditMode);
     s.EditMode = 6;
-    return links_.DrawWorkshopSprite(sprite.sheet, sprite.sprite);
+    return links_.DrawWorkshopSprite(sprite->sheet, sprite->sprite);
 }
 
-void LevelView::OverlaySprite(int image, WorkshopSprite sprite, Point at) {
-    const ui::TBitmap* field = SelectSprite(sprite);
+void LevelView::OverlayField(int image, const ui::TBitmap* field, Point at) {
     if (!field) return;
     ui::TBitmap& overlay = ed_.State.OverlayBitmap;
     // Only the part of the 511 x 511 copy that lands on the 64 x 384 image is copied.
@@ -264,9 +267,8 @@ void LevelView::DrawLevelEnemies() {
             const auto enemy = ReadColumnEnemy(2 * (image - 1) + half);
             if (!enemy) continue;
             // A type that names no enemy has no sprite of its own: nothing is drawn for it.
-            if (const auto sprite = EnemySprite(enemy->typeByte))
-                OverlaySprite(image, *sprite, EnemyOverlayAt(half, enemy->row));
-            if (const auto item = ItemSprite(enemy->item)) OverlaySprite(image, *item, ItemOverlayAt(half, enemy->row));
+            OverlayField(image, SelectEnemySprite(enemy->typeByte), EnemyOverlayAt(half, enemy->row));
+            OverlayField(image, SelectItemSprite(enemy->item), ItemOverlayAt(half, enemy->row));
         }
     }
 }

@@ -53,8 +53,13 @@ private:
     // The four tiles of block number `number` into its cell's quadrants.
     void DrawBlock(ui::TCanvas& canvas, int number, Point cell, int tilePitch);
     void FillUnreadable(ui::TCanvas& canvas, const Rect& r);
-    const ui::TBitmap* SelectSprite(WorkshopSprite sprite);
-    void OverlaySprite(int image, WorkshopSprite sprite, Point at);
+    // The workshop's field with the sprite of an enemy type or a carried item drawn in it;
+    // nullptr for a type that names no enemy, item code 0, or no workshop to draw with.
+    const ui::TBitmap* SelectEnemySprite(int typeByte);
+    const ui::TBitmap* SelectItemSprite(int item);
+    const ui::TBitmap* SelectSprite(std::optional<WorkshopSprite> sprite);
+    // The part of `field` that lands on level image `image` when the field's corner is at `at`.
+    void OverlayField(int image, const ui::TBitmap* field, Point at);
 
     gfx::Editor& ed_;
     LevelLinks& links_;
