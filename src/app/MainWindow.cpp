@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+#include "columns/AttributePanels.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -24,6 +25,16 @@ TForm1::TForm1() {
     Blocks = std::make_unique<blocks::BlockPage>(*Shared);
     Levels = std::make_unique<levels::LevelPage>(*Shared);
     Palettes = std::make_unique<palettes::PalettePage>(*Shared, *Columns);
+    // The level view's markers and swatches take the sub-palette colours the palette page's
+    // colour boxes choose, copied into its colour panels first.
+    Levels->Links().SubPaletteColours = [this] {
+        std::array<ui::TColor, 4> colours{};
+        for (int n = 1; n <= 4; ++n) {
+            Palettes->ColorBoxChange(n);
+            colours[static_cast<std::size_t>(n - 1)] = columns::PaletteSwatchColor(Frames, n);
+        }
+        return colours;
+    };
     Sprites = std::make_unique<sprites::SpriteWorkshop>(*Shared);
     Hacks = std::make_unique<hacks::PlayerHacksPage>(*Shared);
     Enemies = std::make_unique<enemies::EnemiesPage>(*Shared);

@@ -7,6 +7,7 @@
 #include "levels/LevelRules.h"
 #include "rom/LevelTable.h"
 #include "support/SyntheticRom.h"
+#include "ui/ColorBox.h"
 
 using namespace level_fixtures;
 
@@ -139,11 +140,13 @@ TEST_F(LevelPage, ViewColoursEachQuadrantAndMarksItsSubPalette) {
     EXPECT_NE(Pixel("Level01", 7, 0), maroon);
     EXPECT_NE(Pixel("Level01", 0, 7), maroon);
 
-    // The palette page's chosen colours, when it lends them, colour the markers.
-    ed.Window().Levels->Links().SubPaletteColours = [] { return std::array<ui::TColor, 4>{1, 2, 3, 4}; };
+    // A colour chosen in the palette page's colour box colours the markers at the next redraw.
+    auto* box = ed.Control<ui::TColorBox>("ColorBox4");
+    box->UserPick(box->IndexOf(ui::clYellow));
     ed.Click("Panel2");
     ed.Click("Panel1");
-    EXPECT_EQ(Pixel("Level01", 32, 32), 4u);
+    EXPECT_EQ(Pixel("Level01", 32, 32), ui::clYellow);
+    EXPECT_EQ(ui::Color(ed.Control("ColorPanel4")), ui::clYellow);
 
     ed.Click("TogglePView");
     EXPECT_EQ(S().ShowPaletteMarkers, 0);
