@@ -1,0 +1,196 @@
+#include "SpriteData.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rom {
+
+namespace {
+
+int ByteAt(const RomImage& image, long long x) {
+    return x >= 0 && x < static_cast<long long>(image.size()) ? image[static_cast<std::size_t>(x)] : 0;
+}
+
+int Word(const RomImage& image, int x) { return ByteAt(image, x) | ByteAt(image, x + 1) << 8; }
+
+void PutWord(RomImage& image, int x, int value) {
+    image[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(value & 0xFF);
+    image[static_cast<std::size_t>(x) + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+struct Span {
+    int begin, end;  // [begin, end)
+    bool Meets(int b, int e) const { return begin < e && b < end; }
+};
+
+// Everything another part of the program reads sprite data through or from: every sheet's
+// pointer table, every mirror place, and the sprites of every sheet but `own`.
+std::vector<Span> ForeignData(const RomImage& image, int own) {
+    std::vector<Span> spans;
+    for (int k = 0; k < SpriteSheetCount; ++k) {
+        const SpriteSheet& sheet = SpriteSheetTable[static_cast<std::size_t>(k)];
+        spans.push_back({sheet.pointerTableOffset, sheet.pointerTableOffset + 2 * sheet.spriteCount});
+        if (k == own) continue;
+        const SheetLayout other = ScanSheet(image, sheet);
+        for (std::size_t m = 0; m < other.spriteOffsets.size(); ++m)
+            spans.push_back({other.spriteOffsets[m], other.dataEnds[m]});
+    }
+    for (const PointerMirror& mirror : PointerMirrorSlots)
+        for (int place : mirror.places)
+            if (place) spans.push_back({place, place + 2});
+    return spans;
+}
+
+bool Untouched(const std::vector<Span>& foreign, int begin, int end) {
+    return std::none_of(foreign.begin(), foreign.end(), [&](const Span& s) { return s.Meets(begin, end); });
+}
+
+// The sheet's data as one stretch [begin, end) of its bank, or nothing when its sprites do not
+// lie one behind another in table order: moving by 4 is right only for such a sheet.
+bool Contiguous(const SheetLayout& layout, int bank, int& begin, int& end) {
+    if (layout.spriteOffsets.empty()) return false;
+    begin = layout.spriteOffsets.front();
+    end = layout.dataEnds.back();
+    for (std::size_t m = 0; m + 1 < layout.spriteOffsets.size(); ++m)
+        if (layout.spriteOffsets[m + 1] != layout.dataEnds[m]) return false;
+    return begin >= BankStart(bank) && end <= BankEnd(bank);
+}
+
+// Whether every embedded pointer stored at or after `from` still has a high byte above 50 once
+// it has been corrected by `delta`; else its trailing byte would turn into a trailing part.
+bool PointersStayPointers(const RomImage& image, const SheetLayout& layout, int from, int delta) {
+    for (int at : layout.embeddedPointers) {
+        if (at < from) continue;
+        const int value = StepPointer(ByteAt(image, at) << 8 | ByteAt(image, at + 1), delta);
+        if ((value >> 8) <= kLastTrailingPartCount) return false;
+    }
+    return true;
+}
+
+// Every pointer that leads into the data that moved by `delta` from `from` on: the table entries
+// of the sprites after `owner` with their mirrors, and the embedded pointers that were stored at
+// or after `from`, read and written at their new place (high byte first).
+void FixPointers(RomImage& image, const SpriteSheet& sheet, const SheetLayout& layout, int owner, int from,
+                 int delta) {
+    for (int m = owner + 1; m < sheet.spriteCount; ++m) {
+        const int entry = sheet.pointerTableOffset + 2 * m;
+        const int value = StepPointer(Word(image, entry), delta);
+        PutWord(image, entry, value);
+        for (const PointerMirror& mirror : PointerMirrorSlots)
+            if (mirror.entry == entry)
+                for (int place : mirror.places)
+                    if (place) PutWord(image, place, value);
+    }
+    for (int at : layout.embeddedPointers) {
+        if (at < from) continue;
+        const int moved = at + delta;
+        const auto hi = static_cast<std::size_t>(moved);
+        const int value = StepPointer(image[hi] << 8 | image[hi + 1], delta);
+        image[hi] = static_cast<std::uint8_t>(value >> 8);
+        image[hi + 1] = static_cast<std::uint8_t>(value & 0xFF);
+    }
+}
+
+// What both edits check first: the sheet, the entry and the sheet's stretch of data.
+struct Edit {
+    const SpriteSheet* sheet = nullptr;
+    SheetLayout layout;
+    int offset = -1, count = 0, owner = -1;
+    int begin = 0, end = 0;
+};
+
+SpriteEdit Prepare(const RomImage& image, int sheetIndex, int item, Edit& e) {
+    if (sheetIndex < 0 || sheetIndex >= SpriteSheetCount) return SpriteEdit::NoEntry;
+    e.sheet = &SpriteSheetTable[static_cast<std::size_t>(sheetIndex)];
+    e.layout = ScanSheet(image, *e.sheet);
+    if (item < 0 || item >= e.layout.EntryCount()) return SpriteEdit::NoEntry;
+    e.offset = e.layout.EntryOffset(item);
+    e.owner = e.layout.EntryOwner(item);
+    e.count = ByteAt(image, e.offset);
+    if (static_cast<long long>(image.size()) < BankEnd(e.sheet->bank)) return SpriteEdit::Tangled;
+    if (!Contiguous(e.layout, e.sheet->bank, e.begin, e.end)) return SpriteEdit::Tangled;
+    return SpriteEdit::Done;
+}
+
+}  // namespace
+
+int SheetLayout::EntryOffset(int item) const {
+    const int sprites = static_cast<int>(spriteOffsets.size());
+    if (item < 0 || item >= EntryCount()) return -1;
+    if (item < sprites) return spriteOffsets[static_cast<std::size_t>(item)];
+    return parts[static_cast<std::size_t>(item - sprites)].offset;
+}
+
+int SheetLayout::EntryOwner(int item) const {
+    const int sprites = static_cast<int>(spriteOffsets.size());
+    if (item < 0 || item >= EntryCount()) return -1;
+    if (item < sprites) return item;
+    return parts[static_cast<std::size_t>(item - sprites)].owner;
+}
+
+int ReadSpritePointer(const RomImage& image, int entryOffset, int bank) {
+    return SpritePointerTarget(Word(image, entryOffset), bank);
+}
+
+SheetLayout ScanSheet(const RomImage& image, const SpriteSheet& sheet) {
+    SheetLayout layout;
+    for (int m = 0; m < sheet.spriteCount; ++m) {
+        const int offset = ReadSpritePointer(image, sheet.pointerTableOffset + 2 * m, sheet.bank);
+        const int count = ByteAt(image, offset);
+        const int trailingByte = offset + 4 * count + 1;
+        const int trailing = ByteAt(image, trailingByte);
+        layout.spriteOffsets.push_back(offset);
+        layout.dataEnds.push_back(SpriteDataEnd(offset, count, trailing));
+        layout.tilesInUse += count;
+        if (trailing == 0) continue;
+        if (trailing > kLastTrailingPartCount) {
+            layout.embeddedPointers.push_back(trailingByte);
+            continue;
+        }
+        layout.parts.push_back({trailingByte, m});
+        layout.tilesInUse += trailing;
+    }
+    return layout;
+}
+
+SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item) {
+    Edit e;
+    if (const SpriteEdit r = Prepare(image, sheetIndex, item, e); r != SpriteEdit::Done) return r;
+    if (e.count > 39 || e.layout.tilesInUse >= e.sheet->tileBudget) return SpriteEdit::Full;
+    const int at = e.offset + 4 * e.count + 1;  // the entry's trailing byte: the new record goes here
+    if (!PointersStayPointers(image, e.layout, at, 4)) return SpriteEdit::Tangled;
+    // Four bytes of free space must follow the sheet inside its bank, and the byte after them
+    // must be the same padding, so that a later removal can give back exactly what was taken.
+    if (e.end + 5 > BankEnd(e.sheet->bank)) return SpriteEdit::NoRoom;
+    const int padding = ByteAt(image, e.end + 4);
+    for (int i = 0; i < 4; ++i)
+        if (ByteAt(image, e.end + i) != padding) return SpriteEdit::NoRoom;
+    if (!Untouched(ForeignData(image, sheetIndex), at, e.end + 4)) return SpriteEdit::NoRoom;
+
+    std::uint8_t* data = image.data();
+    std::memmove(data + at + 4, data + at, static_cast<std::size_t>(e.end - at));
+    std::copy(kNewSpriteRecord.begin(), kNewSpriteRecord.end(), data + at);
+    data[e.offset] = static_cast<std::uint8_t>(e.count + 1);
+    FixPointers(image, *e.sheet, e.layout, e.owner, at, 4);
+    return SpriteEdit::Done;
+}
+
+SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int record) {
+    Edit e;
+    if (const SpriteEdit r = Prepare(image, sheetIndex, item, e); r != SpriteEdit::Done) return r;
+    if (record < 0 || record >= e.count) return SpriteEdit::NoRecord;
+    if (e.count < 2) return SpriteEdit::TooFew;
+    const int at = e.offset + 4 * record + 1;  // the record that goes
+    if (!PointersStayPointers(image, e.layout, at + 4, -4)) return SpriteEdit::Tangled;
+    if (!Untouched(ForeignData(image, sheetIndex), at, e.end)) return SpriteEdit::NoRoom;
+
+    std::uint8_t* data = image.data();
+    const std::uint8_t padding = data[e.end];
+    std::memmove(data + at, data + at + 4, static_cast<std::size_t>(e.end - at - 4));
+    std::fill(data + e.end - 4, data + e.end, padding);
+    data[e.offset] = static_cast<std::uint8_t>(e.count - 1);
+    FixPointers(image, *e.sheet, e.layout, e.owner, at + 4, -4);
+    return SpriteEdit::Done;
+}
+
+}  // namespace rom
