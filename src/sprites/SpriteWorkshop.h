@@ -1,18 +1,99 @@
 #pragma once
+#include <array>
+
+#include "SpriteRules.h"
 #include "gfx/Editor.h"
+#include "rom/SpriteData.h"
+#include "ui/Controls.h"
 
 namespace sprites {
 
-// The sprite workshop.
+// The sprite workshop (ScrollBox8): the sprites of the 24 sheets, one tile row per record in
+// ScrollBox9, the sprite at twice its size on the 512 x 512 SpriteField, record editing, and
+// adding or removing records with the sheet's data moved in place.
 class SpriteWorkshop {
 public:
     explicit SpriteWorkshop(gfx::Editor& editor);
 
-    // "Sprite Workshop".
+    // "Sprite Workshop" (SpriteWorkshop1Click): opens on the sheet SpriteSheet shows.
     void Open();
+    // OnChange of SpriteSheet: loads the sheet chosen there. Text that names no sheet keeps the
+    // sheet loaded last; that sheet, never the list's index, is the one every edit works on.
+    void SpriteSheetChange();
+    // OnChange of SpriteNumber: the chosen sprite or trailing part with its sets, drawn. Text
+    // that names no entry changes nothing.
+    void SpriteNumberChange();
+    // "Add a tile to this sprite", "Remove a tile from this sprite".
+    void Panel104Click();
+    void Panel105Click();
+    // "Toggle Palettes": the tile sheet steps through the four sprite palettes.
+    void Panel106Click();
+    // "Toggle Tilesheet": two CHR sets on (not for sheets 22 and 23), and the sprite redrawn.
+    void Panel111Click();
+    // SpriteTile01Click .. SpriteTile40Click, row 1..40: the picked tile into the record.
+    void SpriteTileClick(int row);
+    // SpriteTile01ModeChange / SpriteTile01PalChange .. row 40: the attribute from both lists.
+    void SpriteTileAttributeChange(int row);
+    // The eight shift panels, by their place in the shift table (UP UP, up, down, DDown,
+    // LLeft, left, right, RRight).
+    void ShiftClick(int button);
+    // The selected tile row's number - 1, or -1 when no row is selected.
+    int SelectedSpriteTile() const;
+
+    // For the level view's enemy overlay. Loads sheet `sheet` (0..23) and draws its sprite
+    // `sprite` (0 .. the sheet's sprite count - 1) as the workshop does, and returns SpriteField's
+    // picture: 512 x 512, the sprite at twice its size with its origin at (256, 256) on clMaroon.
+    // The workshop is left on that sheet and sprite (its lists, rows and labels) and the tile
+    // sheet shows the sheet's CHR set, as after a choice on the page. What the drawing sets for
+    // itself is put back, also when something throws: EditMode (6 meanwhile, for the sprite
+    // colours), TileSetOffset, PaletteSetOffset, PaletteOverride, RenderedBitmap, the flip flags.
+    // For a sheet or sprite that does not exist it changes nothing and returns nullptr.
+    const ui::TBitmap* DrawWorkshopSprite(int sheet, int sprite);
+    // DrawWorkshopSprite, then the picture drawn onto `target` with the sprite's origin at
+    // (x, y) and its clMaroon pixels left out. False, drawing nothing, where it returns nullptr.
+    bool DrawSpriteOn(int sheet, int sprite, ui::TCanvas& target, int x, int y);
+
+    ui::TImage* SpriteField() const { return field_; }
+    // The sheet last loaded, -1 before the first.
+    int LoadedSheet() const { return loadedSheet_; }
 
 private:
+    struct TileRow {
+        ui::TRadioButton* radio = nullptr;
+        ui::TImage* image = nullptr;
+        ui::TComboBox* mode = nullptr;
+        ui::TComboBox* pal = nullptr;
+    };
+
+    void BuildTileRows();
+    void BuildButtons();
+    // The sheet's lists, SpriteNumber's entries and the two labels, from a fresh scan.
+    void Rescan();
+    void SelectSpriteGraphics();
+    // SpriteOffset for the chosen entry, the two buttons, and the drawing.
+    void ResolveAndDraw();
+    void DrawSprite(int count);
+    void DrawRecord(int row);
+    // Ends an add or remove: lists again, the same entry drawn, row 1 selected.
+    void Rebuild();
+    void ReportRefusal(rom::SpriteEdit result);
+    // The selected row when it is shown, else -1.
+    int SelectedShownRow() const;
+    // Whether row `row` (1..40) stands for one of the current sprite's records.
+    bool RecordExists(int row);
+    void SetRowShown(int row, bool shown);
+
     gfx::Editor& ed_;
+    ui::TImage* field_ = nullptr;
+    ui::TComboBox* spriteSheet_ = nullptr;
+    ui::TComboBox* spriteNumber_ = nullptr;
+    ui::TLabel* tilesInUse_ = nullptr;
+    ui::TLabel* tileBudget_ = nullptr;
+    ui::TPanel* add_ = nullptr;
+    ui::TPanel* remove_ = nullptr;
+    std::array<TileRow, kTileRows> rows_{};
+    int loadedSheet_ = -1;
+    rom::SheetLayout layout_;
 };
 
 }  // namespace sprites

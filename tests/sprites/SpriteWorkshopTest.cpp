@@ -1,0 +1,566 @@
+#include <string>
+#include <vector>
+
+#include <QRect>
+#include <gtest/gtest.h>
+
+#include "SpriteFixtures.h"
+#include "gfx/EditorState.h"
+#include "rom/SpriteData.h"
+#include "sprites/SpriteRules.h"
+#include "support/Driver.h"
+#include "ui/Convert.h"
+
+using namespace sprite_fixtures;
+using testing_support::Editor;
+
+namespace {
+
+std::string Row(const char* prefix, int k, const char* suffix = "") {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d%s", prefix, k, suffix);
+    return name;
+}
+
+std::vector<Record> Records(int n, int base) {
+    std::vector<Record> r;
+    for (int i = 0; i < n; ++i)
+        r.push_back({static_cast<std::uint8_t>(0xE0 + 8 * i), static_cast<std::uint8_t>(0x10 + 8 * i),
+                     static_cast<std::uint8_t>(base + i), static_cast<std::uint8_t>(i & 3)});
+    return r;
+}
+
+class Workshop : public ::testing::Test {
+protected:
+    Editor ed;
+    SpriteRom world;
+    rom::RomImage original;
+
+    gfx::EditorState& S() { return ed.State(); }
+    ui::TComboBox* List(const std::string& name) { return ed.Control<ui::TComboBox>(name); }
+    bool Shown(const std::string& name) { return ui::Visible(ed.Control(name)); }
+    const ui::TBitmap& Picture(const std::string& image) { return ed.Control<ui::TImage>(image)->Picture(); }
+    const ui::TBitmap& Field() { return Picture("SpriteField"); }
+    std::uint8_t Byte(int x) { return S().RomImage[static_cast<std::size_t>(x)]; }
+
+    // Loads the world as built and opens the workshop on sheet `sheet`, entry `item`.
+    void OpenAt(int sheet, int item = 0) {
+        original = world.Build();
+        ed.LoadImage(original);
+        ed.Menu("SpriteWorkshop1");
+        if (sheet != 0) List("SpriteSheet")->UserPick(sheet);
+        if (item != 0) List("SpriteNumber")->UserPick(item);
+    }
+    void Pick(int item) { List("SpriteNumber")->UserPick(item); }
+
+    // Pixels of record `r`'s 16 x 16 square on the field that are not its tile in the sets in use,
+    // its colour-0 pixels showing clMaroon.
+    int FieldMismatches(const Record& r) {
+        const int left = 2 * sprites::ReadTileOffset(r.x), top = 2 * sprites::ReadTileOffset(r.y);
+        int wrong = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (Field().Pixel(left + x, top + y) != Expected(r, x / 2, y / 2)) ++wrong;
+        return wrong;
+    }
+    // The same for row `k`'s 32 x 32 image, drawn four times enlarged.
+    int RowMismatches(int k, const Record& r) {
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (Picture(Row("SpriteTile", k)).Pixel(x, y) != Expected(r, x / 4, y / 4)) ++wrong;
+        return wrong;
+    }
+    ui::TColor Expected(const Record& r, int x, int y) {
+        return SpritePixel(S().RomImage, S().TileSetOffset, S().PaletteSetOffset, r.tile, r.attribute & 3,
+                           r.attribute >> 5, x, y);
+    }
+};
+
+TEST_F(Workshop, ControlsStandWhereTheLayoutPutsThem) {
+    const auto& f = ed.Window().Frames;
+    QWidget* page = f.ScrollBox[8]->Content();
+    QWidget* rows = f.ScrollBox[9]->Content();
+    EXPECT_EQ(f.ScrollBox[9]->geometry(), QRect(520, 88, 353, 417));
+    EXPECT_EQ(ed.Control("SpriteField")->parentWidget(), page);
+    EXPECT_EQ(ed.Control("SpriteField")->geometry(), QRect(0, 0, 512, 512));
+
+    struct PanelRow {
+        const char* name;
+        const char* caption;
+        int width, height;
+        ui::TColor colour, font;
+    };
+    const PanelRow panels[] = {
+        {"Panel104", "Add a tile to this sprite", 145, 17, 0x0000FF, ui::clWindowText},
+        {"Panel105", "Remove a tile from this sprite", 145, 17, 0x0000FF, ui::clWindowText},
+        {"Panel106", "Toggle Palettes", 89, 41, ui::clBlack, ui::clMaroon},
+        {"Panel111", "Toggle Tilesheet", 89, 41, ui::clBlack, ui::clMaroon},
+        {"Panel107", "UP UP", 41, 21, 0x0000FF, ui::clWindowText},
+        {"Panel100", "up", 41, 21, 0x0000FF, ui::clWindowText},
+        {"Panel101", "down", 41, 21, 0x0000FF, ui::clWindowText},
+        {"Panel108", "DDown", 41, 21, 0x0000FF, ui::clWindowText},
+        {"Panel109", "LLeft", 41, 21, 0x0000FF, ui::clWindowText},
+        {"Panel102", "left", 41, 21, 0x0000FF, ui::clWindowText},
+        {"Panel103", "right", 41, 21, 0x0000FF, ui::clWindowText},
+        {"Panel110", "RRight", 41, 21, 0x0000FF, ui::clWindowText},
+    };
+    for (const PanelRow& r : panels) {
+        auto* p = ed.Control<ui::TPanel>(r.name);
+        ASSERT_NE(p, nullptr) << r.name;
+        EXPECT_EQ(p->parentWidget(), page) << r.name;
+        EXPECT_EQ(p->Caption(), r.caption) << r.name;
+        EXPECT_EQ(p->size(), QSize(r.width, r.height)) << r.name;
+        EXPECT_EQ(ui::Color(p), r.colour) << r.name;
+        EXPECT_EQ(p->Font.Color, r.font) << r.name;
+    }
+    // The shift panels form a cross: the vertical arm in one column, the horizontal in one row.
+    const int column = ed.Control("Panel107")->x();
+    for (const char* n : {"Panel100", "Panel101", "Panel108"}) EXPECT_EQ(ed.Control(n)->x(), column) << n;
+    const int row = ed.Control("Panel109")->y();
+    for (const char* n : {"Panel102", "Panel103", "Panel110"}) EXPECT_EQ(ed.Control(n)->y(), row) << n;
+
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label11", "Sprite Sheet:"},
+        {"Label12", "Sprite Number:"},
+        {"Label13", "Total Number Of Tiles Currently Being Used: 0"},
+        {"Label14", "Maximum Number Of Tiles Which Can Be Used: 0"},
+        {"Label15", "Shift Selected Tile:"},
+    };
+    for (const auto& [name, caption] : labels) EXPECT_EQ(ed.Control<ui::TLabel>(name)->Caption(), caption) << name;
+
+    auto* sheets = List("SpriteSheet");
+    EXPECT_EQ(sheets->width(), 185);
+    EXPECT_EQ(List("SpriteNumber")->width(), 145);
+    ASSERT_EQ(sheets->Count(), 24);
+    for (int k = 0; k < 24; ++k) EXPECT_EQ(sheets->Item(k), rom::SpriteSheetTable[static_cast<std::size_t>(k)].name);
+    EXPECT_EQ(sheets->Item(9), "Round 3 ");
+    EXPECT_EQ(sheets->ItemIndex(), 0);
+    EXPECT_EQ(List("SpriteNumber")->Count(), 0);
+
+    for (int k = 1; k <= 40; ++k) {
+        auto* radio = ed.Control<ui::TRadioButton>("RadioButton" + std::to_string(k));
+        ASSERT_NE(radio, nullptr);
+        EXPECT_EQ(radio->parentWidget(), rows);
+        EXPECT_EQ(radio->text().toStdString(), "Tile " + std::to_string(k));
+        EXPECT_FALSE(radio->Checked());
+        EXPECT_EQ(ed.Control(Row("SpriteTile", k))->size(), QSize(32, 32));
+        if (k > 1) {
+            EXPECT_GT(ed.Control(Row("SpriteTile", k))->y(), ed.Control(Row("SpriteTile", k - 1))->y());
+        }
+        auto* mode = List(Row("SpriteTile", k, "Mode"));
+        auto* pal = List(Row("SpriteTile", k, "Pal"));
+        ASSERT_EQ(mode->Count(), 8);
+        ASSERT_EQ(pal->Count(), 4);
+        EXPECT_EQ(mode->ItemIndex(), -1);
+        EXPECT_EQ(pal->ItemIndex(), -1);
+    }
+    EXPECT_EQ(List("SpriteTile07Mode")->Item(7), "X/Y-Mirror & Background Priority");
+    EXPECT_EQ(List("SpriteTile07Mode")->Item(6), "X/Y Mirror");
+    EXPECT_EQ(List("SpriteTile40Pal")->Item(3), "S. Pallette 4");
+}
+
+TEST_F(Workshop, OpensOnSheetZeroOnceAnImageIsLoaded) {
+    ed.Menu("SpriteWorkshop1");
+    EXPECT_EQ(S().EditMode, -1);
+    EXPECT_EQ(List("SpriteNumber")->Count(), 0);
+
+    OpenAt(0);
+    EXPECT_EQ(S().EditMode, 6);
+    EXPECT_EQ(S().AreaCode, 2);
+    EXPECT_EQ(S().SelectionText, "-1");
+    const auto& f = ed.Window().Frames;
+    EXPECT_EQ(f.GroupBox1->Caption(), "Doorways");
+    EXPECT_EQ(f.GroupBox2->Caption(), "");
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) EXPECT_EQ(ui::Visible(f.ScrollBox[static_cast<std::size_t>(n)]), n == 1 || n == 8) << n;
+    EXPECT_FALSE(ui::Visible(f.SelectionImage));
+    EXPECT_EQ(f.SelectionImage->size(), QSize(32, 32));
+
+    auto* number = List("SpriteNumber");
+    ASSERT_EQ(number->Count(), 49);
+    EXPECT_EQ(number->Item(0), "0");
+    EXPECT_EQ(number->Item(48), "48");
+    EXPECT_EQ(number->ItemIndex(), 0);
+    EXPECT_EQ(ed.Control<ui::TLabel>("Label14")->Caption(), "Maximum Number Of Tiles Which Can Be Used: 230");
+    EXPECT_EQ(ed.Control<ui::TLabel>("Label13")->Caption(), "Total Number Of Tiles Currently Being Used: 49");
+    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
+    EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 0, 0));
+    EXPECT_EQ(S().TileSetOffset, 0x20010);
+    EXPECT_EQ(S().PaletteSetOffset, 0x1B0F7);
+    // The tile sheet in the sprite palette PreviewPalette + 4: tile 0x21's pixel (0, 0).
+    EXPECT_EQ(Picture("Image21").Pixel(1, 1), SpritePixel(original, 0x20010, 0x1B0F7, 0x21, 0, 0, 0, 0));
+    EXPECT_TRUE(S().RomImage == original);
+}
+
+// Records from the last to the first at twice their size around (256, 256); colour 0 left
+// out on the field and maroon in the rows.
+TEST_F(Workshop, DrawsTheSpriteOnTheFieldAndInItsRows) {
+    const Record r1{0x00, 0x00, 5, 0x42}, r2{0x00, 0x00, 9, 0x00}, r3{0x80, 0x80, 17, 0xC1}, r4{0xF8, 0x08, 30, 0x23};
+    world.sheets[15][0] = {{r1, r2, r3, r4}};
+    OpenAt(15);
+    EXPECT_EQ(FieldMismatches(r3), 0);
+    EXPECT_EQ(FieldMismatches(r4), 0);
+    // Record 1 lies over record 2; record 2 shows through record 1's colour-0 pixels.
+    int wrong = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const ui::TColor top = Expected(r1, x / 2, y / 2);
+            const ui::TColor want = top != ui::clMaroon ? top : Expected(r2, x / 2, y / 2);
+            if (Field().Pixel(256 + x, 256 + y) != want) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+    for (const auto& [x, y] : {std::pair{255, 255}, {272, 256}, {0, 16}, {511, 511}, {300, 100}})
+        EXPECT_EQ(Field().Pixel(x, y), ui::clMaroon) << x << "," << y;
+
+    const Record records[] = {r1, r2, r3, r4};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(RowMismatches(k, records[k - 1]), 0) << k;
+        EXPECT_EQ(List(Row("SpriteTile", k, "Mode"))->ItemIndex(), records[k - 1].attribute >> 5) << k;
+        EXPECT_EQ(List(Row("SpriteTile", k, "Pal"))->ItemIndex(), records[k - 1].attribute & 3) << k;
+    }
+    EXPECT_EQ(List("SpriteTile01Mode")->Text(), "X-Mirror");
+    EXPECT_EQ(List("SpriteTile01Pal")->Text(), "S. Pallette 3");
+    for (int k = 1; k <= 40; ++k) {
+        for (const std::string& n : {"RadioButton" + std::to_string(k), Row("SpriteTile", k),
+                                     Row("SpriteTile", k, "Mode"), Row("SpriteTile", k, "Pal")})
+            EXPECT_EQ(Shown(n), k <= 4) << n;
+    }
+    EXPECT_TRUE(Shown("Panel104"));
+    EXPECT_TRUE(Shown("Panel105"));
+    // What the drawing leaves: record 1's place and palette, no flag set.
+    EXPECT_EQ(S().PaletteOverride, 6);
+    EXPECT_EQ(S().TileDrawX, 128);
+    EXPECT_EQ(S().TileDrawY, 128);
+    EXPECT_EQ(S().DrawingSprite, 0);
+    EXPECT_EQ(S().FlipHorizontal, 0);
+    EXPECT_EQ(S().FlipVertical, 0);
+    EXPECT_TRUE(S().RomImage == original);
+}
+
+TEST_F(Workshop, ButtonsAndRowsFollowTheCountAndTheBudget) {
+    world.sheets[23][0] = {Records(40, 0)};
+    world.sheets[23][1] = {Records(45, 0)};
+    world.sheets[23][2] = {{}};
+    world.sheets[23][3] = {Records(2, 0)};
+    OpenAt(23);
+    struct Case {
+        int item;
+        bool add, remove;
+        int rows;
+    };
+    const Case cases[] = {{0, false, true, 40}, {1, false, true, 40}, {2, true, false, 1}, {3, true, true, 2},
+                          {4, true, false, 1}};
+    for (const Case& c : cases) {
+        Pick(c.item);
+        EXPECT_EQ(Shown("Panel104"), c.add) << c.item;
+        EXPECT_EQ(Shown("Panel105"), c.remove) << c.item;
+        for (int k = 1; k <= 40; ++k) EXPECT_EQ(Shown(Row("SpriteTile", k)), k <= c.rows) << c.item << " row " << k;
+    }
+    // Sheet 3's two one-record sprites use up its budget of 2: no sprite of it offers "Add".
+    List("SpriteSheet")->UserPick(3);
+    for (int item : {0, 1}) {
+        Pick(item);
+        EXPECT_FALSE(Shown("Panel104")) << item;
+    }
+}
+
+TEST_F(Workshop, EachEntryIsDrawnWithItsSetsAndTheTileSheetFollowsStepByStep) {
+    OpenAt(2, 13);
+    EXPECT_EQ(S().TileSetOffset, 0x20010);
+    Pick(14);
+    EXPECT_EQ(S().TileSetOffset, 0x30010);
+    EXPECT_EQ(S().PaletteSetOffset, 0x1AF03);
+    const Record first = world.sheets[2][14].records[0];
+    EXPECT_EQ(FieldMismatches(first), 0);
+    // The tile sheet shows set 16 now.
+    EXPECT_EQ(Picture("Image03").Pixel(9, 9), SpritePixel(original, 0x30010, 0x1AF03, 3, 0, 0, 2, 2));
+
+    // A jump across the change from farther away changes the sets but not the tile sheet.
+    Pick(3);
+    const QImage before = Picture("Image03").Image().copy();
+    Pick(15);
+    EXPECT_EQ(S().TileSetOffset, 0x30010);
+    EXPECT_TRUE(Picture("Image03").Image() == before);
+}
+
+TEST_F(Workshop, TrailingPartsAreListedAfterTheSpritesAndDrawnLikeThem) {
+    world.sheets[15][1] = {Records(1, 0x40), Records(2, 0x50)};
+    world.sheets[15][3] = {Records(1, 0x60), Records(3, 0x70)};
+    OpenAt(15);
+    auto* number = List("SpriteNumber");
+    ASSERT_EQ(number->Count(), 6);
+    EXPECT_EQ(number->Item(4), "-1");
+    EXPECT_EQ(number->Item(5), "-2");
+    EXPECT_EQ(ed.Control<ui::TLabel>("Label13")->Caption(), "Total Number Of Tiles Currently Being Used: 9");
+    EXPECT_EQ(S().TrailingPartCount, 2);
+    EXPECT_EQ(S().TrailingPartOwner[1], 4);
+    Pick(5);
+    EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 15, 3) + 5);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(FieldMismatches(world.sheets[15][3].part[static_cast<std::size_t>(k - 1)]), 0) << k;
+    EXPECT_TRUE(Shown("SpriteTile03"));
+    EXPECT_FALSE(Shown("SpriteTile04"));
+    // Typed text: the entry whose text it is, or nothing at all.
+    number->UserType("-1");
+    EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 15, 1) + 5);
+    number->UserType("7x");
+    EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 15, 1) + 5);
+    EXPECT_TRUE(ed.errors.empty());
+    EXPECT_TRUE(S().RomImage == original);
+}
+
+TEST_F(Workshop, ATileClickWritesThePickIntoItsRecord) {
+    world.sheets[15][0] = {Records(3, 0x10)};
+    world.sheets[15][1] = {{}};
+    OpenAt(15);
+    const QImage field = Field().Image().copy();
+    ed.Click("SpriteTile03");
+    EXPECT_TRUE(S().RomImage == original);
+    EXPECT_TRUE(Field().Image() == field);
+
+    ed.Click("Imagec8");
+    EXPECT_EQ(S().SelectionText, "200");
+    ed.Click("SpriteTile03");
+    rom::RomImage want = original;
+    want[static_cast<std::size_t>(S().SpriteOffset + 11)] = 0xC8;
+    EXPECT_TRUE(S().RomImage == want);
+    EXPECT_EQ(S().SelectionText, "200");
+    Record r3 = world.sheets[15][0].records[2];
+    r3.tile = 0xC8;
+    EXPECT_EQ(RowMismatches(3, r3), 0);
+    EXPECT_EQ(FieldMismatches(r3), 0);
+
+    // A sprite without records shows row 1, but row 1 stands for no record: nothing is written.
+    Pick(1);
+    EXPECT_TRUE(Shown("SpriteTile01"));
+    ed.Click("SpriteTile01");
+    List("SpriteTile01Mode")->UserPick(2);
+    EXPECT_TRUE(S().RomImage == want);
+}
+
+TEST_F(Workshop, ModeAndPaletteListsComposeTheAttribute) {
+    world.sheets[15][0] = {{{0x00, 0x00, 5, 0x5D}}};
+    OpenAt(15);
+    const int attribute = S().SpriteOffset + 4;
+    struct Case {
+        const char* list;
+        int pick;
+        int written;
+    };
+    const Case cases[] = {{"SpriteTile01Pal", 3, 0x43}, {"SpriteTile01Mode", 4, 0x81}, {"SpriteTile01Mode", 0, 0x01}};
+    for (const Case& c : cases) {
+        S().RomImage = original;
+        Pick(0);
+        EXPECT_EQ(List("SpriteTile01Mode")->Text(), "X-Mirror");
+        EXPECT_EQ(List("SpriteTile01Pal")->Text(), "S. Pallette 2");
+        List(c.list)->UserPick(c.pick);
+        rom::RomImage want = original;
+        want[static_cast<std::size_t>(attribute)] = static_cast<std::uint8_t>(c.written);
+        EXPECT_TRUE(S().RomImage == want) << c.list << " " << c.pick;
+    }
+
+    // Text that names no entry writes nothing, and the list shows the record's entry again.
+    S().RomImage = original;
+    Pick(0);
+    List("SpriteTile01Mode")->UserType("Mirror");
+    List("SpriteTile01Pal")->UserType("");
+    EXPECT_TRUE(S().RomImage == original);
+    EXPECT_EQ(List("SpriteTile01Mode")->Text(), "X-Mirror");
+    EXPECT_EQ(List("SpriteTile01Pal")->Text(), "S. Pallette 2");
+    List("SpriteTile01Mode")->UserType("Y-Mirror");
+    EXPECT_EQ(Byte(attribute), 0x81);
+}
+
+TEST_F(Workshop, ShiftButtonsMoveOnlyTheSelectedShownRecord) {
+    constexpr int Y = 1, X = 2;
+    struct Case {
+        const char* panel;
+        int row, byte;
+        int start, moved;
+    };
+    const Case cases[] = {
+        {"Panel100", 1, Y, 0x00, 0xFF}, {"Panel101", 1, Y, 0xFF, 0x00}, {"Panel103", 1, X, 0x7F, 0x80},
+        {"Panel102", 1, X, 0x80, 0x7F}, {"Panel107", 1, Y, 0x05, 0xFF}, {"Panel107", 5, Y, 0x85, 0x7B},
+        {"Panel108", 5, Y, 0xF6, 0x00}, {"Panel109", 5, X, 0x0A, 0x00}, {"Panel110", 2, X, 0x7B, 0x85},
+    };
+    world.sheets[15][0] = {Records(5, 0x10)};
+    world.sheets[15][1] = {Records(1, 0x20)};
+    OpenAt(15);
+    for (const Case& c : cases) {
+        const int at = S().SpriteOffset + 4 * (c.row - 1) + c.byte;
+        S().RomImage[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(c.start);
+        const rom::RomImage before = S().RomImage;
+        ed.Click("RadioButton" + std::to_string(c.row));
+        ed.Click(c.panel);
+        rom::RomImage want = before;
+        want[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(c.moved);
+        EXPECT_TRUE(S().RomImage == want) << c.panel << " row " << c.row;
+    }
+    // Row 5 stays selected when a one-record sprite is chosen; hidden, it moves nothing.
+    ed.Click("RadioButton5");
+    Pick(1);
+    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton5")->Checked());
+    EXPECT_FALSE(Shown("RadioButton5"));
+    const rom::RomImage before = S().RomImage;
+    for (const char* p : {"Panel100", "Panel101", "Panel102", "Panel103", "Panel107", "Panel108", "Panel109", "Panel110"})
+        ed.Click(p);
+    EXPECT_TRUE(S().RomImage == before);
+}
+
+// Adding to sprite 1 of sheet 15 (as the pure rule moves it), then removing the new record
+// gives the image back byte for byte.
+TEST_F(Workshop, AddThenRemoveThroughThePageGivesBackTheImage) {
+    world.sheets[15][1] = {Records(2, 0x20)};
+    OpenAt(15, 1);
+    ed.Click("RadioButton2");
+    ed.Click("Panel104");
+    rom::RomImage want = original;
+    ASSERT_EQ(rom::AddSpriteRecord(want, 15, 1), rom::SpriteEdit::Done);
+    EXPECT_TRUE(S().RomImage == want);
+    EXPECT_EQ(ed.Control<ui::TLabel>("Label13")->Caption(), "Total Number Of Tiles Currently Being Used: 6");
+    EXPECT_EQ(List("SpriteNumber")->Text(), "1");
+    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
+    EXPECT_TRUE(Shown("SpriteTile03"));
+    EXPECT_EQ(FieldMismatches({0xC2, 0xC4, 0, 0}), 0);
+
+    ed.Click("RadioButton3");
+    ed.Click("Panel105");
+    EXPECT_TRUE(S().RomImage == original);
+    EXPECT_EQ(ed.Control<ui::TLabel>("Label13")->Caption(), "Total Number Of Tiles Currently Being Used: 5");
+    EXPECT_FALSE(Shown("SpriteTile03"));
+    EXPECT_TRUE(ed.errors.empty());
+}
+
+TEST_F(Workshop, AddingAndRemovingNeedASelectedShownRow) {
+    world.sheets[15][0] = {Records(3, 0x10)};
+    world.sheets[15][1] = {Records(2, 0x20)};
+    OpenAt(15);
+    ed.Click("RadioButton3");
+    Pick(1);  // two records: both buttons are offered, but row 3 is hidden and stays selected
+    ASSERT_TRUE(Shown("Panel104"));
+    ASSERT_TRUE(Shown("Panel105"));
+    ed.Click("Panel104");
+    ed.Click("Panel105");
+    EXPECT_TRUE(S().RomImage == original);
+    EXPECT_TRUE(ed.errors.empty());
+}
+
+TEST_F(Workshop, AMoveThatWouldDamageOtherDataIsRefusedAndSaidSo) {
+    OpenAt(15);
+    const int end = DataEnd(world.sheets[15], DataStart(15));
+    S().RomImage[static_cast<std::size_t>(end + 1)] = 0x00;  // no free space behind the sheet
+    const rom::RomImage before = S().RomImage;
+    ed.Click("Panel104");
+    EXPECT_TRUE(S().RomImage == before);
+    ASSERT_EQ(ed.errors.size(), 1u);
+    EXPECT_NE(ed.errors[0].find("free space"), std::string::npos);
+}
+
+// Text typed into the sheet list that names no sheet keeps the sheet loaded last: its bank, its
+// table and its data, whatever the list's index says.
+TEST_F(Workshop, TheSheetInUseIsTheSheetLastLoaded) {
+    OpenAt(22);
+    const int sprite0 = SpriteAt(original, 22, 0);
+    List("SpriteSheet")->UserType("Intro");
+    EXPECT_EQ(List("SpriteSheet")->ItemIndex(), -1);
+    EXPECT_EQ(List("SpriteNumber")->Count(), 30);
+    EXPECT_EQ(S().SpriteOffset, sprite0);
+    ed.Click("Panel104");
+    rom::RomImage want = original;
+    ASSERT_EQ(rom::AddSpriteRecord(want, 22, 0), rom::SpriteEdit::Done);
+    EXPECT_TRUE(S().RomImage == want);
+    EXPECT_EQ(S().SpriteOffset, sprite0);
+
+    List("SpriteSheet")->UserType("Round 2");
+    EXPECT_EQ(ed.Window().Sprites->LoadedSheet(), 7);
+    EXPECT_EQ(List("SpriteNumber")->Count(), 12);
+}
+
+TEST_F(Workshop, TogglePalettesStepsTheTileSheetOnly) {
+    OpenAt(0);
+    const QImage field = Field().Image().copy();
+    const QImage tile = Picture("Image21").Image().copy();
+    const int start = S().PreviewPalette;
+    for (int i = 1; i <= 4; ++i) {
+        ed.Click("Panel106");
+        EXPECT_EQ(S().PreviewPalette, (start + i) % 4);
+        EXPECT_TRUE(Field().Image() == field);
+        EXPECT_EQ(Picture("Image21").Image() == tile, i == 4) << i;
+    }
+    EXPECT_TRUE(S().RomImage == original);
+}
+
+TEST_F(Workshop, ToggleTilesheetStepsTwoSetsAndRedrawsTheSprite) {
+    OpenAt(1);
+    ed.Click("Panel111");
+    EXPECT_EQ(S().TileSetOffset, 0x20010);
+    List("SpriteSheet")->UserPick(0);
+    ed.Click("Panel111");
+    EXPECT_EQ(S().TileSetOffset, 0x22010);
+    EXPECT_EQ(FieldMismatches(world.sheets[0][0].records[0]), 0);  // drawn from the stepped set
+    Pick(1);
+    EXPECT_EQ(S().TileSetOffset, 0x20010);  // the next choice takes the sheet's own set again
+    List("SpriteSheet")->UserPick(22);
+    ed.Click("Panel111");
+    EXPECT_EQ(S().TileSetOffset, 0x39010);
+    EXPECT_TRUE(S().RomImage == original);
+}
+
+TEST_F(Workshop, ReopeningShowsTheSheetLastShownAtItsFirstSprite) {
+    OpenAt(7, 3);
+    ed.Menu("Round13");
+    EXPECT_EQ(S().EditMode, 3);
+    ed.Menu("SpriteWorkshop1");
+    EXPECT_EQ(List("SpriteSheet")->ItemIndex(), 7);
+    EXPECT_EQ(List("SpriteNumber")->ItemIndex(), 0);
+    EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 7, 0));
+}
+
+// The level view's enemy overlay draws through the workshop from another page.
+TEST_F(Workshop, TheOverlayEntryDrawsASpriteAndPutsTheEditorStateBack) {
+    world.sheets[9][4] = {{{0xF8, 0xF8, 40, 0x41}, {0x00, 0x10, 41, 0x02}}};
+    original = world.Build();
+    ed.LoadImage(original);
+    ed.Menu("Round13");
+    gfx::EditorState& s = S();
+    const int mode = s.EditMode, tiles = s.TileSetOffset, palette = s.PaletteSetOffset;
+    sprites::SpriteWorkshop& w = *ed.Window().Sprites;
+
+    EXPECT_EQ(w.DrawWorkshopSprite(24, 0), nullptr);
+    EXPECT_EQ(w.DrawWorkshopSprite(9, 12), nullptr);
+    EXPECT_EQ(List("SpriteNumber")->Count(), 0);
+
+    const ui::TBitmap* field = w.DrawWorkshopSprite(9, 4);
+    ASSERT_EQ(field, &Field());
+    EXPECT_EQ(s.EditMode, mode);
+    EXPECT_EQ(s.TileSetOffset, tiles);
+    EXPECT_EQ(s.PaletteSetOffset, palette);
+    EXPECT_EQ(List("SpriteSheet")->ItemIndex(), 9);
+    EXPECT_EQ(List("SpriteNumber")->ItemIndex(), 4);
+    {
+        gfx::Restore<int> t(s.TileSetOffset), p(s.PaletteSetOffset);
+        s.TileSetOffset = 0x24010;  // sheet 9's sets for its sprite 4
+        s.PaletteSetOffset = 0x1AF4E;
+        for (const Record& r : world.sheets[9][4].records) EXPECT_EQ(FieldMismatches(r), 0);
+    }
+
+    // Onto a target, origin at (16, 16): the first record's square is (0, 0)-(16, 16) and its
+    // colour-0 pixels leave the target as it was.
+    ui::TBitmap target(64, 64);
+    target.Canvas().BrushColor = ui::clWhite;
+    target.Canvas().FillRect({0, 0, 64, 64});
+    ASSERT_TRUE(w.DrawSpriteOn(9, 4, target.Canvas(), 16, 16));
+    const Record r = world.sheets[9][4].records[0];
+    int wrong = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const ui::TColor c = SpritePixel(original, 0x24010, 0x1AF4E, r.tile, 1, 2, x / 2, y / 2);
+            if (target.Pixel(x, y) != (c == ui::clMaroon ? ui::clWhite : c)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(target.Pixel(40, 40), ui::clWhite);
+    EXPECT_FALSE(Field().Transparent);
+    EXPECT_EQ(s.EditMode, mode);
+    EXPECT_TRUE(s.RomImage == original);
+}
+
+}  // namespace
