@@ -294,8 +294,21 @@ TEST_F(LevelPage, PickerShowsColumnsOrAttributeSetsInTheirOwnColours) {
     const Swatch swatches[] = {{0, 0, 0x000080},   {30, 30, 0x000080}, {0, 160, 0x000080}, {16, 160, 0x008000},
                                {0, 176, 0x800080}, {16, 176, 0x800000}, {30, 190, 0x800000}};
     for (const Swatch& s : swatches) EXPECT_EQ(set3.Pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
+    // A picked attribute set shows in the selection box; "Toggle Palettes" leaves it alone.
+    ed.Click("Column03");
+    const ui::TBitmap& selection = ed.Window().Frames.SelectionColumn->Picture();
+    EXPECT_EQ(selection.Pixel(16, 176), 0x800000u);
+    ed.Window().Frames.SelectionColumn->Canvas().SetPixel(16, 176, ui::clWhite);
+    ed.Click("Panel9");
+    EXPECT_EQ(selection.Pixel(16, 176), ui::clWhite);
     ed.Click("TogglePEdit");
     EXPECT_EQ(VisiblePickers(), 98);
+
+    // Hidden picker images are neither drawn nor changed.
+    Image("Column50")->Canvas().SetPixel(0, 0, ui::clWhite);
+    Open("Round6Room1");
+    EXPECT_EQ(VisiblePickers(), 4);
+    EXPECT_EQ(Image("Column50")->Picture().Pixel(0, 0), ui::clWhite);
 }
 
 TEST_F(LevelPage, PaletteEditingSwitchesPickerAndMarkers) {
