@@ -36,6 +36,10 @@ TForm1::TForm1() {
         return colours;
     };
     Sprites = std::make_unique<sprites::SpriteWorkshop>(*Shared);
+    // The level view's enemy overlay draws its sprites through the workshop.
+    Levels->Links().DrawWorkshopSprite = [this](int sheet, int sprite) {
+        return Sprites->DrawWorkshopSprite(sheet, sprite);
+    };
     Hacks = std::make_unique<hacks::PlayerHacksPage>(*Shared);
     Enemies = std::make_unique<enemies::EnemiesPage>(*Shared);
     BuildMenu();

@@ -529,7 +529,8 @@ TEST_F(Workshop, TheOverlayEntryDrawsASpriteAndPutsTheEditorStateBack) {
     EXPECT_EQ(w.DrawWorkshopSprite(9, 12), nullptr);
     EXPECT_EQ(List("SpriteNumber")->Count(), 0);
 
-    const ui::TBitmap* field = w.DrawWorkshopSprite(9, 4);
+    // The window hands the level view this very entry.
+    const ui::TBitmap* field = ed.Window().Levels->Links().DrawWorkshopSprite(9, 4);
     ASSERT_EQ(field, &Field());
     EXPECT_EQ(s.EditMode, mode);
     EXPECT_EQ(s.TileSetOffset, tiles);
@@ -561,6 +562,34 @@ TEST_F(Workshop, TheOverlayEntryDrawsASpriteAndPutsTheEditorStateBack) {
     EXPECT_FALSE(Field().Transparent);
     EXPECT_EQ(s.EditMode, mode);
     EXPECT_TRUE(s.RomImage == original);
+}
+
+// With the window's hook in place, an enemy on the level view is the workshop's sprite: a
+// "Skeleton (Round 3)" (type byte 11: sheet 9, sprite 4) in row 0 of Round 1's first position.
+TEST_F(Workshop, EnemiesOnTheLevelViewAreDrawnThroughTheWorkshop) {
+    const Record r{0xF8, 0xF8, 40, 0x01};
+    world.sheets[9][4] = {{r}};
+    original = world.Build();
+    original[0x1EDB9] = 1;      // position 0: preset RoundFirstPreset + 0
+    original[0x1F60D] = 11;     // its type byte
+    original[0x1F60E] = 0x00;   // row 0, no item
+    ed.LoadImage(original);
+    ed.Menu("Round12");
+    ed.Click("ToggleEnemyView");
+    EXPECT_EQ(S().EditMode, 2);
+    // The sprite's origin lands at (16, 16): its one record covers (0, 0)-(16, 16) of Level01.
+    const ui::TBitmap& level = Picture("Level01");
+    int drawn = 0, wrong = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const ui::TColor c = SpritePixel(original, 0x24010, 0x1AF4E, r.tile, 1, 0, x / 2, y / 2);
+            if (c == ui::clMaroon) continue;
+            ++drawn;
+            if (level.Pixel(x, y) != c) ++wrong;
+        }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(S().RomImage == original);
 }
 
 }  // namespace
