@@ -7,6 +7,7 @@
 #include "gfx/EditorState.h"
 #include "rom/DoorTable.h"
 #include "rom/EnemyNames.h"
+#include "levels/LevelRules.h"
 #include "rom/LevelTable.h"
 
 using namespace level_fixtures;
@@ -279,6 +280,36 @@ TEST_F(Overlay, LevelStateComesBackWhenTheWorkshopFails) {
     ed.Click("Panel2");
     EXPECT_EQ(ed.errors.size(), 1u);
     EXPECT_EQ(S().EditMode, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// With the sprite workshop itself: the item drawn last lies over the level where its sprite
+// has pixels, and the workshop stays on the sheet and sprite drawn last.
+TEST_F(Overlay, TheWorkshopDrawsTheSprites) {
+    PlaceRound1Enemies();
+    ed.Menu("Round12");
+    ed.Click("ToggleEnemyView");
+    EXPECT_EQ(S().EditMode, 2);
+    EXPECT_EQ(S().TileSetOffset, rom::Levels[0].tileSetOffset());
+    EXPECT_EQ(S().PaletteSetOffset, rom::Levels[0].paletteSetOffset());
+    EXPECT_EQ(List("SpriteSheet")->ItemIndex(), 0);
+    EXPECT_EQ(List("SpriteNumber")->Text(), "45");  // the "?" in Level02, the last sprite drawn
+
+    const ui::TBitmap& field = Image("SpriteField")->Picture();
+    const levels::Point at = levels::ItemOverlayAt(1, 2);
+    int drawn = 0, wrong = 0;
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int fx = x - at.x, fy = y - at.y;
+            if (fx < 0 || fy < 0 || fx > 510 || fy > 510 || field.Pixel(fx, fy) == ui::clMaroon) continue;
+            ++drawn;
+            wrong += Pixel("Level02", x, y) != field.Pixel(fx, fy);
+        }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
