@@ -2,7 +2,7 @@
 
 namespace enemies {
 
-EnemiesPage::EnemiesPage(gfx::Editor& editor) : ed_(editor) {}
+EnemiesPage::EnemiesPage(gfx::Editor& editor) : ed_(editor), hacks_(editor) {}
 
 void EnemiesPage::Open() {
     gfx::EditorState& s = ed_.State;
@@ -11,6 +11,7 @@ void EnemiesPage::Open() {
     s.EditMode = 8;
     s.AreaCode = 2;
     gfx::ApplyPageRule(s, ed_.Frames, gfx::PageLook{"", "", {11}});
+    hacks_.LoadEnemySettings();
 }
 
 }  // namespace enemies

@@ -1,4 +1,5 @@
 #pragma once
+#include "EnemyHacks.h"
 #include "gfx/Editor.h"
 
 namespace enemies {
@@ -10,9 +11,11 @@ public:
 
     // "Enemies".
     void Open();
+    EnemyHacks& Hacks() { return hacks_; }
 
 private:
     gfx::Editor& ed_;
+    EnemyHacks hacks_;
 };
 
 }  // namespace enemies
