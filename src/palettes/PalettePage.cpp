@@ -88,7 +88,7 @@ PalettePage::PalettePage(gfx::Editor& editor, columns::AttributePanels& panels) 
     pselect_->SetItems(std::vector<std::string>(PaletteSetNames.begin(), PaletteSetNames.end()));
     {
         const QSignalBlocker block(pselect_);
-        pselect_->setEditText(QStringLiteral("Select a pallette"));
+        pselect_->SetText("Select a pallette");
     }
     pselect_->OnChange = [this] { PSelectChange(); };
 }

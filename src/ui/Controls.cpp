@@ -233,14 +233,33 @@ TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int w
                      bool visible)
     : QComboBox(parent) {
     Init(this, name, left, top, width, height, visible);
-    setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     setFocusPolicy(Qt::StrongFocus);
     setCurrentIndex(-1);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { UserPick(i); });
+}
+
+void TComboBox::MakeEditable() {
+    // The edit field costs far more to make than the list itself, and the pages hold hundreds
+    // of lists: it is made when the user first comes to type.
+    if (isEditable()) return;
+    const QSignalBlocker block(this);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    if (index_ < 0) setEditText(placeholderText());
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { UserType(t.toStdString()); });
+}
+
+void TComboBox::focusInEvent(QFocusEvent* e) {
+    MakeEditable();
+    QComboBox::focusInEvent(e);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* e) {
+    MakeEditable();
+    QComboBox::keyPressEvent(e);
 }
 
 void TComboBox::SetItemIndex(int i) {
@@ -248,27 +267,42 @@ void TComboBox::SetItemIndex(int i) {
     const QSignalBlocker block(this);
     index_ = i;
     setCurrentIndex(i);
-    if (i < 0) setEditText(QString());
+    if (i < 0) ShowText(QString());
 }
 
-std::string TComboBox::Text() const { return currentText().toStdString(); }
+void TComboBox::SetText(const std::string& text) {
+    const QSignalBlocker block(this);
+    ShowText(QString::fromStdString(text));
+}
+
+void TComboBox::ShowText(const QString& text) {
+    // With no entry chosen a list still shows a text: in the edit field once there is one,
+    // before that as the list's placeholder.
+    setPlaceholderText(text);
+    if (isEditable()) setEditText(text);
+}
+
+std::string TComboBox::Text() const {
+    if (!isEditable() && index_ < 0) return placeholderText().toStdString();
+    return currentText().toStdString();
+}
 
 void TComboBox::Clear() {
     const QSignalBlocker block(this);
     clear();
     index_ = -1;
-    setEditText(QString());
+    ShowText(QString());
 }
 
 void TComboBox::AddItem(const std::string& text) {
     const QSignalBlocker block(this);
     // The first item of an empty list would become the current one; with no entry chosen,
     // the list keeps showing what it showed (empty, or what the user typed).
-    const QString shown = lineEdit()->text();
+    const QString shown = isEditable() ? lineEdit()->text() : QString();
     addItem(QString::fromStdString(text));
     if (index_ < 0) {
         setCurrentIndex(-1);
-        setEditText(shown);
+        if (isEditable()) setEditText(shown);
     }
 }
 
@@ -281,7 +315,7 @@ void TComboBox::SetItems(const std::vector<std::string>& texts) {
     addItems(list);
     index_ = -1;
     setCurrentIndex(-1);
-    setEditText(QString());
+    ShowText(QString());
 }
 
 void TComboBox::UserPick(int i) {
@@ -302,6 +336,7 @@ void TComboBox::UserType(const std::string& text) {
             break;
         }
     index_ = found;
+    MakeEditable();
     if (lineEdit()->text() != t) {
         const QSignalBlocker block(this);
         lineEdit()->setText(t);

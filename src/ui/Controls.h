@@ -155,6 +155,8 @@ public:
     int ItemIndex() const { return index_; }
     void SetItemIndex(int i);
     std::string Text() const;
+    // The shown text with no entry chosen, as a page sets it from code.
+    void SetText(const std::string& text);
     int Count() const { return count(); }
     void Clear();
     void AddItem(const std::string& text);
@@ -167,8 +169,12 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void MakeEditable();
+    void ShowText(const QString& text);
     void FireChange();
     int index_ = -1;
 };

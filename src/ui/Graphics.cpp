@@ -1,6 +1,7 @@
 #include "Graphics.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -99,13 +100,18 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& source) {
     if (c.isEmpty()) return;
     const bool skip = source.Transparent;
     const QRgb key = ToQRgb(source.TransparentColor);
+    // The source column of each target column, worked out once for the whole drawing.
+    std::vector<int> columns(static_cast<std::size_t>(c.width()));
+    for (int x = c.left(); x <= c.right(); ++x)
+        columns[static_cast<std::size_t>(x - c.left())] =
+            static_cast<int>(static_cast<long long>(x - r.Left) * sw / dw);
     for (int y = c.top(); y <= c.bottom(); ++y) {
         const int sy = static_cast<int>(static_cast<long long>(y - r.Top) * sh / dh);
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = c.left(); x <= c.right(); ++x) {
-            const QRgb p = in[static_cast<long long>(x - r.Left) * sw / dw];
-            if (!skip || p != key) out[x] = p;
+        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y)) + c.left();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QRgb p = in[columns[i]];
+            if (!skip || p != key) out[i] = p;
         }
     }
     target_.Changed();

@@ -210,7 +210,7 @@ protected:
     void ExpectNothingChosen() {
         EXPECT_EQ(combo->ItemIndex(), -1);
         EXPECT_EQ(combo->Text(), "");
-        EXPECT_EQ(combo->lineEdit()->text(), "");
+        EXPECT_EQ(combo->currentText(), "");
     }
     QWidget window;
     ui::TComboBox* combo;
@@ -300,9 +300,24 @@ TEST_F(ComboBox, TypedTextChoosesOnlyAnExactMatch) {
 
 TEST_F(ComboBox, KeyboardTypingFiresPerKeystroke) {
     combo->SetItems({"ab", "abc"});
-    QTest::keyClicks(combo->lineEdit(), "abc");
+    // The edit field is made when the user first types into the list.
+    QTest::keyClicks(combo, "abc");
     EXPECT_EQ(changes, (std::vector<int>{-1, 0, 1}));
     EXPECT_EQ(combo->Text(), "abc");
+}
+
+TEST_F(ComboBox, TextSetFromCodeShowsWithNoEntryChosen) {
+    combo->SetItems({"One", "Two"});
+    combo->SetText("Pick one");
+    EXPECT_EQ(combo->Text(), "Pick one");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    QTest::keyClicks(combo, "x");  // the edit field takes the shown text over, then the typing
+    EXPECT_EQ(combo->Text(), "Pick onex");
+    combo->SetItemIndex(1);
+    EXPECT_EQ(combo->Text(), "Two");
+    combo->SetItemIndex(-1);
+    EXPECT_EQ(combo->Text(), "");
+    EXPECT_EQ(changes, std::vector<int>{-1});
 }
 
 TEST_F(ComboBox, DuplicateTextsAreSeparateEntries) {
@@ -323,10 +338,13 @@ TEST_F(ComboBox, TextsAreShownLiterally) {
         EXPECT_EQ(combo->Item(i), texts[i]);
         combo->SetItemIndex(i);
         EXPECT_EQ(combo->Text(), texts[i]);
-        EXPECT_EQ(combo->lineEdit()->text().toStdString(), texts[i]);
+        EXPECT_EQ(combo->currentText().toStdString(), texts[i]);
     }
     combo->UserType("Up & Down");
     EXPECT_EQ(combo->ItemIndex(), 0);
+    // Once the edit field exists, choosing from code shows the entry's text in it.
+    combo->SetItemIndex(3);
+    EXPECT_EQ(combo->lineEdit()->text().toStdString(), texts[3]);
 }
 
 }  // namespace
