@@ -159,12 +159,11 @@ SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item) {
     if (e.count > 39 || e.layout.tilesInUse >= e.sheet->tileBudget) return SpriteEdit::Full;
     const int at = e.offset + 4 * e.count + 1;  // the entry's trailing byte: the new record goes here
     if (!PointersStayPointers(image, e.layout, at, 4)) return SpriteEdit::Tangled;
-    // Four bytes of free space must follow the sheet inside its bank, and the byte after them
-    // must be the same padding, so that a later removal can give back exactly what was taken.
+    // The sheet's budget is what the game leaves it; within it, the sheet grows into the 4 bytes
+    // after its data, which must lie inside its bank and belong to no other sheet's sprites,
+    // pointer table or mirror. What they held is not examined: an image edited before may hold
+    // anything there.
     if (e.end + 5 > BankEnd(e.sheet->bank)) return SpriteEdit::NoRoom;
-    const int padding = ByteAt(image, e.end + 4);
-    for (int i = 0; i < 4; ++i)
-        if (ByteAt(image, e.end + i) != padding) return SpriteEdit::NoRoom;
     if (!Untouched(ForeignData(image, sheetIndex), at, e.end + 4)) return SpriteEdit::NoRoom;
 
     std::uint8_t* data = image.data();

@@ -62,19 +62,19 @@ enum class SpriteEdit {
     TooFew,        // a sprite keeps at least one record
     Tangled,       // the sheet's sprites do not lie one behind another in table order inside
                    // their bank, or a pointer would stop being one
-    NoRoom,        // the bytes the sheet would grow into are not free, or other data would move
+    NoRoom,        // the sheet would grow out of its bank or into other data
 };
 
 // Appends kNewSpriteRecord to list entry `item` of sheet `sheetIndex`: everything from the
 // entry's trailing byte to the end of the sheet's data moves 4 bytes up, the count grows, and
 // the later sprites' table entries (with their mirrors) and the embedded pointers that moved
-// gain 4. The sheet grows into 4 bytes of free space: bytes that hold the same value as the
-// byte after them and belong to no sheet's sprites, pointer table or mirror.
+// gain 4. Within the sheet's budget it grows into the 4 bytes after its data, which must belong
+// to no other sheet's sprites, pointer table or mirror.
 SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item);
 // Removes record `record` (0-based) of list entry `item`: the rest of the sheet's data moves
 // 4 bytes down, the 4 bytes it leaves take the value of the byte after them (the free space it
-// hands back), and pointers are fixed as on adding. Adding and then removing the new record
-// gives back the image exactly.
+// hands back), and pointers are fixed as on adding. Where the free space after a sheet is one
+// value, adding and then removing the new record gives back the image exactly.
 SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int record);
 
 }  // namespace rom

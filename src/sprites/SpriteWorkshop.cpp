@@ -380,8 +380,8 @@ void SpriteWorkshop::ReportRefusal(rom::SpriteEdit result) {
             "so its data cannot be moved safely. Nothing was changed.");
     else if (result == rom::SpriteEdit::NoRoom)
         ui::AppServices().ShowError(
-            "There is no free space behind this sheet's data, or moving it would overwrite data of "
-            "another sheet. Nothing was changed.");
+            "There is no room behind this sheet's data in its bank, or moving it would overwrite "
+            "data of another sheet. Nothing was changed.");
 }
 
 void SpriteWorkshop::Rebuild() {

@@ -251,11 +251,6 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
         {"a pointer that would turn into a trailing part",
          [](SpriteRom& w) { w.sheets[15][2] = {Records(2, 0), {}, 0x33, 0x02}; }, nullptr, 15, 2, false, 0,
          SpriteEdit::Tangled},
-        {"no padding behind the sheet", nullptr,
-         [](const SpriteRom& w, rom::RomImage& image) {
-             image[static_cast<std::size_t>(DataEnd(w.sheets[15], DataStart(15)) + 2)] = 0x00;
-         },
-         15, 0, true, 0, SpriteEdit::NoRoom},
         {"another sheet's sprite in the padding behind", nullptr,
          [](const SpriteRom& w, rom::RomImage& image) {
              const int value = rom::SpritePointerValue(DataEnd(w.sheets[15], DataStart(15)), 3);
@@ -282,6 +277,18 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
         EXPECT_EQ(r, c.result) << c.what;
         EXPECT_TRUE(image == before) << c.what;
     }
+}
+
+// Within its budget a sheet grows into the 4 bytes behind its data whatever they hold: an image
+// edited before may have left anything there. Nothing beyond them changes.
+TEST(SpriteAdd, GrowsOverWhateverLiesBehind) {
+    SpriteRom world;
+    rom::RomImage image = world.Build();
+    const int end = DataEnd(world.sheets[15], DataStart(15));
+    for (int i = 0; i < 4; ++i) image[static_cast<std::size_t>(end + i)] = static_cast<std::uint8_t>(0x11 * (i + 1));
+    const rom::RomImage before = image;
+    ASSERT_EQ(rom::AddSpriteRecord(image, 15, 0), SpriteEdit::Done);
+    for (int i = end + 4; i < rom::RomSize; ++i) ASSERT_EQ(image[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << i;
 }
 
 // A sheet whose data runs up to the end of its bank has nowhere to grow.

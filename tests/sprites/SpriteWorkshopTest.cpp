@@ -446,13 +446,15 @@ TEST_F(Workshop, AddingAndRemovingNeedASelectedShownRow) {
 
 TEST_F(Workshop, AMoveThatWouldDamageOtherDataIsRefusedAndSaidSo) {
     OpenAt(15);
-    const int end = DataEnd(world.sheets[15], DataStart(15));
-    S().RomImage[static_cast<std::size_t>(end + 1)] = 0x00;  // no free space behind the sheet
+    // Another sheet's sprite starts right behind this sheet's data.
+    const int value = rom::SpritePointerValue(DataEnd(world.sheets[15], DataStart(15)), 3);
+    S().RomImage[0xDC96] = static_cast<std::uint8_t>(value & 0xFF);
+    S().RomImage[0xDC97] = static_cast<std::uint8_t>(value >> 8);
     const rom::RomImage before = S().RomImage;
     ed.Click("Panel104");
     EXPECT_TRUE(S().RomImage == before);
     ASSERT_EQ(ed.errors.size(), 1u);
-    EXPECT_NE(ed.errors[0].find("free space"), std::string::npos);
+    EXPECT_NE(ed.errors[0].find("another sheet"), std::string::npos);
 }
 
 // Text typed into the sheet list that names no sheet keeps the sheet loaded last: its bank, its
