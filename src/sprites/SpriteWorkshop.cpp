@@ -161,7 +161,7 @@ void SpriteWorkshop::SpriteSheetChange() {
     }
     if (loadedSheet_ < 0) return;  // nothing loaded yet and nothing named: nothing to show
     Rescan();
-    ed_.Sheet.DrawTileSheet();
+    RedrawTileSheet();
     rows_[0].radio->SetChecked(true);
     spriteNumber_->SetItemIndex(0);
     SpriteNumberChange();
@@ -214,7 +214,11 @@ void SpriteWorkshop::SelectSpriteGraphics() {
     if (!SpriteGraphicsFor(loadedSheet_, spriteNumber_->ItemIndex(), g)) return;
     s.TileSetOffset = g.tileSetOffset;
     s.PaletteSetOffset = g.paletteSetOffset;
-    if (g.redrawTileSheet) ed_.Sheet.DrawTileSheet();
+    if (g.redrawTileSheet) RedrawTileSheet();
+}
+
+void SpriteWorkshop::RedrawTileSheet() {
+    if (!forOverlay_) ed_.Sheet.DrawTileSheet();
 }
 
 void SpriteWorkshop::ResolveAndDraw() {
@@ -401,6 +405,8 @@ const ui::TBitmap* SpriteWorkshop::DrawWorkshopSprite(int sheet, int sprite) {
     gfx::Restore<int> mode(s.EditMode), tiles(s.TileSetOffset), palette(s.PaletteSetOffset),
         override_(s.PaletteOverride);
     gfx::Restore<ui::TBitmap*> rendered(s.RenderedBitmap);
+    gfx::Restore<bool> overlay(forOverlay_);
+    forOverlay_ = true;
     // Sprite colours: colour 0 in clMaroon and the sprite palettes.
     s.EditMode = 6;
     spriteSheet_->SetItemIndex(sheet);

@@ -93,6 +93,10 @@ private:
     ui::TPanel* remove_ = nullptr;
     std::array<TileRow, kTileRows> rows_{};
     int loadedSheet_ = -1;
+    // Set while the level view has a sprite drawn: the tile sheet is hidden behind the level
+    // page then, and every page that shows it draws it afresh when it opens.
+    bool forOverlay_ = false;
+    void RedrawTileSheet();
     rom::SheetLayout layout_;
 };
 
