@@ -1,21 +1,38 @@
 #pragma once
+#include <memory>
+
+#include "BossHalf.h"
 #include "EnemyHacks.h"
+#include "EnemyHalf.h"
 #include "gfx/Editor.h"
 
 namespace enemies {
 
-// The Enemies page.
+// The Enemies page: the boss half, the enemy half and the hack section, on ScrollBox11.
 class EnemiesPage {
 public:
     explicit EnemiesPage(gfx::Editor& editor);
+    ~EnemiesPage();
 
-    // "Enemies".
+    // Enemies1Click: shows the page and brings it up to date from the image. Nothing before an
+    // image is loaded.
     void Open();
+    // Every control of the page from the image: the boss and the enemy last chosen, then the
+    // hack lists. Writes nothing.
+    void RefreshEnemiesPage();
+
     EnemyHacks& Hacks() { return hacks_; }
+    // The halves, made on first use.
+    BossHalf& Bosses();
+    EnemyHalf& Enemies();
 
 private:
+    void Build();
+
     gfx::Editor& ed_;
     EnemyHacks hacks_;
+    std::unique_ptr<EnemyHalf> enemies_;
+    std::unique_ptr<BossHalf> bosses_;
 };
 
 }  // namespace enemies
