@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+
+namespace {
+
+// The Enemies page opened again: both halves and every hack list set from the image.
+void BM_EnemiesPageEntry(benchmark::State& st) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu("Enemies1");
+    for (auto _ : st) ed.Menu("Enemies1");
+}
+BENCHMARK(BM_EnemiesPageEntry)->Unit(benchmark::kMillisecond);
+
+// The first opening, which also makes the page's controls.
+void BM_EnemiesPageFirstEntry(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        {
+            testing_support::Editor ed;
+            ed.LoadImage(testing_support::MakeSyntheticRom());
+            st.ResumeTiming();
+            ed.Menu("Enemies1");
+            st.PauseTiming();
+        }
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnemiesPageFirstEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Choosing a boss (its offsets, the lists whose entries change with it, every boss list from the
+// image) or an enemy (the enemy, projectile, motion and preset lists).
+void BM_SelectionChoice(benchmark::State& st, const char* selection) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu("Enemies1");
+    auto* box = ed.Control<ui::TComboBox>(selection);
+    int k = 0;
+    for (auto _ : st) box->UserPick(k++ % box->Count());
+}
+BENCHMARK_CAPTURE(BM_SelectionChoice, Boss, "BossSelection")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SelectionChoice, Enemy, "EnemySelection")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
