@@ -90,6 +90,13 @@ TEST_F(PageEntry, ListsStandOnThePageWithTheirCaptionsAndOverlapNothing) {
         EXPECT_TRUE(m->isReadOnly());
         for (const QRect& r : taken) EXPECT_FALSE(r.intersects(m->geometry())) << memo;
     }
+    // Nor do they lie over the hack section's controls.
+    for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = other->geometry();
+        int over = 0;
+        for (const QRect& mine : taken) over += mine.intersects(r) && mine != r ? 1 : 0;
+        EXPECT_EQ(over, 0) << other->objectName().toStdString();
+    }
     EXPECT_EQ(ed.Control<ui::TMemo>("Memo13")->toPlainText().toStdString(),
               "In my experience setting this life attribute to 0 is identical to setting it to 1.");
 }
