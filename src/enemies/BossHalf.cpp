@@ -164,11 +164,8 @@ void BossHalf::BossSelectionChange() {
     StoreBossFieldOffsets(s_.BossFieldOffsets, d);
     const bool second = d.projectile2 != kNone;
     ui::SetVisible(deadNote_, boss_ == kDeadBoss);
-    for (const FieldRow& r : kRows) {
-        if (!r.second) continue;
-        ui::SetVisible(fields_.Box(r.name), second);
-        ui::SetVisible(fields_.Label(r.name), second);
-    }
+    for (const FieldRow& r : kRows)
+        if (r.second) fields_.SetListVisible(r.name, second);
     ui::SetVisible(fields_.Box("BossFrameSprite"), d.frameListLength > 0);
     fields_.Load({d.frameListLength, LifeKindOf(boss_), second});
 }

@@ -198,10 +198,7 @@ void EnemyHalf::EnemySelectionChange() {
     StoreEnemyFieldOffsets(s_.EnemyFieldOffsets, enemy, projectile);
 
     const bool headChanger = enemy_ == kHeadChanger;
-    for (const char* name : {"EnemyFrameSelectB", "EnemyFrameSpriteB"}) {
-        ui::SetVisible(enemyFields_.Box(name), headChanger);
-        ui::SetVisible(enemyFields_.Label(name), headChanger);
-    }
+    for (const char* name : {"EnemyFrameSelectB", "EnemyFrameSpriteB"}) enemyFields_.SetListVisible(name, headChanger);
     enemyFields_.Load({enemy.frameListLength});
     projectileFields_.Load({projectile.frameListLength});
     motion_.Load();

@@ -35,6 +35,11 @@ public:
     ui::TComboBox* Box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
     ui::TComboBox* Box(std::string_view name) const { return Box(IndexOf(name)); }
     ui::TLabel* Label(std::string_view name) const { return labels_[static_cast<std::size_t>(IndexOf(name))]; }
+    // Shows or hides a list together with its caption.
+    void SetListVisible(std::string_view name, bool visible) const {
+        ui::SetVisible(Box(name), visible);
+        ui::SetVisible(Label(name), visible);
+    }
 
 private:
     const FieldRow& Row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
