@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+
+namespace {
+
+// The hack lists set again from the image, as each opening of the Enemies page does.
+void BM_LoadEnemySettings(benchmark::State& st) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu("Enemies1");
+    enemies::EnemyHacks& hacks = ed.Window().Enemies->Hacks();
+    for (auto _ : st) hacks.LoadEnemySettings();
+}
+BENCHMARK(BM_LoadEnemySettings)->Unit(benchmark::kMillisecond);
+
+// The first load, which also makes the lists with their labels, entries and the section's memos.
+void BM_LoadEnemySettingsFirst(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        {
+            testing_support::Editor ed;
+            ed.LoadImage(testing_support::MakeSyntheticRom());
+            enemies::EnemyHacks& hacks = ed.Window().Enemies->Hacks();
+            st.ResumeTiming();
+            hacks.LoadEnemySettings();
+            st.PauseTiming();
+        }
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadEnemySettingsFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A choice in a hack list: one byte written.
+void BM_EnemyHackChoice(benchmark::State& st) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu("Enemies1");
+    auto* box = ed.Control<ui::TComboBox>("DragonH");
+    int k = 0;
+    for (auto _ : st) box->UserPick(k++ & 255);
+}
+BENCHMARK(BM_EnemyHackChoice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
