@@ -39,11 +39,7 @@ std::vector<std::string> CountingTexts(int count) {
 
 ui::TMemo* MakeHelpMemo(QWidget* parent, const HelpMemo& m) {
     auto* memo = new ui::TMemo(parent, m.name, m.left, m.top, m.width, m.height, m.text);
-    ui::SetColor(memo, ui::clMaroon);
-    QPalette p = memo->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    p.setColor(QPalette::Text, Qt::white);
-    memo->setPalette(p);
+    memo->SetColors(ui::clMaroon, ui::clWhite);
     return memo;
 }
 

@@ -81,11 +81,7 @@ gfx::ChoiceLists& PlayerHacksPage::Lists() {
 void PlayerHacksPage::BuildHelp(QWidget* page) {
     for (const MemoRow& m : kMemos) {
         auto* memo = new ui::TMemo(page, m.name, m.left, m.top, m.width, m.height, m.text);
-        ui::SetColor(memo, ui::clMaroon);
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::Window));
-        p.setColor(QPalette::Text, Qt::white);
-        memo->setPalette(p);
+        memo->SetColors(ui::clMaroon, ui::clWhite);
     }
     for (const HeadingRow& h : kHeadings) {
         auto* heading = new ui::TLabel(page, h.name, h.left, h.top, 0, 13, h.caption);

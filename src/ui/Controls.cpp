@@ -381,3 +381,16 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void TMemo::SetColors(TColor ground, TColor text) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(ToQRgb(ground)));
+    p.setColor(QPalette::Base, QColor::fromRgb(ToQRgb(ground)));
+    p.setColor(QPalette::Text, QColor::fromRgb(ToQRgb(text)));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+}  // namespace ui

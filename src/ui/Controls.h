@@ -192,6 +192,8 @@ class TMemo : public QPlainTextEdit {
 public:
     TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,
           const std::string& text, bool visible = true);
+    // The ground and the text colour, as the help memos of the hack pages use them.
+    void SetColors(TColor ground, TColor text);
 };
 
 }  // namespace ui
