@@ -163,7 +163,7 @@ SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item) {
     // after its data, which must lie inside its bank and belong to no other sheet's sprites,
     // pointer table or mirror. What they held is not examined: an image edited before may hold
     // anything there.
-    if (e.end + 5 > BankEnd(e.sheet->bank)) return SpriteEdit::NoRoom;
+    if (e.end + 4 > BankEnd(e.sheet->bank)) return SpriteEdit::NoRoom;
     if (!Untouched(ForeignData(image, sheetIndex), at, e.end + 4)) return SpriteEdit::NoRoom;
 
     std::uint8_t* data = image.data();

@@ -291,15 +291,34 @@ TEST(SpriteAdd, GrowsOverWhateverLiesBehind) {
     for (int i = end + 4; i < rom::RomSize; ++i) ASSERT_EQ(image[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << i;
 }
 
-// A sheet whose data runs up to the end of its bank has nowhere to grow.
+// A sheet grows up to the last byte of its bank and never past it.
 TEST(SpriteAdd, NeverGrowsPastTheBank) {
-    SpriteRom world;
-    rom::RomImage image = world.Build();
-    const int start = rom::BankEnd(3) - DataEnd(world.sheets[21], 0) - 4;
-    WriteSheet(image, 21, world.sheets[21], start);
-    const rom::RomImage before = image;
-    EXPECT_EQ(rom::AddSpriteRecord(image, 21, 0), SpriteEdit::NoRoom);
-    EXPECT_TRUE(image == before);
+    struct Case {
+        int sheet, room;
+        SpriteEdit result;
+    };
+    const Case cases[] = {
+        {21, 3, SpriteEdit::NoRoom}, {21, 4, SpriteEdit::Done},
+        {23, 3, SpriteEdit::NoRoom}, {23, 4, SpriteEdit::Done},
+    };
+    for (const Case& c : cases) {
+        SpriteRom world;
+        rom::RomImage image = world.Build();
+        const SheetSpec& spec = world.sheets[static_cast<std::size_t>(c.sheet)];
+        const int bankEnd = rom::BankEnd(rom::SpriteSheetTable[static_cast<std::size_t>(c.sheet)].bank);
+        const int start = bankEnd - DataEnd(spec, 0) - c.room;
+        WriteSheet(image, c.sheet, spec, start);
+        for (int x = start + DataEnd(spec, 0); x < bankEnd; ++x) image[static_cast<std::size_t>(x)] = kPadding;
+        const rom::RomImage before = image;
+        EXPECT_EQ(rom::AddSpriteRecord(image, c.sheet, 0), c.result) << c.sheet << " room " << c.room;
+        if (c.result != SpriteEdit::Done) {
+            EXPECT_TRUE(image == before) << c.sheet << " room " << c.room;
+            continue;
+        }
+        EXPECT_EQ(At(image, bankEnd - 1), At(before, bankEnd - 1 - 4)) << c.sheet;
+        for (int x = bankEnd; x < rom::RomSize; ++x)
+            ASSERT_EQ(At(image, x), At(before, x)) << c.sheet << " " << std::hex << x;
+    }
 }
 
 }  // namespace
