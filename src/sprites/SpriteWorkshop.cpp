@@ -29,16 +29,16 @@ struct ShiftButton {
 };
 
 // A cross under "Shift Selected Tile:": the vertical arm top to bottom, the horizontal arm
-// left to right.
+// left to right, clear of the tile rows' box on its left.
 constexpr std::array<ShiftButton, 8> kShiftButtons = {{
-    {"Panel107", "UP UP", 956, 116, Axis::Y, -10},
-    {"Panel100", "up", 956, 140, Axis::Y, -1},
-    {"Panel101", "down", 956, 188, Axis::Y, 1},
-    {"Panel108", "DDown", 956, 212, Axis::Y, 10},
-    {"Panel109", "LLeft", 872, 164, Axis::X, -10},
-    {"Panel102", "left", 914, 164, Axis::X, -1},
-    {"Panel103", "right", 998, 164, Axis::X, 1},
-    {"Panel110", "RRight", 1040, 164, Axis::X, 10},
+    {"Panel107", "UP UP", 960, 116, Axis::Y, -10},
+    {"Panel100", "up", 960, 140, Axis::Y, -1},
+    {"Panel101", "down", 960, 188, Axis::Y, 1},
+    {"Panel108", "DDown", 960, 212, Axis::Y, 10},
+    {"Panel109", "LLeft", 876, 164, Axis::X, -10},
+    {"Panel102", "left", 918, 164, Axis::X, -1},
+    {"Panel103", "right", 1002, 164, Axis::X, 1},
+    {"Panel110", "RRight", 1044, 164, Axis::X, 10},
 }};
 
 // Setting a list's entry or a label's caption makes Qt lay out its text again; where nothing

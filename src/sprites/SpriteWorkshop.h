@@ -43,10 +43,11 @@ public:
     // For the level view's enemy overlay. Loads sheet `sheet` (0..23) and draws its sprite
     // `sprite` (0 .. the sheet's sprite count - 1) as the workshop does, and returns SpriteField's
     // picture: 512 x 512, the sprite at twice its size with its origin at (256, 256) on clMaroon.
-    // The workshop is left on that sheet and sprite (its lists, rows and labels) and the tile
-    // sheet shows the sheet's CHR set, as after a choice on the page. What the drawing sets for
-    // itself is put back, also when something throws: EditMode (6 meanwhile, for the sprite
-    // colours), TileSetOffset, PaletteSetOffset, PaletteOverride, RenderedBitmap, the flip flags.
+    // The workshop is left on that sheet and sprite (its lists, rows and labels); the tile sheet,
+    // hidden behind the level page, is left as it was and drawn afresh by the page that shows it
+    // next. What the drawing sets for itself is put back, also when something throws: EditMode
+    // (6 meanwhile, for the sprite colours), TileSetOffset, PaletteSetOffset, PaletteOverride,
+    // RenderedBitmap, the flip flags.
     // For a sheet or sprite that does not exist it changes nothing and returns nullptr.
     const ui::TBitmap* DrawWorkshopSprite(int sheet, int sprite);
     // DrawWorkshopSprite, then the picture drawn onto `target` with the sprite's origin at

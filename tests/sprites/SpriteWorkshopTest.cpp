@@ -160,6 +160,19 @@ TEST_F(Workshop, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(List("SpriteTile40Pal")->Item(3), "S. Pallette 4");
 }
 
+// With a sheet loaded and its captions set, no shown control of the page lies over another.
+TEST_F(Workshop, NoControlOfThePageLiesOverAnother) {
+    OpenAt(0);
+    std::vector<QWidget*> shown;
+    for (QObject* o : ed.Window().Frames.ScrollBox[8]->Content()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) shown.push_back(w);
+    ASSERT_GE(shown.size(), 20u);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
+}
+
 TEST_F(Workshop, OpensOnSheetZeroOnceAnImageIsLoaded) {
     ed.Menu("SpriteWorkshop1");
     EXPECT_EQ(S().EditMode, -1);
@@ -293,7 +306,11 @@ TEST_F(Workshop, TrailingPartsAreListedAfterTheSpritesAndDrawnLikeThem) {
     EXPECT_EQ(number->Item(5), "-2");
     EXPECT_EQ(ed.Control<ui::TLabel>("Label13")->Caption(), "Total Number Of Tiles Currently Being Used: 9");
     EXPECT_EQ(S().TrailingPartCount, 2);
+    EXPECT_EQ(S().TrailingPartOffset[0], SpriteAt(original, 15, 1) + 5);
+    EXPECT_EQ(S().TrailingPartOwner[0], 2);
     EXPECT_EQ(S().TrailingPartOwner[1], 4);
+    EXPECT_EQ(S().TrailingPartOffset[2], -1);
+    EXPECT_EQ(S().EmbeddedPointerCount, 0);
     Pick(5);
     EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 15, 3) + 5);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(FieldMismatches(world.sheets[15][3].part[static_cast<std::size_t>(k - 1)]), 0) << k;
@@ -305,6 +322,45 @@ TEST_F(Workshop, TrailingPartsAreListedAfterTheSpritesAndDrawnLikeThem) {
     number->UserType("7x");
     EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 15, 1) + 5);
     EXPECT_TRUE(ed.errors.empty());
+    EXPECT_TRUE(S().RomImage == original);
+}
+
+// The editor's lists hold 20 trailing parts and 20 embedded pointers; a sheet with more still
+// lists and draws every one, and nothing is written past either list.
+TEST_F(Workshop, MoreThanTwentyTrailingPartsOrPointersFillTheListsAndNoMore) {
+    SheetSpec& sheet = world.sheets[22];
+    for (int m = 0; m < 30; ++m) {
+        SpriteSpec& sprite = sheet[static_cast<std::size_t>(m)];
+        if (m < 24) {
+            sprite.part = Records(1, 0x80 + m);
+        } else {
+            sprite.pointerHigh = 0x90 + m;
+            sprite.pointerLow = m;
+        }
+    }
+    // Sheet 23 after it: 16 embedded pointers and no trailing part, the lists filled anew.
+    for (int m = 0; m < 16; ++m) world.sheets[23][static_cast<std::size_t>(m)] = {Records(1, m), {}, 0xA0, m};
+    OpenAt(22);
+    auto* number = List("SpriteNumber");
+    ASSERT_EQ(number->Count(), 30 + 24);
+    EXPECT_EQ(number->Item(53), "-24");
+    EXPECT_EQ(S().TrailingPartCount, 20);
+    EXPECT_EQ(S().EmbeddedPointerCount, 6);
+    EXPECT_EQ(S().TrailingPartOffset[19], SpriteAt(original, 22, 19) + 5);
+    EXPECT_EQ(S().TrailingPartOwner[19], 20);
+    EXPECT_EQ(S().EmbeddedPointerOffset[0], SpriteAt(original, 22, 24) + 5);
+    EXPECT_EQ(S().EmbeddedPointerOffset[6], -1);
+    Pick(53);
+    EXPECT_EQ(S().SpriteOffset, SpriteAt(original, 22, 23) + 5);
+    EXPECT_EQ(FieldMismatches(sheet[23].part[0]), 0);
+    EXPECT_EQ(ed.Control<ui::TLabel>("Label13")->Caption(), "Total Number Of Tiles Currently Being Used: 54");
+
+    List("SpriteSheet")->UserPick(23);
+    EXPECT_EQ(S().TrailingPartCount, 0);
+    EXPECT_EQ(S().TrailingPartOffset[0], -1);
+    EXPECT_EQ(S().EmbeddedPointerCount, 16);
+    EXPECT_EQ(S().EmbeddedPointerOffset[15], SpriteAt(original, 23, 15) + 5);
+    EXPECT_EQ(S().EmbeddedPointerOffset[16], -1);
     EXPECT_TRUE(S().RomImage == original);
 }
 
@@ -531,8 +587,10 @@ TEST_F(Workshop, TheOverlayEntryDrawsASpriteAndPutsTheEditorStateBack) {
     EXPECT_EQ(w.DrawWorkshopSprite(9, 12), nullptr);
     EXPECT_EQ(List("SpriteNumber")->Count(), 0);
 
-    // The window hands the level view this very entry.
+    // The window hands the level view this very entry. The tile sheet, hidden, is left alone.
+    const QImage tileSheet = Picture("Image03").Image().copy();
     const ui::TBitmap* field = ed.Window().Levels->Links().DrawWorkshopSprite(9, 4);
+    EXPECT_TRUE(Picture("Image03").Image() == tileSheet);
     ASSERT_EQ(field, &Field());
     EXPECT_EQ(s.EditMode, mode);
     EXPECT_EQ(s.TileSetOffset, tiles);
