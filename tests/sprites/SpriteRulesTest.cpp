@@ -1,4 +1,6 @@
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,7 +115,14 @@ TEST(SpriteRules, SetsBySpriteAndWhenTheTileSheetIsRedrawn) {
         {8, 7, true, 18, 21, true},   {8, 8, true, 2, 2, true},     {8, 9, true, 2, 2, false},
         {10, 6, true, 24, 23, true},  {12, 10, true, 12, 7, true},  {12, 14, true, 12, 7, true},
         {12, 15, true, 22, 7, true},  {14, 11, true, 2, 24, true},  {19, 5, true, 20, 13, true},
-        {21, 7, true, 28, 15, true},  {21, 8, true, 8, 16, true},   {22, 0, false, 0, 0, false},
+        {21, 7, true, 28, 15, true},  {21, 8, true, 8, 16, true},   {9, 7, true, 4, 4, true},
+        {9, 8, true, 20, 5, true},    {9, 11, true, 20, 5, false},  {10, 5, true, 20, 5, true},
+        {12, 9, true, 22, 7, true},   {14, 10, true, 24, 9, true},  {14, 16, true, 2, 24, false},
+        {19, 4, true, 26, 11, true},  {19, 6, true, 20, 13, false}, {1, 10, true, 30, 18, false},
+        {3, 1, true, 16, 1, false},   {4, 1, true, 18, 22, false},  {6, 1, true, 18, 22, false},
+        {7, 11, true, 2, 2, false},   {11, 10, true, 6, 6, false},  {13, 10, true, 8, 8, false},
+        {15, 3, true, 10, 10, false}, {16, 3, true, 10, 10, false}, {17, 1, true, 6, 11, false},
+        {18, 9, true, 12, 12, false}, {20, 11, true, 14, 14, false}, {22, 0, false, 0, 0, false},
         {23, 5, false, 0, 0, false},  {24, 0, false, 0, 0, false},  {-1, 0, false, 0, 0, false},
         {2, -1, false, 0, 0, false},
     };
@@ -136,17 +145,45 @@ TEST(SpriteRules, SetsBySpriteAndWhenTheTileSheetIsRedrawn) {
 
 TEST(SpriteSheets, TheTableOfTheSheets) {
     const auto& t = rom::SpriteSheetTable;
-    EXPECT_EQ(std::string(t[9].name), "Round 3 ");
-    EXPECT_EQ(std::string(t[11].name), "Round 4 ");
-    EXPECT_EQ(t[0].tileSetOffset(), 0x20010);
-    EXPECT_EQ(t[0].paletteSetOffset(), 0x1B0F7);
-    EXPECT_EQ(t[1].tileSetOffset(), 0x3E010);
-    EXPECT_EQ(t[22].tileSetOffset(), 0x39010);
-    EXPECT_EQ(t[23].paletteSetOffset(), 0x1B0C5);
-    const int counts[] = {49, 11, 18, 2, 2, 13, 2, 12, 12, 12, 9, 11, 19, 11, 17, 4, 4, 2, 10, 7, 12, 15, 30, 17};
+    struct Row {
+        const char* name;
+        int tileSetOffset, paletteSetOffset, pointerTable, count, budget;
+    };
+    const Row rows[] = {
+        {"Main Character & Related Sprites", 0x20010, 0x1B0F7, 0xC034, 49, 230},
+        {"Title Screen", 0x3E010, 0x1B0AC, 0xC096, 11, 198},
+        {"Round 1 & Round 1 Rooms", 0x20010, 0x1B0F7, 0xC7DA, 18, 164},
+        {"Round 1 Rooms Flies", 0x30010, 0x1AF03, 0xC802, 2, 2},
+        {"Round 1 Rooms Pumpkin", 0x32010, 0x1B110, 0xC806, 2, 30},
+        {"Round 1 Rooms more", 0x32010, 0x1B110, 0xC80A, 13, 13},
+        {"Round 1 Rooms Pumpkin more", 0x32010, 0x1B110, 0xC824, 2, 18},
+        {"Round 2", 0x22010, 0x1AF1C, 0xCC1C, 12, 67},
+        {"Round 2 Rooms", 0x22010, 0x1AF1C, 0xCC38, 12, 77},
+        {"Round 3 ", 0x24010, 0x1AF4E, 0xCEC0, 12, 170},
+        {"Round 3 Rooms", 0x34010, 0x1AF67, 0xCEDC, 9, 54},
+        {"Round 4 ", 0x26010, 0x1AF80, 0xD298, 11, 65},
+        {"Round 4 Rooms", 0x36010, 0x1AF99, 0xD2B4, 19, 217},
+        {"Round 5", 0x28010, 0x1AFB2, 0xD760, 11, 125},
+        {"Round 5 Rooms", 0x38010, 0x1AFCB, 0xD77E, 17, 176},
+        {"Round 6", 0x2A010, 0x1AFE4, 0xDC8C, 4, 32},
+        {"Round 6 more", 0x2A010, 0x1AFE4, 0xDC96, 4, 28},
+        {"Round 6 Rooms", 0x26010, 0x1AFFD, 0xDCA8, 2, 22},
+        {"Round 7", 0x2C010, 0x1B016, 0xDE08, 10, 80},
+        {"Round 7 Rooms", 0x3A010, 0x1AFFD, 0xDE24, 7, 110},
+        {"Round 8", 0x2E010, 0x1B048, 0xE154, 12, 97},
+        {"Round 8 Rooms", 0x3C010, 0x1B061, 0xE170, 15, 174},
+        {"Intro-Ending", 0x39010, 0x1B0C5, 0x11F2F, 30, 397},
+        {"Ending", 0x37010, 0x1B0C5, 0x11F6B, 17, 292},
+    };
     for (int k = 0; k < rom::SpriteSheetCount; ++k) {
         const rom::SpriteSheet& s = t[static_cast<std::size_t>(k)];
-        EXPECT_EQ(s.spriteCount, counts[k]) << k;
+        const Row& r = rows[k];
+        EXPECT_EQ(std::string(s.name), r.name) << k;
+        EXPECT_EQ(s.tileSetOffset(), r.tileSetOffset) << k;
+        EXPECT_EQ(s.paletteSetOffset(), r.paletteSetOffset) << k;
+        EXPECT_EQ(s.pointerTableOffset, r.pointerTable) << k;
+        EXPECT_EQ(s.spriteCount, r.count) << k;
+        EXPECT_EQ(s.tileBudget, r.budget) << k;
         EXPECT_EQ(s.bank, k < 22 ? 3 : 4) << k;
         // Every table lies in its bank, and the bank-3 tables one after another without overlap.
         EXPECT_GE(s.pointerTableOffset, rom::BankStart(s.bank)) << k;
@@ -155,6 +192,35 @@ TEST(SpriteSheets, TheTableOfTheSheets) {
             const rom::SpriteSheet& before = t[static_cast<std::size_t>(k - 1)];
             EXPECT_LE(before.pointerTableOffset + 2 * before.spriteCount, s.pointerTableOffset) << k;
         }
+    }
+    // The repeats of entries between the bank-3 tables, entry by entry.
+    struct Mirror {
+        int entry;
+        std::vector<int> places;
+    };
+    const Mirror mirrors[] = {
+        {0xC7F2, {0xCC34, 0xCED8, 0xD2B0, 0xD778, 0xDCA4, 0xDE20, 0xE16C}},
+        {0xC7F4, {0xCC36, 0xCEDA, 0xD2B2, 0xD77A, 0xDCA6, 0xDE22, 0xE16E}},
+        {0xC7FC, {0xC7FE, 0xC800}},
+        {0xCEDC, {0xDE32}},
+        {0xCEDE, {0xDE34}},
+        {0xCEE0, {0xDE36}},
+        {0xCEE2, {0xDE38}},
+        {0xD298, {0xD2AE}},
+        {0xD76A, {0xD776, 0xD77C}},
+        {0xDC92, {0xDC94}},
+        {0xDC9C, {0xDC9E, 0xDCA0, 0xDCA2}},
+        {0xDE08, {0xDE1C}},
+        {0xDE0A, {0xDE1E}},
+    };
+    ASSERT_EQ(rom::PointerMirrorSlots.size(), std::size(mirrors));
+    for (std::size_t i = 0; i < std::size(mirrors); ++i) {
+        const rom::PointerMirror& m = rom::PointerMirrorSlots[i];
+        EXPECT_EQ(m.entry, mirrors[i].entry) << i;
+        std::vector<int> places;
+        for (int place : m.places)
+            if (place) places.push_back(place);
+        EXPECT_EQ(places, mirrors[i].places) << std::hex << m.entry;
     }
     // Every mirror place lies in a gap between tables, never on an entry.
     for (const rom::PointerMirror& m : rom::PointerMirrorSlots)
