@@ -58,4 +58,54 @@ void BM_DrawWorkshopSprite(benchmark::State& st) {
 }
 BENCHMARK(BM_DrawWorkshopSprite)->Unit(benchmark::kMillisecond);
 
+// Sheet 23 laid out as "Add a tile" needs it: sprite 0 with 39 records, the other 16 with one
+// each, one behind another from 0x12000. Every other sheet's sprites are one small sprite of
+// its bank, well apart, so that no synthetic byte makes another sheet's data lie in the way.
+rom::RomImage EditableSheetRom() {
+    rom::RomImage image = testing_support::MakeSyntheticRom();
+    auto put = [&image](int at, int value) { image[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(value); };
+    auto point = [&put](int entry, int at, int bank) {
+        const int value = rom::SpritePointerValue(at, bank);
+        put(entry, value & 0xFF);
+        put(entry + 1, value >> 8);
+    };
+    for (int k = 0; k < 23; ++k) {
+        const rom::SpriteSheet& sheet = rom::SpriteSheetTable[static_cast<std::size_t>(k)];
+        const int small = sheet.bank == 4 ? 0x13000 : 0xF000;
+        for (int m = 0; m < sheet.spriteCount; ++m) point(sheet.pointerTableOffset + 2 * m, small, sheet.bank);
+        put(small, 1);
+        put(small + 5, 0);
+    }
+    int at = 0x12000;
+    for (int m = 0; m < rom::SpriteSheetTable[23].spriteCount; ++m) {
+        point(rom::SpriteSheetTable[23].pointerTableOffset + 2 * m, at, 4);
+        const int count = m == 0 ? 39 : 1;
+        put(at++, count);
+        for (int i = 0; i < 4 * count; ++i) put(at++, i % 4 == 3 ? (i / 4) & 3 : 0xC0 + i);
+        put(at++, 0);
+    }
+    return image;
+}
+
+// The heaviest click of the page: "Add a tile" to a sprite of 39 records, then "Remove a tile"
+// of the new record, each moving the sheet's data, fixing its pointers and drawing 40 records.
+// One iteration is both clicks and the row choice between them.
+void BM_AddThenRemoveTile(benchmark::State& st) {
+    testing_support::Editor ed;
+    ed.LoadImage(EditableSheetRom());
+    ed.Menu("SpriteWorkshop1");
+    ed.Control<ui::TComboBox>("SpriteSheet")->UserPick(23);
+    const std::size_t count = 0x12000;
+    for (auto _ : st) {
+        ed.Click("Panel104");
+        if (ed.State().RomImage[count] != 40) {
+            st.SkipWithError(ed.errors.empty() ? "the record was not added" : ed.errors.back().c_str());
+            break;
+        }
+        ed.Click("RadioButton40");
+        ed.Click("Panel105");
+    }
+}
+BENCHMARK(BM_AddThenRemoveTile)->Unit(benchmark::kMillisecond);
+
 }  // namespace
