@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "Application.h"
 
@@ -66,6 +67,13 @@ void TColorBox::UserPick(int i) {
         const TNotifyEvent handler = OnChange;
         Dispatch(handler);
     }
+}
+
+void TColorBox::wheelEvent(QWheelEvent* e) {
+    if (hasFocus())
+        QComboBox::wheelEvent(e);
+    else
+        e->ignore();
 }
 
 }  // namespace ui

@@ -9,7 +9,8 @@
 namespace ui {
 
 // A list of named colours, each shown with a sample of its colour. It always has a colour
-// selected; only a user's choice fires OnChange.
+// selected; only a user's choice fires OnChange. Like every list, the mouse wheel changes it
+// only while it has the focus, so that scrolling the page past it changes nothing.
 class TColorBox : public QComboBox {
 public:
     struct NamedColor {
@@ -33,6 +34,9 @@ public:
 
     // What a user does: chooses entry i (an index outside the list changes nothing).
     void UserPick(int i);
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void Add(const std::string& name, TColor c);

@@ -1,5 +1,7 @@
 #include <memory>
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -36,6 +38,36 @@ TEST(ColorBox, ListsTheStandardColoursAndFiresOnlyOnAUsersChoice) {
     box->SetSelected(0x123456);
     EXPECT_EQ(box->Count(), 17);
     EXPECT_EQ(box->Selected(), 0x123456u);
+    EXPECT_EQ(changes, 1);
+}
+
+// One notch of the wheel over the box, downwards.
+void WheelDown(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// Scrolling the page past a colour box leaves its colour alone; once the user has put the focus
+// on it, the wheel chooses as a pick does.
+TEST(ColorBox, TheWheelChangesOnlyAFocusedBox) {
+    QWidget parent;
+    auto* box = new ui::TColorBox(&parent, "ColorBox9", 10, 20, 145, 22, 0x008000);
+    int changes = 0;
+    box->OnChange = [&] { ++changes; };
+    parent.show();
+    ASSERT_FALSE(box->hasFocus());
+    WheelDown(box);
+    EXPECT_EQ(box->Selected(), 0x008000u);
+    EXPECT_EQ(changes, 0);
+
+    parent.activateWindow();
+    box->setFocus();
+    QApplication::processEvents();
+    if (!box->hasFocus()) GTEST_SKIP() << "the platform gives no focus";
+    WheelDown(box);
+    EXPECT_EQ(box->Selected(), ui::TColorBox::StandardColors()[3].color);
     EXPECT_EQ(changes, 1);
 }
 
