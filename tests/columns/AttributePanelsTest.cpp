@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ColumnFixtures.h"
+#include "columns/AttributePanels.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 #include "ui/ColorBox.h"
@@ -97,6 +98,27 @@ TEST_F(AttributePanels, AnAreaPageShowsItsFirstThreeSets) {
     for (int cell : {3, 4, 15, 16}) EXPECT_EQ(Shown(2, cell), 1) << cell;  // 0x00
     EXPECT_EQ(Shown(3, 24), 1);                                             // 0x1B: 4, 3, 2, 1
     EXPECT_EQ(Shown(3, 11), 4);
+    // The swatch stops one pixel short of the cell: its last column and row are not its colour.
+    for (int k = 1; k <= 3; ++k)
+        for (int n = 1; n <= 24; ++n) {
+            const ui::TColor swatch = kShown[static_cast<std::size_t>(SubPalette(k, n) - 1)];
+            for (int i = 0; i < 32; i += 10) {
+                ASSERT_NE(Picture(k, n).Pixel(31, i), swatch) << CellName(k, n);
+                ASSERT_NE(Picture(k, n).Pixel(i, 31), swatch) << CellName(k, n);
+            }
+        }
+}
+
+// Sub-palettes 1..4 take the colours of the four ColorPanels, any other number black.
+TEST_F(AttributePanels, SwatchColoursAreThoseOfTheFourColourPanels) {
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu("Round24");
+    auto* box = ed.Control<ui::TColorBox>("ColorBox3");
+    box->UserPick(box->IndexOf(0x00FFFF));
+    struct Row { int n; ui::TColor want; };
+    const Row rows[] = {{1, kShown[0]}, {2, kShown[1]}, {3, 0x00FFFF}, {4, kShown[3]},
+                        {0, ui::clBlack}, {5, ui::clBlack}, {-1, ui::clBlack}};
+    for (const Row& r : rows) EXPECT_EQ(columns::PaletteSwatchColor(ed.Window().Frames, r.n), r.want) << r.n;
 }
 
 TEST_F(AttributePanels, AStaticScreenShowsSixRowsOfThreeTableColumns) {

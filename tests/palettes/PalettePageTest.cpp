@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <QRect>
 #include <gtest/gtest.h>
@@ -117,6 +118,13 @@ TEST_F(PalettePage, EntriesDoNothingBeforeAnImageIsLoaded) {
 // the NES colours in the first 64 tile images and the rest of the tile sheet hidden.
 TEST_F(PalettePage, EachEntryOpensItsOwnTablesAndPaletteSet) {
     ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("Round11");  // tiles in the sheet: the picker's colours leave their last column and row
+    std::vector<ui::TColor> edges;
+    for (int n = 0; n < 64; ++n)
+        for (int i = 0; i < 32; i += 5) {
+            edges.push_back(PixelOf(Name("Image%02x", n), 31, i));
+            edges.push_back(PixelOf(Name("Image%02x", n), i, 31));
+        }
     ed.Menu("Round13");  // the column page first: its toggle and the palette editor's controls flip
     S().PreviewPalette = 2;
     for (const palettes::PaletteEntry& e : palettes::PaletteEntries) {
@@ -145,9 +153,14 @@ TEST_F(PalettePage, EachEntryOpensItsOwnTablesAndPaletteSet) {
         EXPECT_EQ(ui::Color(ed.Control("ColorPanel4")), kNavy);
         for (int n = 0; n < 256; ++n) ASSERT_EQ(Shown(Name("Image%02x", n)), n < 64) << n;
     }
+    std::size_t edge = 0;
     for (int n = 0; n < 64; ++n) {
         EXPECT_EQ(PixelOf(Name("Image%02x", n)), gfx::NesColorToColor(n)) << n;
         EXPECT_EQ(PixelOf(Name("Image%02x", n), 30, 30), gfx::NesColorToColor(n)) << n;
+        for (int i = 0; i < 32; i += 5) {
+            ASSERT_EQ(PixelOf(Name("Image%02x", n), 31, i), edges[edge++]) << n;
+            ASSERT_EQ(PixelOf(Name("Image%02x", n), i, 31), edges[edge++]) << n;
+        }
     }
     EXPECT_EQ(ed.Window().Frames.GroupBox1->Caption(), "Pallettes");
     EXPECT_EQ(ed.Window().Frames.GroupBox2->Caption(), "");
