@@ -77,10 +77,7 @@ PalettePage::PalettePage(gfx::Editor& editor, columns::AttributePanels& panels) 
     shiftDown_ = MakeButton(frame, kShiftDown, [this] { Panel125Click(); });
 
     auto* memo = new ui::TMemo(frame, "Memo33", 120, 400, 905, 65, kHelp);
-    QPalette look = memo->palette();
-    look.setColor(QPalette::Base, QColor::fromRgb(ui::ToQRgb(ui::clMaroon)));
-    look.setColor(QPalette::Text, QColor::fromRgb(ui::ToQRgb(ui::clWhite)));
-    memo->setPalette(look);
+    memo->SetColors(ui::clMaroon, ui::clWhite);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MakeButton(frame, kRevert, [this] { Panel121Click(); });
 
