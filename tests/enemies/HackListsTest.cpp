@@ -261,3 +261,25 @@ TEST_F(HackLists, TablePairsShowAndWriteInsideTheirTables) {
     EXPECT_EQ(Byte(0x14473), 0xFA);
     EXPECT_EQ(Box("SJumpTime")->Count(), 31);
 }
+
+// Where the page lines up a family's captions in a column of their own, each caption starts at
+// that column, on its list's row or a few pixels lower, and ends before its list.
+TEST_F(HackLists, CaptionsOfTheAlignedFamiliesStartAtTheirColumn) {
+    struct Caption { const char* list; int left, down; };
+    const Caption captions[] = {
+        {"AlligatorA", 80, 0}, {"AlligatorE", 80, 0}, {"PodA", 96, 0},      {"PodE", 96, 0},
+        {"PodSprite", 64, 0},  {"StalagA", 56, 2},    {"StalagL", 56, 2},   {"SeaSerpentA", 8, 0},
+        {"SeaSerpentD", 8, 0}, {"SharkA", 32, 0},     {"SharkQ", 32, 0},    {"SharkR", 0, 0},
+        {"TableA", 16, 0},     {"TableAE", 16, 0},    {"DynamiteA", 16, 3}, {"DynamiteAA", 16, 3},
+    };
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.list);
+        const QRect box = Box(c.list)->geometry();
+        const QRect label = ed.Control(std::string(c.list) + "Label")->geometry();
+        EXPECT_EQ(label.topLeft(), QPoint(c.left, box.top() + c.down));
+        EXPECT_LT(label.right(), box.left());
+    }
+    // Other captions still end just before their list.
+    const QRect box = Box("UmbrellaA")->geometry();
+    EXPECT_EQ(ed.Control("UmbrellaALabel")->geometry().right(), box.left() - 5);
+}
