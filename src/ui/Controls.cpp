@@ -189,13 +189,38 @@ bool TScrollBox::eventFilter(QObject* o, QEvent* e) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ShowToParent:
+        Grow(static_cast<QWidget*>(o));
+        ScheduleRange();
+        break;
     case QEvent::HideToParent:
-        UpdateRange();
+        ScheduleRange();
         break;
     default:
         break;
     }
     return false;
+}
+
+void TScrollBox::Grow(QWidget* child) {
+    // A page moves and shows hundreds of controls at once: growing to take in one is cheap and
+    // happens at once, while the exact range, which may shrink, is worked out once afterwards.
+    if (child->isHidden()) return;
+    const QSize now = content_->size();
+    const QSize want(std::max(now.width(), child->x() + child->width()),
+                     std::max(now.height(), child->y() + child->height()));
+    if (want != now) content_->resize(want);
+}
+
+void TScrollBox::ScheduleRange() {
+    if (rangePending_) return;
+    rangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rangePending_ = false;
+            UpdateRange();
+        },
+        Qt::QueuedConnection);
 }
 
 void TScrollBox::resizeEvent(QResizeEvent* e) {

@@ -133,6 +133,8 @@ public:
     int VertPosition() const;
     void SetVertPosition(int p);
     void SetVertBarStyle(TColor color, int width);
+    // The content's exact size; it follows the children by itself, growing at once and
+    // shrinking once the event loop runs.
     void UpdateRange();
 
 protected:
@@ -140,8 +142,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Grow(QWidget* child);
+    void ScheduleRange();
     QWidget* content_;
     bool updating_ = false;
+    bool rangePending_ = false;
 };
 
 // A drop-down list. ItemIndex -1 is no entry. Only a user's choice fires OnChange: a pick from the

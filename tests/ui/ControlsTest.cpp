@@ -82,6 +82,7 @@ TEST(ScrollBox, RangeFollowsTheShownChildren) {
     EXPECT_EQ(box.Content()->height(), 332);
     EXPECT_EQ(bar->maximum(), 332 - box.viewport()->height());
     ui::SetVisible(&far, false);
+    QCoreApplication::sendPostedEvents();  // shrinking waits for the event loop
     EXPECT_EQ(box.Content()->height(), 42);
     EXPECT_EQ(bar->maximum(), 0);
     far.move(20, 500);
