@@ -25,14 +25,17 @@ bool InPlayerHackBytes(int offset) {
     return false;
 }
 
-// The tables the pairs edit in the game's program: value list, first byte, length.
-struct Table { const char* value; int base, length; };
+// The tables the pairs edit in the game's program: selector, value list, first byte, length, and
+// the FrameEntryOffset slot that follows the selector (-1 for none).
+struct Table { const char* selector; const char* value; int base, length, slot; };
 constexpr Table kTables[] = {
-    {"TransSprite", 0x10932, 190}, {"TransMove", 0x109F4, 189},   {"WalkSprite", 0x10EC3, 32},
-    {"CrawlSprite", 0x10EE4, 32},  {"BWalkSprite", 0x10F10, 32},  {"BCrawlSprite", 0x10F31, 39},
-    {"ClimbSprite", 0x10F59, 43},  {"BClimbSprite", 0x10F85, 43}, {"FlyingSprite", 0x10FB1, 37},
-    {"WWalkingSprite", 0x10FFD, 8}, {"BWWalkingSprite", 0x11006, 8}, {"Shot1YAdjust", 0x15E8D, 25},
-    {"Shot2YAdjust", 0x15EA7, 25}, {"Bosses", 0x1146B, 9},
+    {"TransFrame", "TransSprite", 0x10932, 190, 0},        {"TransFrame2", "TransMove", 0x109F4, 189, 1},
+    {"WalkFrame", "WalkSprite", 0x10EC3, 32, 2},           {"CrawlFrame", "CrawlSprite", 0x10EE4, 32, 3},
+    {"BWalkFrame", "BWalkSprite", 0x10F10, 32, 4},         {"BCrawlFrame", "BCrawlSprite", 0x10F31, 39, 5},
+    {"ClimbFrame", "ClimbSprite", 0x10F59, 43, 6},         {"BClimbFrame", "BClimbSprite", 0x10F85, 43, 7},
+    {"FlyingFrame", "FlyingSprite", 0x10FB1, 37, 8},       {"WWalkingFrame", "WWalkingSprite", 0x10FFD, 8, 9},
+    {"BWWalkingFrame", "BWWalkingSprite", 0x11006, 8, 10}, {"Shot1Time", "Shot1YAdjust", 0x15E8D, 25, -1},
+    {"Shot2Time", "Shot2YAdjust", 0x15EA7, 25, -1},        {"Round", "Bosses", 0x1146B, 9, -1},
 };
 
 }  // namespace
@@ -123,10 +126,13 @@ TEST(LabTables, PairsJoinASelectorToAValueListOverItsTable) {
         EXPECT_EQ(selector.kind, ChoiceKind::Step);
         EXPECT_NE(value.kind, ChoiceKind::Step);
         EXPECT_EQ(selector.offset, value.offset);
-        int length = 0;
+        const Table* table = nullptr;
         for (const Table& t : kTables)
-            if (p.value == t.value) length = t.length;
-        EXPECT_EQ(rom::EntryCount(selector), length);
+            if (p.value == t.value) table = &t;
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(p.selector, table->selector);
+        EXPECT_EQ(rom::EntryCount(selector), table->length);
+        EXPECT_EQ(p.slot, table->slot);
         if (p.slot >= 0) {
             EXPECT_TRUE(slots.insert(p.slot).second);
         }
