@@ -220,28 +220,44 @@ std::optional<LevelView::ColumnEnemy> LevelView::ReadColumnEnemy(int position) {
     return ColumnEnemy{type, rom::PresetRow(b), rom::PresetItem(b)};
 }
 
-const ui::TBitmap* LevelView::SelectEnemySprite(int typeByte) { return SelectSprite(EnemySprite(typeByte)); }
-
-const ui::TBitmap* LevelView::SelectItemSprite(int item) { return SelectSprite(ItemSprite(item)); }
-
-const ui::TBitmap* LevelView::SelectSprite(std::optional<WorkshopSprite> sprite) {
-    if (!sprite || !links_.DrawWorkshopSprite) return nullptr;
+const ui::TBitmap* LevelView::DrawWithWorkshop(WorkshopSprite sprite) {
     gfx::EditorState& s = ed_.State;
     // The workshop colours sprites only in its own mode; the level page's mode comes back
     // whatever happens while it draws.
     gfx::Restore<int> mode(s.EditMode);
     s.EditMode = 6;
-    return links_.DrawWorkshopSprite(sprite->sheet, sprite->sprite);
+    return links_.DrawWorkshopSprite(sprite.sheet, sprite.sprite);
 }
 
-void LevelView::OverlayField(int image, const ui::TBitmap* field, Point at) {
+const QImage* LevelView::SelectSprite(OverlayPass& pass, std::optional<WorkshopSprite> sprite) {
+    if (!sprite || !links_.DrawWorkshopSprite) return nullptr;
+    for (const auto& [drawn, field] : pass.fields)
+        if (drawn == *sprite) {
+            pass.lastDrawn = sprite;
+            return &field;
+        }
+    const ui::TBitmap* field = DrawWithWorkshop(*sprite);
+    pass.workshopAt = sprite;
+    if (!field || field->Empty()) return nullptr;
+    pass.lastDrawn = sprite;
+    // A shared copy: the workshop's next drawing leaves this one as it is.
+    pass.fields.emplace_back(*sprite, field->Image());
+    return &pass.fields.back().second;
+}
+
+void LevelView::OverlayField(int image, const QImage* field, Point at) {
     if (!field) return;
     ui::TBitmap& overlay = ed_.State.OverlayBitmap;
     // Only the part of the 511 x 511 copy that lands on the 64 x 384 image is copied.
-    ui::TRect part{std::max(0, -at.x), std::max(0, -at.y), std::min(kFieldSize - 1, 64 - at.x),
-                   std::min(kFieldSize - 1, 384 - at.y)};
-    if (part.Right <= part.Left || part.Bottom <= part.Top) return;
-    overlay.Canvas().CopyRect(part, *field, part);
+    const int fieldWidth = std::min(kFieldSize - 1, field->width()), fieldHeight = std::min(kFieldSize - 1, field->height());
+    const int left = std::max(0, -at.x), right = std::min(fieldWidth, 64 - at.x);
+    const int top = std::max(0, -at.y), bottom = std::min(fieldHeight, 384 - at.y);
+    if (right <= left || bottom <= top) return;
+    QImage& to = overlay.Image();
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(field->constScanLine(y)) + left, right - left,
+                    reinterpret_cast<QRgb*>(to.scanLine(y)) + left);
+    overlay.Changed();
     // Transparent: the level shows through the field's maroon ground; the image clips the rest.
     Level(image)->Canvas().Draw(at.x, at.y, overlay);
 }
@@ -261,16 +277,20 @@ void LevelView::DrawLevelEnemies() {
     // The workshop switches CHR and palette set for each sprite; the level's come back.
     gfx::Restore<int> tiles(s.TileSetOffset);
     gfx::Restore<int> palette(s.PaletteSetOffset);
+    OverlayPass pass;
+    pass.fields.reserve(2 * 2 * kLevelImages);
     for (int image = 1; image <= kLevelImages; ++image) {
         if (!ui::Visible(Level(image))) continue;
         for (int half = 0; half < 2; ++half) {
             const auto enemy = ReadColumnEnemy(2 * (image - 1) + half);
             if (!enemy) continue;
             // A type that names no enemy has no sprite of its own: nothing is drawn for it.
-            OverlayField(image, SelectEnemySprite(enemy->typeByte), EnemyOverlayAt(half, enemy->row));
-            OverlayField(image, SelectItemSprite(enemy->item), ItemOverlayAt(half, enemy->row));
+            OverlayField(image, SelectSprite(pass, EnemySprite(enemy->typeByte)), EnemyOverlayAt(half, enemy->row));
+            OverlayField(image, SelectSprite(pass, ItemSprite(enemy->item)), ItemOverlayAt(half, enemy->row));
         }
     }
+    // The workshop is left on the sprite drawn last, as if each had been drawn anew.
+    if (pass.lastDrawn && pass.workshopAt != pass.lastDrawn) DrawWithWorkshop(*pass.lastDrawn);
 }
 
 }  // namespace levels

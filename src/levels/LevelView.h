@@ -1,6 +1,10 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include <QImage>
 
 #include "LevelLinks.h"
 #include "LevelRules.h"
@@ -53,13 +57,19 @@ private:
     // The four tiles of block number `number` into its cell's quadrants.
     void DrawBlock(ui::TCanvas& canvas, int number, Point cell, int tilePitch);
     void FillUnreadable(ui::TCanvas& canvas, const Rect& r);
+    // What one overlay pass has had the workshop draw. The image does not change during a
+    // pass, so a sprite met again is copied from its first drawing instead of drawn anew.
+    struct OverlayPass {
+        std::vector<std::pair<WorkshopSprite, QImage>> fields;
+        std::optional<WorkshopSprite> workshopAt;  // the sprite the workshop drew last
+        std::optional<WorkshopSprite> lastDrawn;   // the sprite the overlay drew last
+    };
     // The workshop's field with the sprite of an enemy type or a carried item drawn in it;
     // nullptr for a type that names no enemy, item code 0, or no workshop to draw with.
-    const ui::TBitmap* SelectEnemySprite(int typeByte);
-    const ui::TBitmap* SelectItemSprite(int item);
-    const ui::TBitmap* SelectSprite(std::optional<WorkshopSprite> sprite);
+    const QImage* SelectSprite(OverlayPass& pass, std::optional<WorkshopSprite> sprite);
+    const ui::TBitmap* DrawWithWorkshop(WorkshopSprite sprite);
     // The part of `field` that lands on level image `image` when the field's corner is at `at`.
-    void OverlayField(int image, const ui::TBitmap* field, Point at);
+    void OverlayField(int image, const QImage* field, Point at);
 
     gfx::Editor& ed_;
     LevelLinks& links_;

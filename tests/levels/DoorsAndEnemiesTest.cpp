@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -262,6 +263,29 @@ TEST_F(Overlay, DrawsEachEnemyAndItemWhereItStands) {
     ed.Click("ToggleEnemyView");
     ed.Menu("Round12");
     EXPECT_TRUE(calls.empty());
+}
+
+// A sprite met again in one pass is drawn from its first drawing, and the workshop still ends
+// on the sprite drawn last.
+TEST_F(Overlay, ASpriteMetAgainIsDrawnOnceAndTheWorkshopEndsOnTheLast) {
+    PlaceRound1Enemies();
+    SetByte(rom::Levels[0].enemyTableOffset + 3, 0);
+    SetByte(rom::Levels[0].enemyTableOffset + 2, 3);  // preset 2: another dog, in row 1, no item
+    SetByte(PresetAt(2), 1);
+    SetByte(PresetAt(2) + 1, 0x10);
+    UseStandIn();
+    ed.Menu("Round12");
+    ed.Click("ToggleEnemyView");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ((std::pair{calls[0].sheet, calls[0].sprite}), (std::pair{2, 3}));
+    EXPECT_EQ((std::pair{calls[1].sheet, calls[1].sprite}), (std::pair{0, 44}));
+    EXPECT_EQ((std::pair{calls[2].sheet, calls[2].sprite}), (std::pair{2, 3}));  // back to the dog
+    EXPECT_EQ(calls[2].editMode, 6);
+    EXPECT_EQ(Pixel("Level01", 16, 16), Dot(2, 3));
+    EXPECT_EQ(Pixel("Level01", 22, 10), Dot(0, 44));
+    EXPECT_EQ(Pixel("Level02", 16, 48), Dot(2, 3));
+    EXPECT_EQ(S().EditMode, 2);
+    EXPECT_EQ(S().TileSetOffset, rom::Levels[0].tileSetOffset());
 }
 
 TEST_F(Overlay, LevelStateComesBackWhenTheWorkshopFails) {
