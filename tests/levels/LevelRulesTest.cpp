@@ -117,6 +117,8 @@ TEST(LevelRules, LevelTableAgreesWithTheAreaTable) {
         EXPECT_EQ(l.attributeTableOffset, firstRoomData + (l.isRound() ? 0x100 : 16 * rooms)) << l.areaCode;
         EXPECT_EQ(l.scrollMax(), l.isRound() ? 240 : 0);
         EXPECT_EQ(l.enemyTableOffset, l.isRound() ? 0x1EDB9 + 0x100 * (l.firstPreset < 0 ? 0 : RoundOf(l)) : -1);
+        constexpr int firstPresets[] = {0, 43, 86, 119, 164, 183, 211, 271};
+        EXPECT_EQ(l.firstPreset, l.isRound() ? firstPresets[RoundOf(l)] : -1) << l.areaCode;
     }
 }
 
