@@ -244,4 +244,12 @@ void OverFlowEditing::ShowTileSheetImages() {
     if (Form1 && Form1->Sheet) Form1->Sheet->ShowTileSheetImages();
 }
 
+void OverFlowEditing::LoadLabSettings() {
+    if (Form1 && Form1->Hacks) Form1->Hacks->LoadLabSettings();
+}
+
+void OverFlowEditing::LoadEnemySettings() {
+    if (Form1 && Form1->Enemies) Form1->Enemies->Hacks().LoadEnemySettings();
+}
+
 }  // namespace app

@@ -66,6 +66,8 @@ class OverFlowEditing {
 public:
     void RedrawBlockPicker();
     void ShowTileSheetImages();
+    void LoadLabSettings();
+    void LoadEnemySettings();
 };
 extern OverFlowEditing OverFlow;
 
