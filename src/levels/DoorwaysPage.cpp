@@ -25,7 +25,9 @@ constexpr const char* kHelp =
 ui::TComboBox* ListRow(QWidget* page, int row, const char* panelName, const char* caption, const char* listName) {
     const int top = 8 + kRowPitch * row;
     new ui::TPanel(page, panelName, kCaptionLeft, top, kCaptionWidth, 25, caption, kCaptionColour);
-    return new ui::TComboBox(page, listName, kListLeft, top + 2, kListWidth, 21);
+    auto* list = new ui::TComboBox(page, listName, kListLeft, top + 2, kListWidth, 21);
+    list->SetPickOnly(true);  // the doorway lists are only picked from
+    return list;
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int w
 void TComboBox::MakeEditable() {
     // The edit field costs far more to make than the list itself, and the pages hold hundreds
     // of lists: it is made when the user first comes to type.
-    if (isEditable()) return;
+    if (isEditable() || pickOnly_) return;
     const QSignalBlocker block(this);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -360,6 +360,7 @@ void TComboBox::UserType(const std::string& text) {
             found = i;
             break;
         }
+    if (pickOnly_) return;  // nothing can be typed into it
     index_ = found;
     MakeEditable();
     if (lineEdit()->text() != t) {

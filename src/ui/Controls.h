@@ -162,6 +162,8 @@ public:
     std::string Text() const;
     // The shown text with no entry chosen, as a page sets it from code.
     void SetText(const std::string& text);
+    // A list whose text cannot be typed: the user only picks from it.
+    void SetPickOnly(bool pickOnly) { pickOnly_ = pickOnly; }
     int Count() const { return count(); }
     void Clear();
     void AddItem(const std::string& text);
@@ -182,6 +184,7 @@ private:
     void ShowText(const QString& text);
     void FireChange();
     int index_ = -1;
+    bool pickOnly_ = false;
 };
 
 class TRadioButton : public QRadioButton {

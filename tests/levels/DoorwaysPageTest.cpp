@@ -94,12 +94,12 @@ TEST_F(Doorways, EachListWritesItsFieldOfTheChosenDoor) {
     EXPECT_EQ(Byte(room + 1), 0xA5);
     EXPECT_EQ(Differences(before, S().RomImage), 4);
 
-    // Typed text that is no entry writes nothing, and the list shows the image again.
+    // The doorway lists take no typing: text typed at them writes nothing, even an entry's.
     List("DTSelect")->UserType("Round 9");
+    List("DTSelect")->UserType("Round 3");
     EXPECT_EQ(Byte(destination), 0xFF);
     EXPECT_EQ(List("DTSelect")->Text(), "Exiting Room");
-    List("DTSelect")->UserType("Round 3");
-    EXPECT_EQ(Byte(destination), 0x02);
+    EXPECT_FALSE(List("DTSelect")->isEditable());
 }
 
 // A door whose destination type or contents code is none of the entries shows no entry, and

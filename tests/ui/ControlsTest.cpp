@@ -321,6 +321,17 @@ TEST_F(ComboBox, TextSetFromCodeShowsWithNoEntryChosen) {
     EXPECT_EQ(changes, std::vector<int>{-1});
 }
 
+TEST_F(ComboBox, APickOnlyListTakesNoTyping) {
+    combo->SetItems({"ab", "abc"});
+    combo->SetPickOnly(true);
+    combo->UserPick(1);
+    QTest::keyClicks(combo, "zz");
+    combo->UserType("ab");
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(changes, std::vector<int>{1});
+}
+
 TEST_F(ComboBox, DuplicateTextsAreSeparateEntries) {
     combo->SetItems({"Same", "Other", "Same"});
     EXPECT_EQ(combo->Count(), 3);
