@@ -36,7 +36,7 @@ void ExpectMoved(const rom::RomImage& before, const rom::RomImage& after, int fr
 
 TEST(SpriteScan, FindsSpritesTrailingPartsAndEmbeddedPointers) {
     SpriteRom world;
-    SheetSpec& s15 = world.sheets[15];
+    SheetPlan& s15 = world.sheets[15];
     s15[0] = {Records(2, 0x10)};
     s15[1] = {Records(1, 0x20), Records(3, 0x30)};
     s15[2] = {Records(3, 0x40), {}, 0xA0, 0xFE};
@@ -172,9 +172,9 @@ TEST(SpriteEdits, CorrectEveryEmbeddedPointerThatMoved) {
     };
     for (const Case& c : cases) {
         SpriteRom world;
-        SheetSpec& sheet = world.sheets[static_cast<std::size_t>(c.sheet)];
+        SheetPlan& sheet = world.sheets[static_cast<std::size_t>(c.sheet)];
         sheet[static_cast<std::size_t>(c.sprite)].records = Records(3, 0x10);
-        SpriteSpec& owner = sheet[static_cast<std::size_t>(c.pointerSprite)];
+        SpritePlan& owner = sheet[static_cast<std::size_t>(c.pointerSprite)];
         owner.pointerHigh = c.high;
         owner.pointerLow = c.low;
         const rom::RomImage before = world.Build();
@@ -196,8 +196,8 @@ TEST(SpriteEdits, CorrectEveryEmbeddedPointerThatMoved) {
 TEST(SpriteEdits, AddThenRemoveGivesBackTheImage) {
     struct Case {
         int sheet, item;
-        SpriteSpec spec;
-        int specSprite;
+        SpritePlan plan;
+        int planSprite;
     };
     const Case cases[] = {
         {15, 1, {Records(2, 0x20)}, 1},
@@ -211,7 +211,7 @@ TEST(SpriteEdits, AddThenRemoveGivesBackTheImage) {
     };
     for (const Case& c : cases) {
         SpriteRom world;
-        world.sheets[static_cast<std::size_t>(c.sheet)][static_cast<std::size_t>(c.specSprite)] = c.spec;
+        world.sheets[static_cast<std::size_t>(c.sheet)][static_cast<std::size_t>(c.planSprite)] = c.plan;
         const rom::RomImage before = world.Build();
         rom::RomImage image = before;
         ASSERT_EQ(rom::AddSpriteRecord(image, c.sheet, c.item), SpriteEdit::Done) << c.sheet << "/" << c.item;
@@ -225,11 +225,11 @@ TEST(SpriteEdits, AddThenRemoveGivesBackTheImage) {
 
 // What is refused changes nothing at all.
 TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
-    using Spec = void (*)(SpriteRom&);
+    using Plan = void (*)(SpriteRom&);
     using Patch = void (*)(const SpriteRom&, rom::RomImage&);
     struct Case {
         const char* what;
-        Spec spec;    // sheets before the image is built
+        Plan plan;    // sheets before the image is built
         Patch patch;  // bytes after
         int sheet, item;
         bool add;
@@ -268,7 +268,7 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
     };
     for (const Case& c : cases) {
         SpriteRom world;
-        if (c.spec) c.spec(world);
+        if (c.plan) c.plan(world);
         rom::RomImage image = world.Build();
         if (c.patch) c.patch(world, image);
         const rom::RomImage before = image;
@@ -304,11 +304,11 @@ TEST(SpriteAdd, NeverGrowsPastTheBank) {
     for (const Case& c : cases) {
         SpriteRom world;
         rom::RomImage image = world.Build();
-        const SheetSpec& spec = world.sheets[static_cast<std::size_t>(c.sheet)];
+        const SheetPlan& plan = world.sheets[static_cast<std::size_t>(c.sheet)];
         const int bankEnd = rom::BankEnd(rom::SpriteSheetTable[static_cast<std::size_t>(c.sheet)].bank);
-        const int start = bankEnd - DataEnd(spec, 0) - c.room;
-        WriteSheet(image, c.sheet, spec, start);
-        for (int x = start + DataEnd(spec, 0); x < bankEnd; ++x) image[static_cast<std::size_t>(x)] = kPadding;
+        const int start = bankEnd - DataEnd(plan, 0) - c.room;
+        WriteSheet(image, c.sheet, plan, start);
+        for (int x = start + DataEnd(plan, 0); x < bankEnd; ++x) image[static_cast<std::size_t>(x)] = kPadding;
         const rom::RomImage before = image;
         EXPECT_EQ(rom::AddSpriteRecord(image, c.sheet, 0), c.result) << c.sheet << " room " << c.room;
         if (c.result != SpriteEdit::Done) {

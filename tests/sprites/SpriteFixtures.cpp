@@ -50,9 +50,9 @@ rom::RomImage SpriteRom::Build() const {
     return image;
 }
 
-int DataEnd(const SheetSpec& spec, int start) {
+int DataEnd(const SheetPlan& plan, int start) {
     int at = start;
-    for (const SpriteSpec& sprite : spec) {
+    for (const SpritePlan& sprite : plan) {
         at += 2 + 4 * static_cast<int>(sprite.records.size());
         if (!sprite.part.empty()) at += 1 + 4 * static_cast<int>(sprite.part.size());
         else if (sprite.pointerHigh) at += 2;
@@ -60,13 +60,13 @@ int DataEnd(const SheetSpec& spec, int start) {
     return at;
 }
 
-void WriteSheet(rom::RomImage& image, int sheet, const SheetSpec& spec, int start) {
+void WriteSheet(rom::RomImage& image, int sheet, const SheetPlan& plan, int start) {
     const rom::SpriteSheet& s = rom::SpriteSheetTable[static_cast<std::size_t>(sheet)];
     if (start < 0) start = DataStart(sheet);
     for (int at = start; at < RegionEnd(sheet); ++at) Put(image, at, kPadding);
     int at = start;
-    for (std::size_t m = 0; m < spec.size(); ++m) {
-        const SpriteSpec& sprite = spec[m];
+    for (std::size_t m = 0; m < plan.size(); ++m) {
+        const SpritePlan& sprite = plan[m];
         const int entry = s.pointerTableOffset + 2 * static_cast<int>(m);
         const int value = rom::SpritePointerValue(at, s.bank);
         Put(image, entry, value & 0xFF);

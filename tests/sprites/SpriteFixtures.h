@@ -16,7 +16,7 @@ struct Record {
     std::uint8_t y, x, tile, attribute;
 };
 
-struct SpriteSpec {
+struct SpritePlan {
     std::vector<Record> records{};
     // A trailing part (its records) or an embedded pointer (high byte >= 51, low byte); at most
     // one of the two.
@@ -25,7 +25,7 @@ struct SpriteSpec {
     int pointerLow = 0;
     int pointerExtra = 0x5A;  // the byte that belongs to an embedded pointer after its low byte
 };
-using SheetSpec = std::vector<SpriteSpec>;
+using SheetPlan = std::vector<SpritePlan>;
 
 inline constexpr std::uint8_t kPadding = 0xEE;
 
@@ -35,16 +35,16 @@ int DataStart(int sheet);
 struct SpriteRom {
     SpriteRom();
     // Every sheet its own count of sprites; sprite m of sheet k has one record, tile 7k + m.
-    std::array<SheetSpec, rom::SpriteSheetCount> sheets;
+    std::array<SheetPlan, rom::SpriteSheetCount> sheets;
     // The synthetic image with all sheets written, mirror places equal to their entries.
     rom::RomImage Build() const;
 };
 
 // Writes one sheet: table entries, mirror places, data from `start` (DataStart(sheet) when -1)
 // and padding after it up to the next sheet's region.
-void WriteSheet(rom::RomImage& image, int sheet, const SheetSpec& spec, int start = -1);
+void WriteSheet(rom::RomImage& image, int sheet, const SheetPlan& plan, int start = -1);
 // One past the last byte of the sheet's data as WriteSheet lays it out.
-int DataEnd(const SheetSpec& spec, int start);
+int DataEnd(const SheetPlan& plan, int start);
 
 // Sprite m's count byte as the image's pointer table gives it.
 int SpriteAt(const rom::RomImage& image, int sheet, int m);

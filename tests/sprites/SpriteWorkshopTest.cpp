@@ -328,9 +328,9 @@ TEST_F(Workshop, TrailingPartsAreListedAfterTheSpritesAndDrawnLikeThem) {
 // The editor's lists hold 20 trailing parts and 20 embedded pointers; a sheet with more still
 // lists and draws every one, and nothing is written past either list.
 TEST_F(Workshop, MoreThanTwentyTrailingPartsOrPointersFillTheListsAndNoMore) {
-    SheetSpec& sheet = world.sheets[22];
+    SheetPlan& sheet = world.sheets[22];
     for (int m = 0; m < 30; ++m) {
-        SpriteSpec& sprite = sheet[static_cast<std::size_t>(m)];
+        SpritePlan& sprite = sheet[static_cast<std::size_t>(m)];
         if (m < 24) {
             sprite.part = Records(1, 0x80 + m);
         } else {
