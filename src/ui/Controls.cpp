@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -155,6 +157,33 @@ TGroupBox::TGroupBox(QWidget* parent, const char* name, int left, int top, int w
     SetColor(this, color);
 }
 
+void TGroupBox::paintEvent(QPaintEvent*) {
+    // Painted by hand, as the original's group box: its whole area in its own colour, an etched
+    // frame from half the caption's height down, and the caption on an opaque box at the top
+    // left. Qt's own styles tint the interior and place the title elsewhere.
+    QPainter p(this);
+    const QColor ground = palette().color(QPalette::Window);
+    p.fillRect(rect(), ground);
+    const QFontMetrics m(font());
+    const int top = m.height() / 2;
+    const int w = width(), h = height();
+    if (w >= 2 && h - top >= 2) {
+        p.setPen(QColor::fromRgb(ToQRgb(clGray)));
+        p.drawRect(0, top, w - 2, h - top - 2);
+        p.setPen(QColor::fromRgb(ToQRgb(clWhite)));
+        p.drawLine(1, top + 1, w - 3, top + 1);
+        p.drawLine(1, top + 1, 1, h - 3);
+        p.drawLine(0, h - 1, w - 1, h - 1);
+        p.drawLine(w - 1, top, w - 1, h - 1);
+    }
+    const QString caption = title();
+    if (caption.isEmpty()) return;
+    const QRect box(8, 0, m.horizontalAdvance(caption) + 4, m.height());
+    p.fillRect(box, ground);
+    p.setPen(QColor::fromRgb(ToQRgb(clWindowText)));
+    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
 void TGroupBox::Repaint() {
     // Our controls carry no meta-object of their own, so the type is checked by dynamic_cast.
     for (QObject* o : children())
@@ -170,8 +199,10 @@ TScrollBox::TScrollBox(QWidget* parent, const char* name, int left, int top, int
     content_->setObjectName(QStringLiteral("%1Content").arg(objectName()));
     setWidget(content_);
     setWidgetResizable(false);
-    viewport()->setAutoFillBackground(false);
+    // A frame is opaque in its own colour, which it takes from its parent as the original's
+    // did, so that a frame made later hides the ones beneath it.
     content_->setAutoFillBackground(false);
+    SetColor(parent ? Color(parent) : clMaroon);
     content_->installEventFilter(this);
     content_->resize(viewport()->size());
 }
@@ -245,6 +276,15 @@ void TScrollBox::UpdateRange() {
     updating_ = false;
 }
 
+void TScrollBox::SetColor(TColor c) {
+    ui::SetColor(this, c);
+    ui::SetColor(viewport(), c);
+    QPalette p = viewport()->palette();
+    p.setColor(QPalette::Base, QColor::fromRgb(ToQRgb(c)));
+    viewport()->setPalette(p);
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
 int TScrollBox::VertPosition() const { return verticalScrollBar()->value(); }
 void TScrollBox::SetVertPosition(int p) { verticalScrollBar()->setValue(p); }
 
@@ -272,6 +312,9 @@ void TComboBox::MakeEditable() {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // Return would otherwise choose an entry whose text matches in another case; only the
+    // exact text chooses, and it already has at each keystroke.
+    setDuplicatesEnabled(true);
     if (index_ < 0) setEditText(placeholderText());
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { UserType(t.toStdString()); });
@@ -363,9 +406,16 @@ void TComboBox::UserType(const std::string& text) {
     if (pickOnly_) return;  // nothing can be typed into it
     index_ = found;
     MakeEditable();
-    if (lineEdit()->text() != t) {
+    {
+        // Qt's current entry follows the typed text, so that the arrow keys, the wheel and the
+        // popup go on from what the list shows; text that names no entry leaves none current,
+        // and the next step down then takes the first entry.
         const QSignalBlocker block(this);
-        lineEdit()->setText(t);
+        QLineEdit* edit = lineEdit();
+        const int cursor = edit->text() == t ? edit->cursorPosition() : static_cast<int>(t.size());
+        if (currentIndex() != found) setCurrentIndex(found);
+        if (edit->text() != t) edit->setText(t);
+        edit->setCursorPosition(cursor);
     }
     FireChange();
 }
@@ -374,6 +424,15 @@ void TComboBox::FireChange() {
     if (OnChange) {
         const TNotifyEvent handler = OnChange;
         Dispatch(handler);
+    }
+}
+
+void TComboBox::showPopup() {
+    QComboBox::showPopup();
+    // With no entry chosen the popup highlights none, so that a step down takes the first.
+    if (index_ < 0 && view()->selectionModel()) {
+        view()->selectionModel()->clearSelection();
+        view()->selectionModel()->clearCurrentIndex();
     }
 }
 

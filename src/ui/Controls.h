@@ -122,6 +122,9 @@ public:
     void SetCaption(const std::string& c) { setTitle(QString::fromStdString(c)); }
     // Repaints at once; what paint boxes drew on it is cleared.
     void Repaint();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // Children live in content coordinates; the content grows to reach every shown child.
@@ -133,6 +136,8 @@ public:
     int VertPosition() const;
     void SetVertPosition(int p);
     void SetVertBarStyle(TColor color, int width);
+    // The colour the frame paints its whole area in.
+    void SetColor(TColor c);
     // The content's exact size; it follows the children by itself, growing at once and
     // shrinking once the event loop runs.
     void UpdateRange();
@@ -173,6 +178,7 @@ public:
     // What a user does, for the window and for tests.
     void UserPick(int i);
     void UserType(const std::string& text);
+    void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent* e) override;

@@ -4,6 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -99,6 +102,39 @@ TEST(MainWindow, LayoutFollowsTheHeightOnly) {
     ed.Window().resize(900, 807);
     EXPECT_EQ(ed.Control("GroupBox2")->geometry(), before);
     EXPECT_EQ(ed.Control("GroupBox1")->width(), 1113);
+}
+
+// After the first load and before any page, the frames of pages not yet opened lie under the last
+// one made, which shows nothing yet: the three group boxes show their ground, frame and caption only.
+TEST(MainWindow, AfterALoadNoPageShowsThrough) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::Visible(ed.Control("Image1")));
+    QWidget* client = ed.Window().centralWidget();
+    const QImage shot = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb maroon = qRgb(128, 0, 0);
+    struct Box { const char* name; const char* caption; int captionBottom; };
+    // GroupBox1's frames stand at 8, over the lower half of its caption, as the window's design
+    // places them; those of the other two stand below theirs.
+    const Box boxes[] = {{"GroupBox1", "Level Arrangement", 8}, {"GroupBox2", "Tiles", 13},
+                         {"GroupBox3", "Selection", 13}};
+    for (const Box& b : boxes) {
+        auto* box = ed.Control<ui::TGroupBox>(b.name);
+        EXPECT_EQ(box->Caption(), b.caption);
+        const QRect r = box->geometry();
+        int off = 0;
+        for (int y = r.top() + 16; y < r.bottom() - 3; ++y)
+            for (int x = r.left() + 3; x < r.right() - 3; ++x) off += shot.pixel(x, y) != maroon;
+        EXPECT_EQ(off, 0) << b.name << ": pixels other than the maroon ground inside the frame";
+        int ink = 0;
+        const int width = QFontMetrics(box->font()).horizontalAdvance(QString::fromLatin1(b.caption));
+        for (int y = r.top(); y < r.top() + b.captionBottom; ++y)
+            for (int x = r.left() + 8; x < r.left() + 12 + width; ++x) ink += shot.pixel(x, y) == qRgb(0, 0, 0);
+        EXPECT_GT(ink, 10) << b.name << ": its caption is not drawn";
+    }
+    // The window's ground below the group boxes is the form's own colour.
+    EXPECT_EQ(shot.pixel(500, client->height() - 3), maroon);
 }
 
 TEST(MainWindow, MenuHoldsEveryEntryWithItsCaption) {

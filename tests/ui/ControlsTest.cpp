@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QTest>
@@ -357,6 +359,116 @@ TEST_F(ComboBox, TextsAreShownLiterally) {
     // Once the edit field exists, choosing from code shows the entry's text in it.
     combo->SetItemIndex(3);
     EXPECT_EQ(combo->lineEdit()->text().toStdString(), texts[3]);
+}
+
+}  // namespace
+
+namespace {
+
+// What a user does to a list after typing into it, through Qt's own event path.
+enum class Step { Down, Up, WheelDown, WheelUp, PopupDownReturn };
+
+void Send(ui::TComboBox* combo, Step step) {
+    const auto wheel = [combo](int delta) {
+        const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+        QWheelEvent e(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &e);
+    };
+    switch (step) {
+    case Step::Down: QTest::keyClick(combo, Qt::Key_Down); break;
+    case Step::Up: QTest::keyClick(combo, Qt::Key_Up); break;
+    case Step::WheelDown: wheel(-120); break;
+    case Step::WheelUp: wheel(120); break;
+    case Step::PopupDownReturn: {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        break;
+    }
+    }
+}
+
+// A list of the numbers 0 to 255 showing entry 17, as a position list of the Enemies page would.
+class NumberList : public ComboBox {
+protected:
+    NumberList() {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 256; ++i) texts.push_back(std::to_string(i));
+        combo->SetItems(texts);
+        combo->SetItemIndex(17);
+        window.activateWindow();
+        combo->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+TEST_F(NumberList, KeysWheelAndPopupGoOnFromTheTypedEntry) {
+    const struct {
+        const char* typed;
+        Step step;
+        std::vector<int> changes;  // one per keystroke, then the step's own
+    } cases[] = {
+        {"200", Step::Down, {2, 20, 200, 201}},
+        {"200", Step::Up, {2, 20, 200, 199}},
+        {"200", Step::WheelDown, {2, 20, 200, 201}},
+        {"200", Step::WheelUp, {2, 20, 200, 199}},
+        {"200", Step::PopupDownReturn, {2, 20, 200, 201}},
+        // Text that names no entry leaves none current: the next step down takes the first.
+        {"zz", Step::Down, {-1, -1, 0}},
+        {"zz", Step::PopupDownReturn, {-1, -1, 0}},
+        {"300", Step::Down, {3, 30, -1, 0}},
+    };
+    for (const auto& c : cases) {
+        combo->SetItemIndex(17);
+        ASSERT_NE(combo->lineEdit(), nullptr);  // made when the list took the focus
+        combo->lineEdit()->selectAll();         // typing replaces what the list shows
+        changes.clear();
+        QTest::keyClicks(combo, c.typed);
+        Send(combo, c.step);
+        EXPECT_EQ(changes, c.changes) << c.typed << " then step " << static_cast<int>(c.step);
+        const int last = c.changes.back();
+        EXPECT_EQ(combo->ItemIndex(), last);
+        EXPECT_EQ(combo->currentIndex(), last);
+        EXPECT_EQ(combo->Text(), std::to_string(last));
+    }
+}
+
+TEST_F(NumberList, TypedTextKeepsItsCursorAndNamesNoEntryUntilItMatches) {
+    changes.clear();
+    QLineEdit* edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setText("25");
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "1");  // "125": an entry, typed at the front
+    EXPECT_EQ(combo->Text(), "125");
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    QTest::keyClicks(edit, "9");  // "1925": none
+    EXPECT_EQ(combo->Text(), "1925");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    // Return chooses nothing that was not typed exactly.
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(changes, (std::vector<int>{125, -1}));
+}
+
+TEST_F(NumberList, TheWheelTurnsOnlyAFocusedList) {
+    auto* other = new ui::TComboBox(&window, "Other", 0, 30, 150, 22);
+    other->SetItems({"a", "b"});
+    other->SetItemIndex(0);
+    int otherChanges = 0;
+    other->OnChange = [&] { ++otherChanges; };
+    other->show();
+    const QPointF at(5, 5);
+    QWheelEvent e(at, other->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(other, &e);
+    EXPECT_EQ(other->ItemIndex(), 0);
+    EXPECT_EQ(otherChanges, 0);
+    Send(combo, Step::WheelDown);
+    EXPECT_EQ(changes, std::vector<int>{18});
 }
 
 }  // namespace
