@@ -6,6 +6,7 @@
 
 #include "columns/AttributePanels.h"
 #include "ui/Application.h"
+#include "ui/MenuBar.h"
 
 namespace app {
 
@@ -100,6 +101,7 @@ void TForm1::BuildFrames() {
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    ui::WalkMenuBarByKeys(bar);
     // The window's small menu font, so that all ten items fit its width.
     bar->setFont(ui::ToQFont(ui::TFont{}));
     bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; margin: 0px; }"));

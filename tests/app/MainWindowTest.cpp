@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/MenuTable.h"
@@ -135,6 +136,57 @@ TEST(MainWindow, AfterALoadNoPageShowsThrough) {
     }
     // The window's ground below the group boxes is the form's own colour.
     EXPECT_EQ(shot.pixel(500, client->height() - 3), maroon);
+}
+
+// The menu bar walked by keys after a click inside the window, which leaves a list with the focus.
+TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("BrasksLab1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    QWidget* list = ed.Control("CrawLeftA");
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    const rom::RomImage before = ed.State().RomImage;
+
+    QMenuBar* bar = ed.Window().menuBar();
+    const QList<QAction*> top = bar->actions();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[0]).center());
+    ASSERT_EQ(bar->activeAction(), top[0]);
+    // Keys go where a user's keys go: to the open menu, else to the control with the focus.
+    const auto press = [](Qt::Key key) {
+        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        ASSERT_NE(to, nullptr);
+        QTest::keyClick(to, key);
+    };
+    const auto walk = [&](Qt::Key key, int from) {
+        for (int step = 1; step <= top.size(); ++step) {
+            press(key);
+            const int at = static_cast<int>((from + (key == Qt::Key_Right ? step : -step) + 2 * top.size()) % top.size());
+            ASSERT_EQ(bar->activeAction(), top[at]) << "step " << step << " from " << from;
+            // An item with a menu opens it; an item without one is highlighted only.
+            EXPECT_EQ(QApplication::activePopupWidget() != nullptr, top[at]->menu() != nullptr) << at;
+        }
+    };
+    walk(Qt::Key_Right, 0);
+    walk(Qt::Key_Left, 0);
+    EXPECT_EQ(ed.State().EditMode, 7);
+
+    // Return on an item without a menu opens its page.
+    while (bar->activeAction() != top[8]) press(Qt::Key_Right);
+    ASSERT_EQ(top[8]->text(), "Enemies");
+    press(Qt::Key_Return);
+    EXPECT_EQ(ed.State().EditMode, 8);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    // No key of the walk reached the list that had the focus.
+    EXPECT_EQ(ed.State().RomImage, before);
+
+    // A click in the window ends a walk that stands on such an item.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[4]).center());
+    press(Qt::Key_Right);
+    ASSERT_EQ(bar->activeAction(), top[5]);
+    QTest::mouseClick(ed.Control("GroupBox2"), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(bar->activeAction(), nullptr);
 }
 
 TEST(MainWindow, MenuHoldsEveryEntryWithItsCaption) {
