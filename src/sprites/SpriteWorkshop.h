@@ -18,7 +18,8 @@ public:
     // "Sprite Workshop" (SpriteWorkshop1Click): opens on the sheet SpriteSheet shows.
     void Open();
     // OnChange of SpriteSheet: loads the sheet chosen there. Text that names no sheet keeps the
-    // sheet loaded last; that sheet, never the list's index, is the one every edit works on.
+    // sheet loaded last; that sheet, never the list's index, is the one every edit works on, and
+    // it is drawn in its own CHR and palette sets whatever another page set meanwhile.
     void SpriteSheetChange();
     // OnChange of SpriteNumber: the chosen sprite or trailing part with its sets, drawn. Text
     // that names no entry changes nothing.
