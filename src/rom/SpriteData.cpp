@@ -13,9 +13,15 @@ int ByteAt(const RomImage& image, long long x) {
 
 int Word(const RomImage& image, int x) { return ByteAt(image, x) | ByteAt(image, x + 1) << 8; }
 
+// A byte that would fall outside the image is not written.
+void PutByte(RomImage& image, long long x, int value) {
+    if (x >= 0 && x < static_cast<long long>(image.size()))
+        image[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
 void PutWord(RomImage& image, int x, int value) {
-    image[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(value & 0xFF);
-    image[static_cast<std::size_t>(x) + 1] = static_cast<std::uint8_t>(value >> 8);
+    PutByte(image, x, value);
+    PutByte(image, x + 1, value >> 8);
 }
 
 struct Span {
@@ -84,10 +90,9 @@ void FixPointers(RomImage& image, const SpriteSheet& sheet, const SheetLayout& l
     for (int at : layout.embeddedPointers) {
         if (at < from) continue;
         const int moved = at + delta;
-        const auto hi = static_cast<std::size_t>(moved);
-        const int value = StepPointer(image[hi] << 8 | image[hi + 1], delta);
-        image[hi] = static_cast<std::uint8_t>(value >> 8);
-        image[hi + 1] = static_cast<std::uint8_t>(value & 0xFF);
+        const int value = StepPointer(ByteAt(image, moved) << 8 | ByteAt(image, moved + 1), delta);
+        PutByte(image, moved, value >> 8);
+        PutByte(image, moved + 1, value);
     }
 }
 
@@ -102,12 +107,12 @@ struct Edit {
 SpriteEdit Prepare(const RomImage& image, int sheetIndex, int item, Edit& e) {
     if (sheetIndex < 0 || sheetIndex >= SpriteSheetCount) return SpriteEdit::NoEntry;
     e.sheet = &SpriteSheetTable[static_cast<std::size_t>(sheetIndex)];
+    if (static_cast<long long>(image.size()) < BankEnd(e.sheet->bank)) return SpriteEdit::ShortImage;
     e.layout = ScanSheet(image, *e.sheet);
     if (item < 0 || item >= e.layout.EntryCount()) return SpriteEdit::NoEntry;
     e.offset = e.layout.EntryOffset(item);
     e.owner = e.layout.EntryOwner(item);
     e.count = ByteAt(image, e.offset);
-    if (static_cast<long long>(image.size()) < BankEnd(e.sheet->bank)) return SpriteEdit::Tangled;
     if (!Contiguous(e.layout, e.sheet->bank, e.begin, e.end)) return SpriteEdit::Tangled;
     return SpriteEdit::Done;
 }
@@ -184,7 +189,7 @@ SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int rec
     if (!Untouched(ForeignData(image, sheetIndex), at, e.end)) return SpriteEdit::NoRoom;
 
     std::uint8_t* data = image.data();
-    const std::uint8_t padding = data[e.end];
+    const auto padding = static_cast<std::uint8_t>(ByteAt(image, e.end));
     std::memmove(data + at, data + at + 4, static_cast<std::size_t>(e.end - at - 4));
     std::fill(data + e.end - 4, data + e.end, padding);
     data[e.offset] = static_cast<std::uint8_t>(e.count - 1);

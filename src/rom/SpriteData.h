@@ -63,6 +63,7 @@ enum class SpriteEdit {
     Tangled,       // the sheet's sprites do not lie one behind another in table order inside
                    // their bank, or a pointer would stop being one
     NoRoom,        // the sheet would grow out of its bank or into other data
+    ShortImage,    // the image ends before the sheet's bank does
 };
 
 // Appends kNewSpriteRecord to list entry `item` of sheet `sheetIndex`: everything from the

@@ -18,7 +18,9 @@ constexpr ui::TColor kOpaqueKey = 0x00FFFF;  // a tile bitmap's transparent colo
 constexpr int kFieldSize = 512;
 constexpr int kRowPitch = 33;
 
-enum class Axis { Y = 1, X = 2 };  // the record byte a shift button moves
+// A record's four bytes, from its first.
+enum RecordByte { kY = 0, kX = 1, kTile = 2, kAttribute = 3 };
+enum class Axis { Y = kY, X = kX };  // the record byte a shift button moves
 
 struct ShiftButton {
     const char* name;
@@ -150,16 +152,16 @@ void SpriteWorkshop::Open() {
 void SpriteWorkshop::SpriteSheetChange() {
     gfx::EditorState& s = ed_.State;
     const int k = spriteSheet_->ItemIndex();
-    if (k >= 0 && k < rom::SpriteSheetCount) {
-        const rom::SpriteSheet& sheet = rom::SpriteSheetTable[static_cast<std::size_t>(k)];
-        loadedSheet_ = k;
-        s.TileSetOffset = sheet.tileSetOffset();
-        s.PaletteSetOffset = sheet.paletteSetOffset();
-        s.SpritePointerTableOffset = sheet.pointerTableOffset;
-        s.SpriteCount = sheet.spriteCount;
-        s.TileBudget = sheet.tileBudget;
-    }
+    if (k >= 0 && k < rom::SpriteSheetCount) loadedSheet_ = k;
     if (loadedSheet_ < 0) return;  // nothing loaded yet and nothing named: nothing to show
+    // Text that names no sheet keeps the sheet loaded last, and that sheet is drawn in its own
+    // sets: another page may have set its own since.
+    const rom::SpriteSheet& sheet = LoadedSheetRow();
+    s.TileSetOffset = sheet.tileSetOffset();
+    s.PaletteSetOffset = sheet.paletteSetOffset();
+    s.SpritePointerTableOffset = sheet.pointerTableOffset;
+    s.SpriteCount = sheet.spriteCount;
+    s.TileBudget = sheet.tileBudget;
     Rescan();
     RedrawTileSheet();
     rows_[0].radio->SetChecked(true);
@@ -169,26 +171,26 @@ void SpriteWorkshop::SpriteSheetChange() {
 
 void SpriteWorkshop::Rescan() {
     gfx::EditorState& s = ed_.State;
-    layout_ = rom::ScanSheet(s.RomImage, rom::SpriteSheetTable[static_cast<std::size_t>(loadedSheet_)]);
+    const rom::SheetLayout layout = rom::ScanSheet(s.RomImage, LoadedSheetRow());
 
     // The editor's fixed lists keep the first 20 of each; the workshop itself works from the
     // whole scan, so a sheet with more is still listed and moved correctly.
     s.TrailingPartOffset.fill(-1);
     s.TrailingPartOwner.fill(-1);
     s.EmbeddedPointerOffset.fill(-1);
-    const std::size_t parts = std::min(layout_.parts.size(), s.TrailingPartOffset.size());
+    const std::size_t parts = std::min(layout.parts.size(), s.TrailingPartOffset.size());
     for (std::size_t i = 0; i < parts; ++i) {
-        s.TrailingPartOffset[i] = layout_.parts[i].offset;
-        s.TrailingPartOwner[i] = layout_.parts[i].owner + 1;
+        s.TrailingPartOffset[i] = layout.parts[i].offset;
+        s.TrailingPartOwner[i] = layout.parts[i].owner + 1;
     }
-    const std::size_t pointers = std::min(layout_.embeddedPointers.size(), s.EmbeddedPointerOffset.size());
-    std::copy_n(layout_.embeddedPointers.begin(), pointers, s.EmbeddedPointerOffset.begin());
+    const std::size_t pointers = std::min(layout.embeddedPointers.size(), s.EmbeddedPointerOffset.size());
+    std::copy_n(layout.embeddedPointers.begin(), pointers, s.EmbeddedPointerOffset.begin());
     s.TrailingPartCount = static_cast<int>(parts);
     s.EmbeddedPointerCount = static_cast<int>(pointers);
 
     std::vector<std::string> items;
-    for (std::size_t m = 0; m < layout_.spriteOffsets.size(); ++m) items.push_back(ui::IntToStr(static_cast<int>(m)));
-    for (std::size_t c = 1; c <= layout_.parts.size(); ++c) items.push_back(ui::IntToStr(-static_cast<int>(c)));
+    for (std::size_t m = 0; m < layout.spriteOffsets.size(); ++m) items.push_back(ui::IntToStr(static_cast<int>(m)));
+    for (std::size_t c = 1; c <= layout.parts.size(); ++c) items.push_back(ui::IntToStr(-static_cast<int>(c)));
     bool same = spriteNumber_->Count() == static_cast<int>(items.size());
     for (std::size_t i = 0; same && i < items.size(); ++i) same = spriteNumber_->Item(static_cast<int>(i)) == items[i];
     if (same)
@@ -196,16 +198,33 @@ void SpriteWorkshop::Rescan() {
     else
         spriteNumber_->SetItems(items);
 
-    s.TilesInUse = layout_.tilesInUse;
+    s.TilesInUse = layout.tilesInUse;
     ShowCaption(tileBudget_, "Maximum Number Of Tiles Which Can Be Used: " + ui::IntToStr(s.TileBudget));
     ShowCaption(tilesInUse_, "Total Number Of Tiles Currently Being Used: " + ui::IntToStr(s.TilesInUse));
 }
 
 void SpriteWorkshop::SpriteNumberChange() {
-    const int item = spriteNumber_->ItemIndex();
-    if (loadedSheet_ < 0 || item < 0 || item >= layout_.EntryCount()) return;
+    if (ChosenEntryOffset() < 0) return;
     SelectSpriteGraphics();
     ResolveAndDraw();
+}
+
+const rom::SpriteSheet& SpriteWorkshop::LoadedSheetRow() const {
+    return rom::SpriteSheetTable[static_cast<std::size_t>(loadedSheet_)];
+}
+
+int SpriteWorkshop::ChosenEntryOffset() const {
+    const int item = spriteNumber_->ItemIndex();
+    if (loadedSheet_ < 0 || item < 0) return -1;
+    // Found by the same scan that adding and removing records start from, in the image as it
+    // is now: what is drawn, edited and moved is always the same sprite.
+    return rom::ScanSheet(ed_.State.RomImage, LoadedSheetRow()).EntryOffset(item);
+}
+
+int SpriteWorkshop::RecordOffset(int row) {
+    const int entry = ChosenEntryOffset();
+    if (entry < 0 || row < 1 || row > kTileRows || row > ed_.State.ReadRomByte(entry)) return -1;
+    return entry + 4 * (row - 1) + 1;
 }
 
 void SpriteWorkshop::SelectSpriteGraphics() {
@@ -223,18 +242,13 @@ void SpriteWorkshop::RedrawTileSheet() {
 
 void SpriteWorkshop::ResolveAndDraw() {
     gfx::EditorState& s = ed_.State;
-    const int item = spriteNumber_->ItemIndex();
-    if (item < 0 || item >= layout_.EntryCount()) return;
-    const rom::SpriteSheet& sheet = rom::SpriteSheetTable[static_cast<std::size_t>(loadedSheet_)];
-    // A sprite is found through its pointer as the image holds it now; a trailing part where
-    // the last scan found it.
-    s.SpriteOffset = item < sheet.spriteCount
-                         ? rom::ReadSpritePointer(s.RomImage, sheet.pointerTableOffset + 2 * item, sheet.bank)
-                         : layout_.EntryOffset(item);
-    const int count = std::max(0, s.ReadRomByte(s.SpriteOffset));
+    const int entry = ChosenEntryOffset();
+    if (entry < 0) return;
+    s.SpriteOffset = entry;
+    const int count = std::max(0, s.ReadRomByte(entry));
     ui::SetVisible(remove_, OffersRemove(count));
     ui::SetVisible(add_, OffersAdd(count, s.TilesInUse, s.TileBudget));
-    DrawSprite(count);
+    DrawSprite(entry, count);
 }
 
 // ---- drawing
@@ -246,7 +260,7 @@ void SpriteWorkshop::SetRowShown(int row, bool shown) {
         ui::SetVisible(w, shown);
 }
 
-void SpriteWorkshop::DrawSprite(int count) {
+void SpriteWorkshop::DrawSprite(int entry, int count) {
     gfx::EditorState& s = ed_.State;
     ui::TCanvas& field = field_->Canvas();
     field.BrushColor = ui::clMaroon;
@@ -257,13 +271,13 @@ void SpriteWorkshop::DrawSprite(int count) {
     // Rows 1..count show, row 1 always.
     for (int k = 1; k <= kTileRows; ++k) SetRowShown(k, k == 1 || k <= count);
     // From the last record to the first, so that record 1 lies on top.
-    for (int k = std::max(1, std::min(count, kTileRows)); k >= 1; --k) DrawRecord(k);
+    for (int k = std::max(1, std::min(count, kTileRows)); k >= 1; --k) DrawRecord(entry, k);
 }
 
-void SpriteWorkshop::DrawRecord(int row) {
+void SpriteWorkshop::DrawRecord(int entry, int row) {
     gfx::EditorState& s = ed_.State;
     const TileRow& r = rows_[static_cast<std::size_t>(row - 1)];
-    const int at = s.SpriteOffset + 4 * row;  // the record's attribute byte
+    const int at = entry + 4 * row;  // the record's attribute byte
     auto byte = [&s](int x) { return std::max(0, s.ReadRomByte(x)); };
     s.TileDrawX = ReadTileOffset(byte(at - 2));
     s.TileDrawY = ReadTileOffset(byte(at - 3));
@@ -298,7 +312,7 @@ void SpriteWorkshop::Panel106Click() {
 
 void SpriteWorkshop::Panel111Click() {
     gfx::EditorState& s = ed_.State;
-    const rom::SpriteSheet* sheet = loadedSheet_ < 0 ? nullptr : &rom::SpriteSheetTable[static_cast<std::size_t>(loadedSheet_)];
+    const rom::SpriteSheet* sheet = loadedSheet_ < 0 ? nullptr : &LoadedSheetRow();
     // The sheets of bank 4 keep their one CHR set.
     if (sheet && sheet->bank != 4) {
         s.TileSetOffset += 2 * rom::ChrSetSize;
@@ -321,17 +335,13 @@ int SpriteWorkshop::SelectedShownRow() const {
     return i >= 0 && ui::Visible(rows_[static_cast<std::size_t>(i)].radio) ? i : -1;
 }
 
-bool SpriteWorkshop::RecordExists(int row) {
-    if (loadedSheet_ < 0 || row < 1 || row > kTileRows) return false;
-    return row <= ed_.State.ReadRomByte(ed_.State.SpriteOffset);
-}
-
 void SpriteWorkshop::SpriteTileClick(int row) {
     gfx::EditorState& s = ed_.State;
     if (s.SelectionText == "-1") return;
     const int tile = ui::StrToIntDef(s.SelectionText, -1);
-    if (tile < 0 || !RecordExists(row)) return;
-    s.WriteRomByte(s.SpriteOffset + 4 * row - 1, tile & 0xFF);
+    const int record = RecordOffset(row);
+    if (tile < 0 || record < 0) return;
+    s.WriteRomByte(record + kTile, tile & 0xFF);
     SpriteNumberChange();
 }
 
@@ -339,7 +349,8 @@ void SpriteWorkshop::SpriteTileAttributeChange(int row) {
     gfx::EditorState& s = ed_.State;
     const TileRow& r = rows_[static_cast<std::size_t>(row - 1)];
     const int attribute = ComposeTileAttribute(r.mode->ItemIndex(), r.pal->ItemIndex());
-    if (attribute >= 0 && RecordExists(row)) s.WriteRomByte(s.SpriteOffset + 4 * row, attribute);
+    const int record = RecordOffset(row);
+    if (attribute >= 0 && record >= 0) s.WriteRomByte(record + kAttribute, attribute);
     // Drawn again either way, so that a list left without a written entry shows the byte's again.
     SpriteNumberChange();
 }
@@ -348,9 +359,9 @@ void SpriteWorkshop::ShiftClick(int button) {
     gfx::EditorState& s = ed_.State;
     if (button < 0 || button >= static_cast<int>(kShiftButtons.size())) return;
     const ShiftButton& b = kShiftButtons[static_cast<std::size_t>(button)];
-    const int i = SelectedShownRow();
-    if (i < 0 || !RecordExists(i + 1)) return;
-    const int at = s.SpriteOffset + 4 * i + static_cast<int>(b.axis);
+    const int record = RecordOffset(SelectedShownRow() + 1);
+    if (record < 0) return;
+    const int at = record + static_cast<int>(b.axis);
     const int value = s.ReadRomByte(at);
     if (value < 0) return;
     s.WriteRomByte(at, ShiftTileByte(value, b.step));
@@ -360,7 +371,7 @@ void SpriteWorkshop::ShiftClick(int button) {
 // ---- adding and removing records
 
 void SpriteWorkshop::Panel104Click() {
-    if (loadedSheet_ < 0 || SelectedShownRow() < 0) return;
+    if (ChosenEntryOffset() < 0 || SelectedShownRow() < 0) return;
     const rom::SpriteEdit result = rom::AddSpriteRecord(ed_.State.RomImage, loadedSheet_, spriteNumber_->ItemIndex());
     if (result != rom::SpriteEdit::Done) return ReportRefusal(result);
     Rebuild();
@@ -368,7 +379,7 @@ void SpriteWorkshop::Panel104Click() {
 
 void SpriteWorkshop::Panel105Click() {
     const int i = SelectedShownRow();
-    if (loadedSheet_ < 0 || i < 0) return;
+    if (RecordOffset(i + 1) < 0) return;
     const rom::SpriteEdit result =
         rom::RemoveSpriteRecord(ed_.State.RomImage, loadedSheet_, spriteNumber_->ItemIndex(), i);
     if (result != rom::SpriteEdit::Done) return ReportRefusal(result);
@@ -376,9 +387,12 @@ void SpriteWorkshop::Panel105Click() {
 }
 
 void SpriteWorkshop::ReportRefusal(rom::SpriteEdit result) {
-    // A hidden button or a row without a record is no request at all; these two are refusals
+    // A hidden button or a row without a record is no request at all; these are refusals
     // the user must hear of, since the button was there and nothing happened.
-    if (result == rom::SpriteEdit::Tangled)
+    if (result == rom::SpriteEdit::ShortImage)
+        ui::AppServices().ShowError(
+            "The image ends before the bank that holds this sheet's sprites. Nothing was changed.");
+    else if (result == rom::SpriteEdit::Tangled)
         ui::AppServices().ShowError(
             "The sprites of this sheet do not lie one behind another in the order of its pointer table, "
             "so its data cannot be moved safely. Nothing was changed.");

@@ -18,7 +18,8 @@ public:
     // "Sprite Workshop" (SpriteWorkshop1Click): opens on the sheet SpriteSheet shows.
     void Open();
     // OnChange of SpriteSheet: loads the sheet chosen there. Text that names no sheet keeps the
-    // sheet loaded last; that sheet, never the list's index, is the one every edit works on.
+    // sheet loaded last; that sheet, never the list's index, is the one every edit works on, and
+    // it is drawn in its own CHR and palette sets whatever another page set meanwhile.
     void SpriteSheetChange();
     // OnChange of SpriteNumber: the chosen sprite or trailing part with its sets, drawn. Text
     // that names no entry changes nothing.
@@ -73,15 +74,23 @@ private:
     void SelectSpriteGraphics();
     // SpriteOffset for the chosen entry, the two buttons, and the drawing.
     void ResolveAndDraw();
-    void DrawSprite(int count);
-    void DrawRecord(int row);
+    // The sprite whose count byte is at `entry`, with `count` records.
+    void DrawSprite(int entry, int count);
+    void DrawRecord(int entry, int row);
     // Ends an add or remove: lists again, the same entry drawn, row 1 selected.
     void Rebuild();
     void ReportRefusal(rom::SpriteEdit result);
     // The selected row when it is shown, else -1.
     int SelectedShownRow() const;
-    // Whether row `row` (1..40) stands for one of the current sprite's records.
-    bool RecordExists(int row);
+    const rom::SpriteSheet& LoadedSheetRow() const;
+    // The count byte of the sprite or trailing part that SpriteNumber names, in the loaded sheet
+    // as the image holds it now; -1 while the list names none (typed text), or before a sheet is
+    // loaded. The one place where the sprite shown, edited, added to or removed from is found.
+    int ChosenEntryOffset() const;
+    // The first byte of record `row` (1..40) of that sprite, or -1 when the list names no sprite
+    // or the row is none of its records. Every record editor writes through it and nowhere else,
+    // so nothing is written into a sprite that is not shown.
+    int RecordOffset(int row);
     void SetRowShown(int row, bool shown);
 
     gfx::Editor& ed_;
@@ -98,7 +107,6 @@ private:
     // page then, and every page that shows it draws it afresh when it opens.
     bool forOverlay_ = false;
     void RedrawTileSheet();
-    rom::SheetLayout layout_;
 };
 
 }  // namespace sprites

@@ -265,6 +265,9 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
              image[0xDC97] = static_cast<std::uint8_t>(value >> 8);
          },
          15, 1, true, 0, SpriteEdit::NoRoom},
+        {"an image that ends inside the sheet's bank", nullptr,
+         [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(4) - 1); }, 22, 0, false, 0,
+         SpriteEdit::ShortImage},
     };
     for (const Case& c : cases) {
         SpriteRom world;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QRect>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "SpriteFixtures.h"
@@ -462,6 +463,43 @@ TEST_F(Workshop, ShiftButtonsMoveOnlyTheSelectedShownRecord) {
     EXPECT_TRUE(S().RomImage == before);
 }
 
+// While "Sprite Number" holds typed text that names no sprite, the sprite drawn before is still
+// on the page, but no record editor writes into it.
+TEST_F(Workshop, NoRecordEditReachesASpriteTheListDoesNotName) {
+    using Act = void (*)(Editor&);
+    struct Case {
+        const char* what;
+        Act act;
+    };
+    const Case cases[] = {
+        {"tile click", [](Editor& e) { e.Click("SpriteTile02"); }},
+        {"Mode pick", [](Editor& e) { e.Control<ui::TComboBox>("SpriteTile02Mode")->UserPick(6); }},
+        {"Pal pick", [](Editor& e) { e.Control<ui::TComboBox>("SpriteTile02Pal")->UserPick(3); }},
+        {"UP UP", [](Editor& e) { e.Click("Panel107"); }},
+        {"up", [](Editor& e) { e.Click("Panel100"); }},
+        {"down", [](Editor& e) { e.Click("Panel101"); }},
+        {"DDown", [](Editor& e) { e.Click("Panel108"); }},
+        {"LLeft", [](Editor& e) { e.Click("Panel109"); }},
+        {"left", [](Editor& e) { e.Click("Panel102"); }},
+        {"right", [](Editor& e) { e.Click("Panel103"); }},
+        {"RRight", [](Editor& e) { e.Click("Panel110"); }},
+    };
+    world.sheets[15][0] = {Records(3, 0x10)};
+    OpenAt(15);
+    ed.Click("Imagec8");  // a tile picked, so that a tile click would write
+    for (const Case& c : cases) {
+        Pick(0);
+        ed.Click("RadioButton2");
+        auto* number = List("SpriteNumber");
+        QTest::keyClicks(number, "zz");
+        ASSERT_EQ(number->ItemIndex(), -1) << c.what;
+        ASSERT_TRUE(Shown("SpriteTile02")) << c.what;
+        c.act(ed);
+        EXPECT_TRUE(S().RomImage == original) << c.what;
+    }
+    EXPECT_TRUE(ed.errors.empty());
+}
+
 // Adding to sprite 1 of sheet 15 (as the pure rule moves it), then removing the new record
 // gives the image back byte for byte.
 TEST_F(Workshop, AddThenRemoveThroughThePageGivesBackTheImage) {
@@ -486,6 +524,47 @@ TEST_F(Workshop, AddThenRemoveThroughThePageGivesBackTheImage) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
+// Removing the middle record of a sprite moves every later sprite of the sheet down by 4: each
+// of their table entries and each mirror place of those entries is rewritten, and the image is
+// then exactly the one built with that sprite holding two records.
+TEST_F(Workshop, RemovingAMiddleRecordRewritesEveryMirrorOfEveryMovedEntry) {
+    struct Case {
+        int sheet, sprite;
+    };
+    // Sheet 2: entries 12, 13 and 17 have mirrors; sheet 10: entries 1 to 3; sheet 13: entry 5;
+    // sheets 15 and 16: entry 3; sheet 18: entry 1.
+    const Case cases[] = {{2, 5}, {10, 0}, {13, 2}, {15, 1}, {16, 0}, {18, 0}};
+    for (const Case& c : cases) {
+        const auto sheet = static_cast<std::size_t>(c.sheet), sprite = static_cast<std::size_t>(c.sprite);
+        world = SpriteRom();
+        world.sheets[sheet][sprite] = {Records(3, 0x10)};
+        SpriteRom shorter = world;
+        auto& records = shorter.sheets[sheet][sprite].records;
+        records.erase(records.begin() + 1);
+        const rom::RomImage want = shorter.Build();
+
+        OpenAt(c.sheet, c.sprite);
+        ed.Click("RadioButton2");
+        ed.Click("Panel105");
+        EXPECT_TRUE(S().RomImage == want) << c.sheet;
+
+        int mirrors = 0;
+        const rom::SpriteSheet& row = rom::SpriteSheetTable[sheet];
+        for (const rom::PointerMirror& mirror : rom::PointerMirrorSlots) {
+            const int m = (mirror.entry - row.pointerTableOffset) / 2;
+            if (mirror.entry < row.pointerTableOffset || m <= c.sprite || m >= row.spriteCount) continue;
+            for (int place : mirror.places) {
+                if (!place) continue;
+                ++mirrors;
+                EXPECT_EQ(Byte(place) | Byte(place + 1) << 8, PointerEntry(original, c.sheet, m) - 4)
+                    << c.sheet << " entry " << m << " mirror " << std::hex << place;
+            }
+        }
+        EXPECT_GT(mirrors, 0) << c.sheet;
+    }
+    EXPECT_TRUE(ed.errors.empty());
+}
+
 TEST_F(Workshop, AddingAndRemovingNeedASelectedShownRow) {
     world.sheets[15][0] = {Records(3, 0x10)};
     world.sheets[15][1] = {Records(2, 0x20)};
@@ -500,17 +579,37 @@ TEST_F(Workshop, AddingAndRemovingNeedASelectedShownRow) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
-TEST_F(Workshop, AMoveThatWouldDamageOtherDataIsRefusedAndSaidSo) {
-    OpenAt(15);
-    // Another sheet's sprite starts right behind this sheet's data.
-    const int value = rom::SpritePointerValue(DataEnd(world.sheets[15], DataStart(15)), 3);
-    S().RomImage[0xDC96] = static_cast<std::uint8_t>(value & 0xFF);
-    S().RomImage[0xDC97] = static_cast<std::uint8_t>(value >> 8);
-    const rom::RomImage before = S().RomImage;
-    ed.Click("Panel104");
-    EXPECT_TRUE(S().RomImage == before);
-    ASSERT_EQ(ed.errors.size(), 1u);
-    EXPECT_NE(ed.errors[0].find("another sheet"), std::string::npos);
+// Each refusal has its own message, and nothing is changed.
+TEST_F(Workshop, AMoveThatCannotBeMadeSafelyIsRefusedAndSaidSo) {
+    using Patch = void (*)(const SpriteRom&, rom::RomImage&);
+    struct Case {
+        const char* what;
+        Patch patch;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"another sheet's sprite right behind this sheet's data",
+         [](const SpriteRom& w, rom::RomImage& image) {
+             const int value = rom::SpritePointerValue(DataEnd(w.sheets[15], DataStart(15)), 3);
+             image[0xDC96] = static_cast<std::uint8_t>(value & 0xFF);
+             image[0xDC97] = static_cast<std::uint8_t>(value >> 8);
+         },
+         "another sheet"},
+        {"sprites out of table order",
+         [](const SpriteRom&, rom::RomImage& image) { std::swap(image[0xDC8E], image[0xDC90]); }, "order"},
+        {"an image that ends inside the sheet's bank",
+         [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(3) - 1); }, "image ends"},
+    };
+    for (const Case& c : cases) {
+        OpenAt(15);
+        ed.errors.clear();
+        c.patch(world, S().RomImage);
+        const rom::RomImage before = S().RomImage;
+        ed.Click("Panel104");
+        EXPECT_TRUE(S().RomImage == before) << c.what;
+        ASSERT_EQ(ed.errors.size(), 1u) << c.what;
+        EXPECT_NE(ed.errors[0].find(c.said), std::string::npos) << c.what << ": " << ed.errors[0];
+    }
 }
 
 // Text typed into the sheet list that names no sheet keeps the sheet loaded last: its bank, its
@@ -531,6 +630,31 @@ TEST_F(Workshop, TheSheetInUseIsTheSheetLastLoaded) {
     List("SpriteSheet")->UserType("Round 2");
     EXPECT_EQ(ed.Window().Sprites->LoadedSheet(), 7);
     EXPECT_EQ(List("SpriteNumber")->Count(), 12);
+}
+
+// Text that names no sheet, another page opened, the workshop opened again: the sheet still
+// loaded is drawn, sprite and tile sheet, in its own CHR and palette sets.
+TEST_F(Workshop, ReopenedAfterTypedSheetTextTheLoadedSheetKeepsItsOwnSets) {
+    struct Case {
+        int sheet;
+        const char* typed;
+    };
+    const Case cases[] = {{7, "Round"}, {22, "Intro"}};
+    for (const Case& c : cases) {
+        const rom::SpriteSheet& row = rom::SpriteSheetTable[static_cast<std::size_t>(c.sheet)];
+        OpenAt(c.sheet);
+        List("SpriteSheet")->UserType(c.typed);
+        ed.Menu("Round13");
+        ASSERT_NE(S().TileSetOffset, row.tileSetOffset()) << c.sheet;
+        ed.Menu("SpriteWorkshop1");
+        EXPECT_EQ(List("SpriteSheet")->ItemIndex(), -1) << c.sheet;
+        EXPECT_EQ(S().TileSetOffset, row.tileSetOffset()) << c.sheet;
+        EXPECT_EQ(S().PaletteSetOffset, row.paletteSetOffset()) << c.sheet;
+        EXPECT_EQ(FieldMismatches(world.sheets[static_cast<std::size_t>(c.sheet)][0].records[0]), 0) << c.sheet;
+        EXPECT_EQ(Picture("Image21").Pixel(1, 1),
+                  SpritePixel(original, row.tileSetOffset(), row.paletteSetOffset(), 0x21, S().PreviewPalette, 0, 0, 0))
+            << c.sheet;
+    }
 }
 
 TEST_F(Workshop, TogglePalettesStepsTheTileSheetOnly) {
