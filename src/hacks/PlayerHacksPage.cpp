@@ -48,18 +48,18 @@ struct HeadingRow {
 };
 
 // Each stands over the frame list of its pair; those of the animation tables wrap onto two lines
-// within the column of their lists.
+// between the left column's lists and memos and the end of their own lists.
 const HeadingRow kHeadings[] = {
     {"TransFrameHeading", 8, 1840, 0, "Select a transformation animation frame below to switch it's sprite::"},
-    {"WalkFrameHeading", 256, 1954, 297, "Select a walking animation frame below to switch it's sprite::"},
-    {"CrawlFrameHeading", 256, 2042, 297, "Select a crawling animation frame below to switch it's sprite::"},
-    {"BWalkFrameHeading", 256, 2130, 297, "Select a Bert walking animation frame below to switch it's sprite::"},
-    {"BCrawlFrameHeading", 256, 2218, 297, "Select a Bert crawling animation frame below to switch it's sprite::"},
-    {"ClimbFrameHeading", 256, 2306, 297, "Select a climbing animation frame below to switch it's sprite::"},
-    {"BClimbFrameHeading", 256, 2394, 297, "Select a Bert climbing animation frame below to switch it's sprite::"},
-    {"FlyingFrameHeading", 256, 2482, 297, "Select a flying animation frame below to switch it's sprite::"},
-    {"WWalkingFrameHeading", 256, 2570, 297, "Select a water walking animation frame below to switch it's sprite::"},
-    {"BWWalkingFrameHeading", 256, 2658, 297,
+    {"WalkFrameHeading", 284, 1954, 269, "Select a walking animation frame below to switch it's sprite::"},
+    {"CrawlFrameHeading", 284, 2042, 269, "Select a crawling animation frame below to switch it's sprite::"},
+    {"BWalkFrameHeading", 284, 2130, 269, "Select a Bert walking animation frame below to switch it's sprite::"},
+    {"BCrawlFrameHeading", 284, 2218, 269, "Select a Bert crawling animation frame below to switch it's sprite::"},
+    {"ClimbFrameHeading", 284, 2306, 269, "Select a climbing animation frame below to switch it's sprite::"},
+    {"BClimbFrameHeading", 284, 2394, 269, "Select a Bert climbing animation frame below to switch it's sprite::"},
+    {"FlyingFrameHeading", 284, 2482, 269, "Select a flying animation frame below to switch it's sprite::"},
+    {"WWalkingFrameHeading", 284, 2570, 269, "Select a water walking animation frame below to switch it's sprite::"},
+    {"BWWalkingFrameHeading", 284, 2658, 269,
      "Select a Bert water walking animation frame below to switch it's sprite::"},
 };
 
@@ -74,6 +74,7 @@ gfx::ChoiceLists& PlayerHacksPage::Lists() {
         QWidget* page = ed_.Frames.ScrollBox[10]->Content();
         BuildHelp(page);
         lists_ = std::make_unique<gfx::ChoiceLists>(ed_.State, page, LabLists(), LabPairs());
+        ui::MakeRoomForCaptions(page);
     }
     return *lists_;
 }

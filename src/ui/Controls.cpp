@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -147,6 +148,40 @@ void TLabel::SetCaption(const std::string& c) {
     // The widths the layout gives were measured in the original's font; a wider stand-in font
     // must not cut the caption short.
     resize(std::max(minWidth_, fontMetrics().horizontalAdvance(text()) + 1), height());
+}
+
+void TLabel::NarrowInto(int left, int right, bool keepRight) {
+    QFont f = font();
+    const auto need = [this](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text()) + 1; };
+    for (int stretch = 99; stretch >= 75 && need(f) > right - left; --stretch) f.setStretch(stretch);
+    setFont(f);
+    const int w = need(f);
+    minWidth_ = w;
+    setGeometry(keepRight ? x() + width() - w : x(), y(), w, height());
+}
+
+void MakeRoomForCaptions(QWidget* page) {
+    std::vector<QWidget*> shown;
+    for (QObject* o : page->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) shown.push_back(w);
+    for (QWidget* w : shown) {
+        auto* label = dynamic_cast<TLabel*>(w);
+        if (!label) continue;
+        // A caption that runs into a neighbour gives way on that side and keeps the other.
+        int left = label->x(), right = label->x() + label->width();
+        bool fromLeft = false;
+        for (QWidget* other : shown) {
+            if (other == w || !other->geometry().intersects(label->geometry())) continue;
+            const QRect o = other->geometry();
+            if (o.center().x() < label->geometry().center().x()) {
+                left = std::max(left, o.right() + 2);
+                fromLeft = true;
+            } else {
+                right = std::min(right, o.left() - 1);
+            }
+        }
+        if (left != label->x() || right != label->x() + label->width()) label->NarrowInto(left, right, fromLeft);
+    }
 }
 
 TGroupBox::TGroupBox(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -462,7 +497,29 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
     : QPlainTextEdit(parent) {
     Init(this, name, left, top, width, height, visible);
     setReadOnly(true);
+    // As the original's memos: word-wrapped, no scroll bars, a pixel around the text.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(1);
     setPlainText(QString::fromStdString(text));
+    FitText();
+}
+
+int TMemo::TextHeight(const QFont& font) const {
+    const int margin = static_cast<int>(document()->documentMargin());
+    const int inner = std::max(1, width() - 2 * frameWidth() - 2 * margin);
+    const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, inner, 1 << 20), Qt::TextWordWrap,
+                                                    toPlainText());
+    return r.height() + 2 * margin;
+}
+
+void TMemo::FitText() {
+    // The stand-in font runs a little wider than the original's, which could push a help text
+    // past the memo's bottom: its letters are narrowed just enough to keep it all in view.
+    const int room = height() - 2 * frameWidth();
+    QFont f = font();
+    for (int stretch = 99; stretch >= 80 && TextHeight(f) > room; --stretch) f.setStretch(stretch);
+    if (f != font()) setFont(f);
 }
 
 }  // namespace ui

@@ -105,6 +105,9 @@ public:
     std::string Caption() const { return text().toStdString(); }
     // A label is as wide as its caption needs, never narrower than it was made.
     void SetCaption(const std::string& c);
+    // Narrows the caption's letters until it fits between left and right, keeping its right edge
+    // or its left one.
+    void NarrowInto(int left, int right, bool keepRight);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override { PressAt(this, e); }
@@ -113,6 +116,10 @@ protected:
 private:
     int minWidth_;
 };
+
+// Where a caption laid out for the original's font runs into a neighbour on its page, its letters
+// are narrowed so that it gives way on that side.
+void MakeRoomForCaptions(QWidget* page);
 
 class TGroupBox : public QGroupBox {
 public:
@@ -208,6 +215,11 @@ public:
           const std::string& text, bool visible = true);
     // The ground and the text colour, as the help memos of the hack pages use them.
     void SetColors(TColor ground, TColor text);
+    // The height the text takes, word-wrapped at the memo's width, in `font`.
+    int TextHeight(const QFont& font) const;
+
+private:
+    void FitText();
 };
 
 }  // namespace ui
