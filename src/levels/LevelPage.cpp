@@ -125,6 +125,7 @@ void LevelPage::OpenLevelPage(int item) {
     s.ColumnTableOffset = l.columnTableOffset;
     s.AttributeTableOffset = l.attributeTableOffset;
     view_->SetPickerCount(s.PaletteEditing ? l.attributeSetCount : l.columnCount);
+    PlacePickerAtStart();
     view_->DrawColumnPicker();
     for (int i = 1; i <= kLevelImages; ++i) ui::SetVisible(view_->Level(i), true);
     for (ui::TPanel* p : scrollPanels_) ui::SetVisible(p, true);
@@ -135,6 +136,17 @@ void LevelPage::OpenLevelPage(int item) {
     view_->DrawLevelView();
     enemyPreset_->Clear();
     FillEnemyPresetList();
+}
+
+void LevelPage::PlacePickerAtStart() {
+    // The box works out its range lazily and only a shown box knows the height it shows, so the
+    // start place is applied at the first entry that shows the picker. From then on the picker
+    // stays where the user leaves it: no entry moves it.
+    ui::TScrollBox* picker = ed_.Frames.ScrollBox[6];
+    if (pickerPlaced_ || !picker->isVisible()) return;
+    picker->UpdateRange();
+    picker->SetVertPosition(kPickerStartPosition);
+    pickerPlaced_ = true;
 }
 
 void LevelPage::OpenDoorways() { doorways_->Round15Click(); }

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QRect>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "LevelFixtures.h"
@@ -309,6 +313,31 @@ TEST_F(LevelPage, PickerShowsColumnsOrAttributeSetsInTheirOwnColours) {
     Open("Round6Room1");
     EXPECT_EQ(VisiblePickers(), 4);
     EXPECT_EQ(Image("Column50")->Picture().Pixel(0, 0), ui::clWhite);
+}
+
+// The picker opens at the bottom of its layout, as far as its shown images reach, and then stays
+// where the user leaves it whatever page is opened.
+TEST_F(LevelPage, PickerStartsAtTheBottomAndKeepsItsPlace) {
+    ui::TScrollBox* box = ed.Window().Frames.ScrollBox[6];
+    auto settle = [] { QCoreApplication::processEvents(); };  // the box's lazy range work
+    const rom::Level& round1 = Open(LevelItem(0));
+    settle();
+    const int bottom = box->verticalScrollBar()->maximum();
+    EXPECT_GT(bottom, 0);
+    EXPECT_EQ(box->VertPosition(), std::min(levels::kPickerStartPosition, bottom));
+    // The last row of Round 1's columns stands whole in view, the first row out of it.
+    QWidget* last = ed.Control(levels::PickerName(round1.columnCount - 1));
+    EXPECT_GE(last->y(), box->VertPosition());
+    EXPECT_LE(last->y() + last->height(), box->VertPosition() + box->viewport()->height());
+    QWidget* first = ed.Control("Column00");
+    EXPECT_LT(first->y() + first->height(), box->VertPosition());
+
+    box->SetVertPosition(300);
+    for (const std::string& item : {LevelItem(5), std::string("Round13"), LevelItem(0)}) {
+        ed.Menu(item);
+        settle();
+        EXPECT_EQ(box->VertPosition(), 300) << item;
+    }
 }
 
 TEST_F(LevelPage, PaletteEditingSwitchesPickerAndMarkers) {
