@@ -5,6 +5,7 @@
 #include "app/MenuTable.h"
 #include "palettes/PaletteTables.h"
 #include "rom/AreaTable.h"
+#include "rom/LevelTable.h"
 #include "rom/StaticScreens.h"
 
 using palettes::PaletteEntries;
@@ -37,6 +38,20 @@ TEST(PaletteEntries, AreaSetsLieBehindTheirAreasLevelData) {
         const int levelData = e.attributeTable - (a.columnTableOffset() + 24 * a.columnCount);
         const bool round = i < 2 || (i - 1) % 2 == 0;
         EXPECT_TRUE(round ? levelData == 256 : levelData > 0 && levelData < 256 && levelData % 16 == 0) << levelData;
+        // Exactly the area's level data: a round's 128 positions, or 8 for each of its rooms;
+        // and the very sets the area's level pages place.
+        int levels = 0;
+        for (const rom::Level& l : rom::Levels) {
+            if (l.columnTableOffset != a.columnTableOffset()) continue;
+            ++levels;
+            EXPECT_EQ(e.attributeTable, l.attributeTableOffset) << l.areaCode;
+            EXPECT_EQ(e.attributeSetCount, l.attributeSetCount) << l.areaCode;
+        }
+        EXPECT_GE(levels, 1);
+        if (round) {
+            EXPECT_EQ(levels, 1);
+        }
+        EXPECT_EQ(levelData, round ? 256 : 16 * levels);
         const int end = e.attributeTable + 6 * e.attributeSetCount;
         for (const rom::Area& next : rom::Areas) {
             if (next.blockTableOffset > e.attributeTable) {
