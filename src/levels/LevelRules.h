@@ -109,7 +109,7 @@ inline std::string PickText(int n) {
 constexpr int PickerCount(int areaCode, bool paletteEditing) {
     const rom::Level* l = rom::LevelByAreaCode(areaCode);
     if (!l) return -1;
-    return paletteEditing ? l->attributeSetCount : l->columnCount;
+    return paletteEditing ? l->attributeSetCount() : l->columnCount();
 }
 
 // ---- doors
