@@ -117,24 +117,36 @@ void LevelPage::OpenLevelPage(int item) {
     s.RoundEnemyTableOffset = l.enemyTableOffset;
     s.EditMode = 2;
     s.AreaCode = l.areaCode;
-    s.BlockTableOffset = l.blockTableOffset;
+    s.BlockTableOffset = l.blockTableOffset();
     s.TileSetOffset = l.tileSetOffset();
     s.PaletteSetOffset = l.paletteSetOffset();
     for (ui::TPanel* p : pageToggles_) ui::SetVisible(p, true);
     gfx::ApplyPageRule(s, ed_.Frames, gfx::PageLook{"Level Data", "Columns", {3, 6}, false});
-    s.ColumnTableOffset = l.columnTableOffset;
-    s.AttributeTableOffset = l.attributeTableOffset;
-    view_->SetPickerCount(s.PaletteEditing ? l.attributeSetCount : l.columnCount);
+    s.ColumnTableOffset = l.columnTableOffset();
+    s.AttributeTableOffset = l.attributeTableOffset();
+    view_->SetPickerCount(s.PaletteEditing ? l.attributeSetCount() : l.columnCount());
+    PlacePickerAtStart();
     view_->DrawColumnPicker();
     for (int i = 1; i <= kLevelImages; ++i) ui::SetVisible(view_->Level(i), true);
     for (ui::TPanel* p : scrollPanels_) ui::SetVisible(p, true);
-    s.LevelDataOffset = l.levelDataOffset;
+    s.LevelDataOffset = l.levelDataOffset();
     s.LevelScroll = 0;
     s.LevelScrollMax = l.scrollMax();
     LoadDoorTables();
     view_->DrawLevelView();
     enemyPreset_->Clear();
     FillEnemyPresetList();
+}
+
+void LevelPage::PlacePickerAtStart() {
+    // The box works out its range lazily and only a shown box knows the height it shows, so the
+    // start place is applied at the first entry that shows the picker. From then on the picker
+    // stays where the user leaves it: no entry moves it.
+    ui::TScrollBox* picker = ed_.Frames.ScrollBox[6];
+    if (pickerPlaced_ || !picker->isVisible()) return;
+    picker->UpdateRange();
+    picker->SetVertPosition(kPickerStartPosition);
+    pickerPlaced_ = true;
 }
 
 void LevelPage::OpenDoorways() { doorways_->Round15Click(); }

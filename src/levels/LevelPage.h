@@ -51,6 +51,7 @@ public:
 private:
     // Switches a view flag of the level page and redraws the view under it.
     void FlipAndRedraw(std::uint8_t& flag);
+    void PlacePickerAtStart();
     void ShowEnemyCaptions(const std::string& enemy, const std::string& y, const std::string& item);
     // The enemy position byte of the letter chosen in EnemyPosition, or -1 when none can be.
     int ChosenEnemyPositionOffset() const;
@@ -67,6 +68,7 @@ private:
     ui::TPanel* enemyName_ = nullptr;
     ui::TPanel* yCoordName_ = nullptr;
     ui::TPanel* itemName_ = nullptr;
+    bool pickerPlaced_ = false;  // the picker has been put at its start place
 };
 
 }  // namespace levels

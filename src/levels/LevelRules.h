@@ -84,6 +84,10 @@ constexpr Rect SwatchRect(int k, int q) {
 
 // ---- column picker
 
+// Where the picker's scroll box starts: the bottom of the full layout of 102 images, or as far
+// down as the shown images reach.
+inline constexpr int kPickerStartPosition = 1066;
+
 constexpr int PickerLeft(int n) { return 48 * (n % 18); }
 constexpr int PickerTop(int n) {
     constexpr std::array<int, 6> rowTop = {5, 217, 430, 639, 849, 1059};
@@ -105,7 +109,7 @@ inline std::string PickText(int n) {
 constexpr int PickerCount(int areaCode, bool paletteEditing) {
     const rom::Level* l = rom::LevelByAreaCode(areaCode);
     if (!l) return -1;
-    return paletteEditing ? l->attributeSetCount : l->columnCount;
+    return paletteEditing ? l->attributeSetCount() : l->columnCount();
 }
 
 // ---- doors

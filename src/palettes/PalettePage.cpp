@@ -94,15 +94,15 @@ void PalettePage::OpenPalettePage(int item) {
     gfx::EditorState& s = ed_.State;
     if (!s.RomLoaded || item < 0 || item >= PaletteEntryCount) return;
     const PaletteEntry& e = PaletteEntries[static_cast<std::size_t>(item)];
-    s.EditMode = e.editMode;
+    s.EditMode = e.editMode();
     s.AreaCode = 15;
-    s.AttributeTableOffset = e.attributeTable;
+    s.AttributeTableOffset = e.attributeTable();
     s.AttributeScroll = 0;
     s.AttributeScrollMax = e.scrollMax();
     s.PaletteSetOffset = e.paletteSetOffset();
     s.AreaPaletteSetOffset = s.PaletteSetOffset;
     gfx::ApplyPageRule(s, ed_.Frames, gfx::PageLook{"Pallettes", "", {5, 1}});
-    const bool screen = e.editMode == 11;
+    const bool screen = e.editMode() == 11;
     ui::SetVisible(shiftUp_, screen);
     ui::SetVisible(shiftDown_, screen);
     panels_.ShowAttributePaging();

@@ -1,51 +1,74 @@
 #pragma once
 #include <array>
 
+#include "rom/AreaTable.h"
 #include "rom/RomImage.h"
+#include "rom/StaticScreens.h"
 
 // The palette pages' own constants: the 22 entries of "Change Palette Arrangements", the names
 // of the 65 palette sets in "Select a pallette", and the rules of the row shift.
 namespace palettes {
 
-struct PaletteEntry {
-    const char* item;        // the menu item's object name
-    int editMode;            // 4: an area's attribute sets; 11: a static screen's attribute table
-    int attributeTable;      // first attribute set (6 bytes a set), or the screen's 8 x 8 table
-    int attributeSetCount;   // sets of an area; 0 for a static screen
-    int paletteSet;          // 0..64, the set the page edits first
+// The rows of rom::StaticScreens that have a palette page.
+enum PaletteScreen : int { kTitleScreen = 0, kPasswordScreen = 1, kIntroBackground = 2, kRoundStart = 3, kGameOver = 17 };
 
+struct PaletteEntry {
+    const char* item;   // the menu item's object name
+    int area;           // the rom::AreaId of an area's page; -1 for a static screen's
+    int screen;         // the rom::StaticScreens row of a static screen's page; -1 for an area's
+    int ownPaletteSet;  // a set other than that of its area or screen; -1 for none
+
+    constexpr bool isScreen() const { return area < 0; }
+    // 4: an area's attribute sets; 11: a static screen's attribute table.
+    constexpr int editMode() const { return isScreen() ? 11 : 4; }
+    // The first attribute set (6 bytes a set), or the screen's 8 x 8 table, which lies 933 bytes
+    // after the start of the screen's tile map.
+    constexpr int attributeTable() const {
+        return isScreen() ? screenRow().tileMapOffset + 933 : areaRow().attributeTableOffset;
+    }
+    // Sets of an area; 0 for a static screen.
+    constexpr int attributeSetCount() const { return isScreen() ? 0 : areaRow().attributeSetCount; }
+    // 0..64, the set the page edits first: its area's or screen's, unless it has its own.
+    constexpr int paletteSet() const {
+        return ownPaletteSet >= 0 ? ownPaletteSet : isScreen() ? screenRow().paletteSet : areaRow().paletteSet;
+    }
     // The first unit of the last page of three: sets of an area, or of the table's 8 columns.
-    constexpr int scrollMax() const { return editMode == 11 ? 8 - 3 : attributeSetCount - 3; }
-    constexpr int paletteSetOffset() const { return rom::PaletteSetTableOffset + rom::PaletteSetSize * paletteSet; }
+    constexpr int scrollMax() const { return isScreen() ? 8 - 3 : attributeSetCount() - 3; }
+    constexpr int paletteSetOffset() const { return rom::PaletteSetTableOffset + rom::PaletteSetSize * paletteSet(); }
+
+private:
+    constexpr const rom::Area& areaRow() const { return rom::Areas[static_cast<std::size_t>(area)]; }
+    constexpr const rom::StaticScreen& screenRow() const { return rom::StaticScreens[static_cast<std::size_t>(screen)]; }
 };
 
 inline constexpr int PaletteEntryCount = 22;
 
-// In menu order: the 17 area entries, then the 5 static screens. A static screen's table lies
-// 933 bytes after the start of its tile map; it takes the same palette set as its screen page.
+// In menu order: the 17 area entries, then the 5 static screens, which take the palette set of
+// their screen page. "Round 1 - After Change" shows Round 1's sets in the set of the round after
+// the transformation.
 inline constexpr std::array<PaletteEntry, PaletteEntryCount> PaletteEntries = {{
-    {"Round14", 4, 0xB00, 70, 21},
-    {"Round1AfterChange1", 4, 0xB00, 70, 0},
-    {"Round1Rooms3", 4, 0x5A42, 13, 1},
-    {"Round24", 4, 0x17AC, 39, 2},
-    {"Round2Rooms2", 4, 0x5D14, 12, 3},
-    {"Round33", 4, 0x21FE, 23, 4},
-    {"Round3Rooms3", 4, 0x5F2C, 11, 5},
-    {"Round43", 4, 0x2BF0, 36, 6},
-    {"Round4Rooms3", 4, 0x617E, 12, 7},
-    {"Round51", 4, 0x3288, 32, 8},
-    {"Round5Rooms1", 4, 0x64DA, 19, 9},
-    {"Round61", 4, 0x3A00, 26, 10},
-    {"Round6Rooms1", 4, 0x6600, 4, 11},
-    {"Round71", 4, 0x4B14, 87, 12},
-    {"Round7Rooms1", 4, 0x6888, 6, 13},
-    {"Round81", 4, 0x55C2, 56, 14},
-    {"Round8Rooms1", 4, 0x6AEC, 22, 15},
-    {"TitleScreen2", 11, 0x8444, 0, 18},
-    {"PasswordScreen2", 11, 0x884F, 0, 17},
-    {"IntroBackground2", 11, 0x8C5A, 0, 19},
-    {"RoundStart2", 11, 0x9065, 0, 17},
-    {"GameOver2", 11, 0x987B, 0, 17},
+    {"Round14", rom::Round1, -1, -1},
+    {"Round1AfterChange1", rom::Round1, -1, 0},
+    {"Round1Rooms3", rom::Round1Rooms, -1, -1},
+    {"Round24", rom::Round2, -1, -1},
+    {"Round2Rooms2", rom::Round2Rooms, -1, -1},
+    {"Round33", rom::Round3, -1, -1},
+    {"Round3Rooms3", rom::Round3Rooms, -1, -1},
+    {"Round43", rom::Round4, -1, -1},
+    {"Round4Rooms3", rom::Round4Rooms, -1, -1},
+    {"Round51", rom::Round5, -1, -1},
+    {"Round5Rooms1", rom::Round5Rooms, -1, -1},
+    {"Round61", rom::Round6, -1, -1},
+    {"Round6Rooms1", rom::Round6Rooms, -1, -1},
+    {"Round71", rom::Round7, -1, -1},
+    {"Round7Rooms1", rom::Round7Rooms, -1, -1},
+    {"Round81", rom::Round8, -1, -1},
+    {"Round8Rooms1", rom::Round8Rooms, -1, -1},
+    {"TitleScreen2", -1, kTitleScreen, -1},
+    {"PasswordScreen2", -1, kPasswordScreen, -1},
+    {"IntroBackground2", -1, kIntroBackground, -1},
+    {"RoundStart2", -1, kRoundStart, -1},
+    {"GameOver2", -1, kGameOver, -1},
 }};
 
 // Item k of "Select a pallette" names palette set k, exactly as the list shows it.

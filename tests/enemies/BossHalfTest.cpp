@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CatalogueRows.h"
 #include "PageFixture.h"
 #include "enemies/EnemyCatalogues.h"
 
@@ -96,12 +97,12 @@ TEST_F(Bosses, EveryPlainListOfEveryBossWritesItsOwnByteOnly) {
         const char* list;
         int array;  // slot 0's byte
     } fields[] = {
-        {"BossX", kBossXs}, {"BossY", kBossYs}, {"BossBaseSprite", kBossBaseSprites}, {"BossDamage", kBossDamagePalettes},
-        {"BossDefeat", kBossDefeatPalettes}, {"BossCollisionX", kBossCollisionXs},
-        {"BossCollisionY", kBossCollisionYs}, {"BossPoints", kBossScoreCodes},
+        {"BossX", 0x1502F}, {"BossY", 0x1500E}, {"BossBaseSprite", 0x15092}, {"BossDamage", 0x14F48},
+        {"BossDefeat", 0x14F69}, {"BossCollisionX", 0x15071}, {"BossCollisionY", 0x15050}, {"BossPoints", 0x150EE},
     };
-    for (const BossDescriptor& d : kBossCatalogue) {
-        Choose(std::string(d.text));
+    for (const enemies_test::BossRow& d : enemies_test::kBossRows) {
+        Choose(d.text);
+        EXPECT_EQ(Index("BossPoints"), Byte(d.scoreAt)) << d.text;
         for (const auto& f : fields) {
             SCOPED_TRACE(std::string(d.text) + " " + f.list);
             const int offset = f.array + d.slot;
@@ -110,8 +111,8 @@ TEST_F(Bosses, EveryPlainListOfEveryBossWritesItsOwnByteOnly) {
             EXPECT_EQ(ChangesOf([&] { Box(f.list)->UserPick(k); }), (Bytes{{offset, k}}));
         }
         const int j = d.projectile;
-        for (const auto& [list, offset] : {std::pair{"BossPXCollision", kBossProjectileCollisionXs + j},
-                                           std::pair{"BossPYCollision", kBossProjectileCollisionYs + j}}) {
+        for (const auto& [list, offset] : {std::pair{"BossPXCollision", 0x15C24 + j},
+                                           std::pair{"BossPYCollision", 0x15C10 + j}}) {
             SCOPED_TRACE(std::string(d.text) + " " + list);
             const int k = (Byte(offset) + 1) % 256;
             EXPECT_EQ(ChangesOf([&] { Box(list)->UserPick(k); }), (Bytes{{offset, k}}));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CatalogueRows.h"
 #include "PageFixture.h"
 #include "enemies/EnemyCatalogues.h"
 
@@ -52,17 +53,18 @@ TEST_F(Enemies, AttributesOfTheChosenEnemyShowAndWriteTheirOwnByte) {
     }).empty());
 
     // Every enemy's lists stand on its own bytes.
-    for (const EnemyDescriptor& e : kEnemyCatalogue) {
-        SCOPED_TRACE(std::string(e.text()));
+    for (const enemies_test::EnemyRow& e : enemies_test::kEnemyRows) {
+        SCOPED_TRACE(e.text);
         Choose(e.type);
-        EXPECT_EQ(Index("EnemyLife"), Byte(kEnemyLives + e.type));
-        EXPECT_EQ(Index("EnemyScore"), Byte(kEnemyScoreCodes + e.type));
-        const int x = kEnemyCollisions + 2 * e.type + 1;
+        EXPECT_EQ(Shown("EnemySelection"), e.text);
+        EXPECT_EQ(Index("EnemyLife"), Byte(0x146C5 + e.type));
+        EXPECT_EQ(Index("EnemyScore"), Byte(0x14641 + e.type));
+        const int x = 0x1467E + 2 * e.type;
         const int k = (Byte(x) + 1) % 256;
         EXPECT_EQ(ChangesOf([&] { Box("EnemCollisionX")->UserPick(k); }), (Bytes{{x, k}}));
-        EXPECT_EQ(Box("EnemyFrameSelect")->Count(), e.frameListLength);
-        Box("EnemyFrameSelect")->UserPick(e.frameListLength - 1);
-        const int last = e.frameList + e.frameListLength - 1;
+        EXPECT_EQ(Box("EnemyFrameSelect")->Count(), e.frameLength);
+        Box("EnemyFrameSelect")->UserPick(e.frameLength - 1);
+        const int last = e.frameLast;
         EXPECT_EQ(Index("EnemyFrameSprite"), Byte(last));
         const int code = (Byte(last) + 1) % 256;
         EXPECT_EQ(ChangesOf([&] { Box("EnemyFrameSprite")->UserPick(code); }), (Bytes{{last, code}}));

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CatalogueRows.h"
 #include "enemies/BossHalf.h"
 #include "enemies/EnemyCatalogues.h"
 #include "enemies/EnemyHalf.h"
@@ -155,6 +158,55 @@ TEST(ProjectileCatalogue, StyleBytesAndFrameLists) {
     // The three constellations share one list; the others lie apart.
     EXPECT_EQ(kProjectileCatalogue[6].frameList, kProjectileCatalogue[8].frameList);
     ExpectApartWithin(frames, kProjectileFrameListsFirst, kProjectileFrameListsLast, 0);
+}
+
+// Each catalogue row by row against the lists written out on their own: a swapped pair of
+// rows or a slot off by one fails here, and so do the offsets the page stores from a row.
+TEST(Catalogues, EveryRowIsTheEntryOfItsList) {
+    ASSERT_EQ(std::size(enemies_test::kBossRows), kBossCatalogue.size());
+    for (std::size_t i = 0; i < kBossCatalogue.size(); ++i) {
+        const enemies_test::BossRow& want = enemies_test::kBossRows[i];
+        const BossDescriptor& d = kBossCatalogue[i];
+        SCOPED_TRACE(want.text);
+        EXPECT_EQ(d.text, want.text);
+        EXPECT_EQ(d.slot, want.slot);
+        EXPECT_EQ(d.frameList, want.frameFirst);
+        EXPECT_EQ(d.frameListLength, want.frameLength);
+        EXPECT_EQ(d.projectile, want.projectile);
+        EXPECT_EQ(d.projectile2, want.projectile2);
+        std::array<int, kBossFieldCount> o{};
+        StoreBossFieldOffsets(o, d);
+        EXPECT_EQ(o[kBossPoints], want.scoreAt);
+        EXPECT_EQ(o[kBossLife], 0x14F8A + want.slot);
+        EXPECT_EQ(o[kBossFrames], want.frameFirst);
+        EXPECT_EQ(o[kBossProjectile], 0x15BFC + want.projectile);
+        if (want.frameLength != enemies_test::kNoList) {
+            EXPECT_EQ(want.frameFirst + want.frameLength - 1, want.frameLast);
+        }
+    }
+    ASSERT_EQ(std::size(enemies_test::kEnemyRows), kEnemyCatalogue.size());
+    for (std::size_t i = 0; i < kEnemyCatalogue.size(); ++i) {
+        const enemies_test::EnemyRow& want = enemies_test::kEnemyRows[i];
+        const EnemyDescriptor& e = kEnemyCatalogue[i];
+        SCOPED_TRACE(want.text);
+        EXPECT_EQ(e.type, want.type);
+        EXPECT_EQ(e.text(), want.text);
+        EXPECT_EQ(e.frameList, want.frameFirst);
+        EXPECT_EQ(e.frameListLength, want.frameLength);
+        EXPECT_EQ(want.frameFirst + want.frameLength - 1, want.frameLast);
+    }
+    ASSERT_EQ(std::size(enemies_test::kProjectileRows), kProjectileCatalogue.size());
+    for (std::size_t i = 0; i < kProjectileCatalogue.size(); ++i) {
+        const enemies_test::ProjectileRow& want = enemies_test::kProjectileRows[i];
+        const ProjectileDescriptor& p = kProjectileCatalogue[i];
+        SCOPED_TRACE(want.text);
+        EXPECT_EQ(p.type, want.type);
+        EXPECT_EQ(p.text(), want.text);
+        EXPECT_EQ(p.styleByte(), want.styleAt);
+        EXPECT_EQ(p.frameList, want.frameFirst);
+        EXPECT_EQ(p.frameListLength, want.frameLength);
+        EXPECT_EQ(want.frameFirst + want.frameLength - 1, want.frameLast);
+    }
 }
 
 TEST(Catalogues, EveryByteThePageEditsLiesInBankFiveOrThePresetTable) {

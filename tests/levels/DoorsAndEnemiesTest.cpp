@@ -29,6 +29,36 @@ protected:
                 if (Pixel(image, x, y) == ui::clBlack) return true;
         return false;
     }
+    // Whether the marker at (left, top) of `image` shows door number `n`, and no longer number
+    // that begins with it, in both of its blocks: the text cells hold exactly the pixels of that
+    // number written on its own in the view's font.
+    bool MarkerOf(const std::string& image, int left, int top, int n) {
+        if (!MarkerAt(image, left, top) || !NumberCellsAt(image, left, top, n)) return false;
+        for (int longer = 10 * n; longer < 10 * n + 10 && longer <= rom::MaxDoors; ++longer)
+            if (NumberCellsAt(image, left, top, longer)) return false;
+        return true;
+    }
+    bool NumberCellsAt(const std::string& image, int left, int top, int n) {
+        constexpr ui::TColor kUntouched = 0x123456;
+        ui::TBitmap alone(32, 64);
+        ui::TCanvas& c = alone.Canvas();
+        c.BrushColor = kUntouched;
+        c.FillRect({0, 0, 32, 64});
+        c.BrushColor = ui::clWhite;
+        c.Font = S().LabelFont;
+        c.TextOut(12, 6, std::to_string(n));
+        c.TextOut(12, 38, std::to_string(n));
+        int cells = 0, ink = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const ui::TColor want = alone.Pixel(x, y);
+                if (want == kUntouched) continue;
+                ++cells;
+                ink += want != ui::clWhite;
+                if (Pixel(image, left + x, top + y) != want) return false;
+            }
+        return cells > 0 && ink > 0;
+    }
 };
 
 // Doors stand at Y = 1 + k % 11, X = 3k + 1 in the prepared image.
@@ -39,22 +69,22 @@ TEST_F(Doors, MarkersShowTheDoorsOfTheVisibleColumnsByTheirNumbers) {
     EXPECT_EQ(S().DoorY[5], 6);
     const ui::TColor inside = Pixel("Level01", 40, 30);
     ed.Click("ToggleDoorView");
-    EXPECT_TRUE(MarkerAt("Level01", 32, 0));   // door 1: X 1, Y 1
-    EXPECT_TRUE(MarkerAt("Level07", 32, 128)); // door 5: X 13, Y 5
+    EXPECT_TRUE(MarkerOf("Level01", 32, 0, 1));   // door 1: X 1, Y 1
+    EXPECT_TRUE(MarkerOf("Level07", 32, 128, 5)); // door 5: X 13, Y 5
     EXPECT_EQ(Pixel("Level01", 40, 30), inside);
     EXPECT_FALSE(MarkerAt("Level08", 0, 160));  // door 6 at X 16 lies past the window
 
     ed.Click("Panel2");  // window 2..17
-    EXPECT_TRUE(MarkerAt("Level02", 0, 32));   // door 2: X 4, Y 2
-    EXPECT_TRUE(MarkerAt("Level08", 0, 160));  // door 6
+    EXPECT_TRUE(MarkerOf("Level02", 0, 32, 2));   // door 2: X 4, Y 2
+    EXPECT_TRUE(MarkerOf("Level08", 0, 160, 6));  // door 6
     EXPECT_FALSE(MarkerAt("Level01", 32, 0));
 
     // The switch survives other levels; rooms show their own window of the set's list.
     SetByte(rom::DoorLists[8].positionTableOffset + 5, 20);  // door 3 of Round 1's rooms: X 20
     ed.Menu("Round1PlantRoom1");
-    EXPECT_TRUE(MarkerAt("Level03", 0, 64));
+    EXPECT_TRUE(MarkerOf("Level03", 0, 64, 3));
     ed.Menu("Round1EmptyRoom1");
-    EXPECT_TRUE(MarkerAt("Level01", 32, 0));
+    EXPECT_TRUE(MarkerOf("Level01", 32, 0, 1));
     EXPECT_FALSE(MarkerAt("Level03", 0, 64));
 
     ed.Click("ToggleDoorView");
@@ -64,6 +94,16 @@ TEST_F(Doors, MarkersShowTheDoorsOfTheVisibleColumnsByTheirNumbers) {
     EXPECT_EQ(List("DoorSelect")->Count(), 56);
     EXPECT_EQ(List("DoorSelect")->Item(55), "56");
     EXPECT_EQ(S().DoorX[55], 3 * 55 + 1);
+
+    // Numbers of two digits, up to the last of Round 6's 56 doors.
+    SetByte(rom::DoorLists[5].positionTableOffset + 2 * 11 + 1, 8);   // door 12: X 8, Y 1
+    SetByte(rom::DoorLists[5].positionTableOffset + 2 * 55 + 1, 15);  // door 56: X 15, Y 1
+    ed.Menu("Round64");
+    ed.Click("ToggleDoorView");
+    EXPECT_TRUE(MarkerOf("Level05", 0, 0, 12));
+    EXPECT_TRUE(MarkerOf("Level08", 32, 0, 56));
+    EXPECT_TRUE(MarkerOf("Level01", 32, 0, 1));
+    EXPECT_FALSE(MarkerOf("Level05", 0, 0, 1));
 }
 
 TEST_F(Doors, MovesChangeTheChosenDoorWithinItsBounds) {
@@ -85,7 +125,7 @@ TEST_F(Doors, MovesChangeTheChosenDoorWithinItsBounds) {
     EXPECT_EQ(S().DoorX[0], 2);
     EXPECT_EQ(S().DoorY[0], 2);
     EXPECT_EQ(Differences(before, S().RomImage), 2);
-    EXPECT_TRUE(MarkerAt("Level02", 0, 32));  // the marker follows the door
+    EXPECT_TRUE(MarkerOf("Level02", 0, 32, 1));  // the marker follows the door
     for (int k = 0; k < 4; ++k) ed.Click("Panel87");
     for (int k = 0; k < 4; ++k) ed.Click("Panel89");
     EXPECT_EQ(S().RomImage[table], 0);

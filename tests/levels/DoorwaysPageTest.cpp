@@ -72,6 +72,32 @@ TEST_F(Doorways, OpensOnTheFirstDoorOfRoundOne) {
     EXPECT_EQ(List("DoorS")->ItemIndex(), 0);
 }
 
+// Each entry of "Select Round:" opens the door list of its round or room set, by the area code
+// that round's or first room's level page uses.
+TEST_F(Doorways, EachRoundEntryOpensItsAreasDoorList) {
+    const struct {
+        const char* text;
+        int areaCode;
+    } rounds[] = {
+        {"Round 1", 2},        {"Round 2", 9},        {"Round 3", 21},       {"Round 4", 30},
+        {"Round 5", 39},       {"Round 6", 46},       {"Round 7", 52},       {"Round 8", 61},
+        {"Round 1 Rooms", 4},  {"Round 2 Rooms", 11}, {"Round 3 Rooms", 24}, {"Round 4 Rooms", 33},
+        {"Round 5 Rooms", 41}, {"Round 6 Rooms", 49}, {"Round 7 Rooms", 55}, {"Round 8 Rooms", 64},
+    };
+    ed.Menu("AlterDoorways1");
+    ASSERT_EQ(List("RSelect")->Count(), 16);
+    for (int k = 0; k < 16; ++k) {
+        const auto& r = rounds[k];
+        const rom::DoorList& doors = rom::DoorLists[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(r.text);
+        List("RSelect")->UserPick(k);
+        EXPECT_EQ(List("RSelect")->Text(), r.text);
+        EXPECT_EQ(S().AreaCode, r.areaCode);
+        EXPECT_EQ(S().DoorDestinationTableOffset, doors.destinationTableOffset);
+        EXPECT_EQ(List("DoorS")->Count(), doors.doorCount);
+    }
+}
+
 TEST_F(Doorways, EachListWritesItsFieldOfTheChosenDoor) {
     SetDoor(2, 0x03, 0x10, 0x03, 0x00);
     ed.Menu("AlterDoorways1");

@@ -17,14 +17,14 @@ int Signed(int v) { return v >= 128 ? v - 256 : v; }
 
 int BlockCountOf(const rom::Level& l) {
     for (const rom::Area& a : rom::Areas)
-        if (a.columnTableOffset() == l.columnTableOffset) return a.blockCount;
+        if (a.columnTableOffset() == l.columnTableOffset()) return a.blockCount;
     return 17;
 }
 
 // The colour of pixel (sx, sy) of tile q of block `number`, in sub-palette `sub`.
 ui::TColor TileColour(const rom::RomImage& image, const rom::Level& l, int number, int q, int sx, int sy, int sub) {
     if (number >= 135) return gfx::kUnreadableColor;
-    const int tile = Byte(image, l.blockTableOffset + 4 * number + q);
+    const int tile = Byte(image, l.blockTableOffset() + 4 * number + q);
     const int v = testing_support::TilePixelValue(image, l.tileSetOffset() + 16 * tile, sx, sy);
     return gfx::NesColorToColor(Byte(image, l.paletteSetOffset() + (v == 0 ? 0 : 3 * sub + v)));
 }
@@ -73,13 +73,13 @@ rom::RomImage LevelImage() {
     rom::RomImage image = testing_support::MakeSyntheticRom();
     for (const rom::Level& l : rom::Levels) {
         const int blocks = BlockCountOf(l);
-        for (int i = 0; i < 24 * l.columnCount; ++i)
-            image[static_cast<std::size_t>(l.columnTableOffset + i)] = static_cast<std::uint8_t>((i * 7 + l.areaCode) % blocks);
+        for (int i = 0; i < 24 * l.columnCount(); ++i)
+            image[static_cast<std::size_t>(l.columnTableOffset() + i)] = static_cast<std::uint8_t>((i * 7 + l.areaCode) % blocks);
         const int positions = l.isRound() ? 128 : 8;
         for (int p = 0; p < positions; ++p) {
-            image[static_cast<std::size_t>(l.levelDataOffset + 2 * p)] = static_cast<std::uint8_t>((p * 5 + 3) % l.columnCount);
-            image[static_cast<std::size_t>(l.levelDataOffset + 2 * p + 1)] =
-                static_cast<std::uint8_t>((p * 3 + 1) % l.attributeSetCount);
+            image[static_cast<std::size_t>(l.levelDataOffset() + 2 * p)] = static_cast<std::uint8_t>((p * 5 + 3) % l.columnCount());
+            image[static_cast<std::size_t>(l.levelDataOffset() + 2 * p + 1)] =
+                static_cast<std::uint8_t>((p * 3 + 1) % l.attributeSetCount());
         }
     }
     for (const rom::DoorList& d : rom::DoorLists)
@@ -92,8 +92,8 @@ rom::RomImage LevelImage() {
 
 int LevelImageMismatches(const ui::TBitmap& picture, const rom::RomImage& image, const rom::Level& l,
                          int positionOffset) {
-    const int columnOffset = l.columnTableOffset + 24 * Signed(Byte(image, positionOffset));
-    const int setOffset = l.attributeTableOffset + 6 * Signed(Byte(image, positionOffset + 1));
+    const int columnOffset = l.columnTableOffset() + 24 * Signed(Byte(image, positionOffset));
+    const int setOffset = l.attributeTableOffset() + 6 * Signed(Byte(image, positionOffset + 1));
     return ColumnMismatches(picture, image, l, columnOffset, 32, [&](int block) {
         const int at = setOffset + (block % 12) / 2;
         if (!rom::InImage(at)) return -1;

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QRect>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "LevelFixtures.h"
@@ -24,7 +28,7 @@ protected:
     // Mismatching pixels of level image i against the position it shows.
     int ImageWrong(const rom::Level& l, int i) {
         return LevelImageMismatches(Image(LevelName(i))->Picture(), S().RomImage, l,
-                                    l.levelDataOffset + S().LevelScroll + 2 * (i - 1));
+                                    l.levelDataOffset() + S().LevelScroll + 2 * (i - 1));
     }
     int ViewWrong(const rom::Level& l) {
         int wrong = 0;
@@ -57,18 +61,18 @@ TEST_F(LevelPage, EveryEntryOpensItsLevel) {
         ed.Menu(item);
         EXPECT_EQ(S().EditMode, 2) << item;
         EXPECT_EQ(S().AreaCode, l.areaCode) << item;
-        EXPECT_EQ(S().BlockTableOffset, l.blockTableOffset) << item;
+        EXPECT_EQ(S().BlockTableOffset, l.blockTableOffset()) << item;
         EXPECT_EQ(S().TileSetOffset, l.tileSetOffset()) << item;
         EXPECT_EQ(S().PaletteSetOffset, l.paletteSetOffset()) << item;
-        EXPECT_EQ(S().ColumnTableOffset, l.columnTableOffset) << item;
-        EXPECT_EQ(S().AttributeTableOffset, l.attributeTableOffset) << item;
-        EXPECT_EQ(S().LevelDataOffset, l.levelDataOffset) << item;
+        EXPECT_EQ(S().ColumnTableOffset, l.columnTableOffset()) << item;
+        EXPECT_EQ(S().AttributeTableOffset, l.attributeTableOffset()) << item;
+        EXPECT_EQ(S().LevelDataOffset, l.levelDataOffset()) << item;
         EXPECT_EQ(S().LevelScroll, 0) << item;
         EXPECT_EQ(S().LevelScrollMax, l.isRound() ? 240 : 0) << item;
         EXPECT_EQ(S().RoundFirstPreset, l.firstPreset) << item;
         EXPECT_EQ(S().RoundEnemyTableOffset, l.enemyTableOffset) << item;
         EXPECT_EQ(S().SelectionText, "-1") << item;
-        EXPECT_EQ(VisiblePickers(), l.columnCount) << item;
+        EXPECT_EQ(VisiblePickers(), l.columnCount()) << item;
         EXPECT_EQ(List("DoorSelect")->Count(), S().DoorCount) << item;
         EXPECT_EQ(List("EnemyPreset")->Count(), 1 + levels::PresetListLength(l.firstPreset)) << item;
         EXPECT_EQ(List("EnemyPreset")->ItemIndex(), -1) << item;
@@ -120,10 +124,10 @@ TEST_F(LevelPage, ControlsStandWhereTheLayoutPutsThem) {
 // sub-palettes 1, 2, 3 and 4, and the markers show the four sub-palette colours.
 TEST_F(LevelPage, ViewColoursEachQuadrantAndMarksItsSubPalette) {
     const rom::Level& round1 = rom::Levels[0];
-    SetByte(round1.levelDataOffset, 5);
-    SetByte(round1.levelDataOffset + 1, 2);
-    SetByte(round1.attributeTableOffset + 12, 0xE4);
-    SetByte(round1.attributeTableOffset + 17, 0x1B);
+    SetByte(round1.levelDataOffset(), 5);
+    SetByte(round1.levelDataOffset() + 1, 2);
+    SetByte(round1.attributeTableOffset() + 12, 0xE4);
+    SetByte(round1.attributeTableOffset() + 17, 0x1B);
     Open("Round12");
     EXPECT_EQ(ViewWrong(round1), 0);
     EXPECT_EQ(S().DrawingLevelView, 0);
@@ -158,11 +162,11 @@ TEST_F(LevelPage, ViewColoursEachQuadrantAndMarksItsSubPalette) {
 TEST_F(LevelPage, RecordsBeforeTheTableOrOutsideTheImageDrawOneColour) {
     const rom::Level& round1 = rom::Levels[0];
     const rom::Level& round8 = rom::Levels[31];
-    SetByte(round1.levelDataOffset, 0x80);       // 0xD0 - 3072: before the image
-    SetByte(round1.levelDataOffset + 3, 0x80);   // attribute set 0xB00 - 768: inside
-    SetByte(round1.levelDataOffset + 5, 0xFF);   // attribute set 0xB00 - 6
-    SetByte(round1.columnTableOffset + 24 * S().RomImage[round1.levelDataOffset + 6] + 4, 200);  // block 200
-    SetByte(round8.levelDataOffset, 0x80);       // 0x4F3A - 3072: inside, drawn like any other
+    SetByte(round1.levelDataOffset(), 0x80);       // 0xD0 - 3072: before the image
+    SetByte(round1.levelDataOffset() + 3, 0x80);   // attribute set 0xB00 - 768: inside
+    SetByte(round1.levelDataOffset() + 5, 0xFF);   // attribute set 0xB00 - 6
+    SetByte(round1.columnTableOffset() + 24 * S().RomImage[round1.levelDataOffset() + 6] + 4, 200);  // block 200
+    SetByte(round8.levelDataOffset(), 0x80);       // 0x4F3A - 3072: inside, drawn like any other
     const rom::RomImage before = S().RomImage;
     Open("Round12");
     EXPECT_EQ(ViewWrong(round1), 0);
@@ -244,7 +248,7 @@ TEST_F(LevelPage, PicksArePlacedIntoTheLevelData) {
     ed.Click("Column100");
     EXPECT_EQ(S().SelectionText, "100");
     ed.Click("Level01");
-    EXPECT_EQ(S().RomImage[rom::Levels[26].levelDataOffset], 100);
+    EXPECT_EQ(S().RomImage[rom::Levels[26].levelDataOffset()], 100);
     ed.Menu("Round13");
     ed.Click("Column05");
     EXPECT_EQ(S().SelectionText, "-1");
@@ -268,7 +272,7 @@ TEST_F(LevelPage, PickerShowsColumnsOrAttributeSetsInTheirOwnColours) {
     const rom::Level& round1 = Open("Round12");
     auto column = [&](int n) {
         return PickerColumnMismatches(Image(levels::PickerName(n))->Picture(), S().RomImage, round1,
-                                      round1.columnTableOffset + 24 * n, S().PreviewPalette);
+                                      round1.columnTableOffset() + 24 * n, S().PreviewPalette);
     };
     EXPECT_EQ(column(0) + column(50) + column(97), 0);
 
@@ -279,14 +283,14 @@ TEST_F(LevelPage, PickerShowsColumnsOrAttributeSetsInTheirOwnColours) {
     EXPECT_EQ(S().PreviewPalette, (start + 1) % 4);
     EXPECT_EQ(column(0) + column(97), 0);
     EXPECT_EQ(PickerColumnMismatches(ed.Window().Frames.SelectionColumn->Picture(), S().RomImage, round1,
-                                     round1.columnTableOffset + 24 * 11, S().PreviewPalette), 0);
+                                     round1.columnTableOffset() + 24 * 11, S().PreviewPalette), 0);
     EXPECT_EQ(S().SelectionText, "11");
     for (int k = 0; k < 3; ++k) ed.Click("Panel9");
     EXPECT_EQ(S().PreviewPalette, start);
 
     // Attribute sets: four 15 x 15 swatches a byte in the sub-palettes' colours.
-    SetByte(round1.attributeTableOffset + 6 * 3 + 5, 0xE4);
-    SetByte(round1.attributeTableOffset + 6 * 3, 0x00);
+    SetByte(round1.attributeTableOffset() + 6 * 3 + 5, 0xE4);
+    SetByte(round1.attributeTableOffset() + 6 * 3, 0x00);
     ed.Click("TogglePEdit");
     EXPECT_EQ(VisiblePickers(), 70);
     const ui::TBitmap& set3 = Image("Column03")->Picture();
@@ -309,6 +313,31 @@ TEST_F(LevelPage, PickerShowsColumnsOrAttributeSetsInTheirOwnColours) {
     Open("Round6Room1");
     EXPECT_EQ(VisiblePickers(), 4);
     EXPECT_EQ(Image("Column50")->Picture().Pixel(0, 0), ui::clWhite);
+}
+
+// The picker opens at the bottom of its layout, as far as its shown images reach, and then stays
+// where the user leaves it whatever page is opened.
+TEST_F(LevelPage, PickerStartsAtTheBottomAndKeepsItsPlace) {
+    ui::TScrollBox* box = ed.Window().Frames.ScrollBox[6];
+    auto settle = [] { QCoreApplication::processEvents(); };  // the box's lazy range work
+    const rom::Level& round1 = Open(LevelItem(0));
+    settle();
+    const int bottom = box->verticalScrollBar()->maximum();
+    EXPECT_GT(bottom, 0);
+    EXPECT_EQ(box->VertPosition(), std::min(levels::kPickerStartPosition, bottom));
+    // The last row of Round 1's columns stands whole in view, the first row out of it.
+    QWidget* last = ed.Control(levels::PickerName(round1.columnCount() - 1));
+    EXPECT_GE(last->y(), box->VertPosition());
+    EXPECT_LE(last->y() + last->height(), box->VertPosition() + box->viewport()->height());
+    QWidget* first = ed.Control("Column00");
+    EXPECT_LT(first->y() + first->height(), box->VertPosition());
+
+    box->SetVertPosition(300);
+    for (const std::string& item : {LevelItem(5), std::string("Round13"), LevelItem(0)}) {
+        ed.Menu(item);
+        settle();
+        EXPECT_EQ(box->VertPosition(), 300) << item;
+    }
 }
 
 TEST_F(LevelPage, PaletteEditingSwitchesPickerAndMarkers) {

@@ -1,3 +1,6 @@
+#include <array>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "levels/DoorwayLists.h"
@@ -104,21 +107,76 @@ TEST(LevelRules, LevelTableAgreesWithTheAreaTable) {
     for (const rom::Level& l : rom::Levels) {
         const rom::Area* area = nullptr;
         for (const rom::Area& a : rom::Areas)
-            if (a.blockTableOffset == l.blockTableOffset) area = &a;
+            if (a.blockTableOffset == l.blockTableOffset()) area = &a;
         ASSERT_NE(area, nullptr) << l.areaCode;
-        EXPECT_EQ(area->columnTableOffset(), l.columnTableOffset) << l.areaCode;
-        EXPECT_EQ(area->columnCount, l.columnCount) << l.areaCode;
+        EXPECT_EQ(area->columnTableOffset(), l.columnTableOffset()) << l.areaCode;
+        EXPECT_EQ(area->columnCount, l.columnCount()) << l.areaCode;
         EXPECT_EQ(area->tileSetOffset(), l.tileSetOffset()) << l.areaCode;
         EXPECT_EQ(area->paletteSetOffset(), l.paletteSetOffset()) << l.areaCode;
-        const int firstRoomData = l.levelDataOffset - 16 * (l.roomIndex > 0 ? l.roomIndex - 1 : 0);
-        EXPECT_EQ(l.columnTableOffset + 24 * l.columnCount, firstRoomData) << l.areaCode;
+        const int firstRoomData = l.levelDataOffset() - 16 * (l.roomIndex > 0 ? l.roomIndex - 1 : 0);
+        EXPECT_EQ(l.columnTableOffset() + 24 * l.columnCount(), firstRoomData) << l.areaCode;
         int rooms = 0;
-        for (const rom::Level& other : rom::Levels) rooms += !l.isRound() && other.columnTableOffset == l.columnTableOffset;
-        EXPECT_EQ(l.attributeTableOffset, firstRoomData + (l.isRound() ? 0x100 : 16 * rooms)) << l.areaCode;
+        for (const rom::Level& other : rom::Levels) rooms += !l.isRound() && other.columnTableOffset() == l.columnTableOffset();
+        EXPECT_EQ(l.attributeTableOffset(), firstRoomData + (l.isRound() ? 0x100 : 16 * rooms)) << l.areaCode;
         EXPECT_EQ(l.scrollMax(), l.isRound() ? 240 : 0);
         EXPECT_EQ(l.enemyTableOffset, l.isRound() ? 0x1EDB9 + 0x100 * (l.firstPreset < 0 ? 0 : RoundOf(l)) : -1);
         constexpr int firstPresets[] = {0, 43, 86, 119, 164, 183, 211, 271};
         EXPECT_EQ(l.firstPreset, l.isRound() ? firstPresets[RoundOf(l)] : -1) << l.areaCode;
+    }
+}
+
+// Every level's constants, written out entry by entry in menu order: a row that takes the
+// wrong area, room place or preset fails here.
+TEST(LevelRules, EveryLevelGivesTheConstantsOfItsEntry) {
+    // Area code, room place, first preset, enemy table, block table, tile set, palette set,
+    // column table, attribute table, columns, attribute sets, level data, scroll maximum.
+    using Row = std::array<int, 13>;
+    const Row rows[] = {
+        {2, 0, 0, 0x1EDB9, 0x10, 0x37010, 0x1B0F7, 0xD0, 0xB00, 98, 70, 0xA00, 240},
+        {4, 1, -1, -1, 0x5712, 0x29010, 0x1AF03, 0x5822, 0x5A42, 20, 13, 0x5A02, 0},
+        {5, 2, -1, -1, 0x5712, 0x29010, 0x1AF03, 0x5822, 0x5A42, 20, 13, 0x5A12, 0},
+        {6, 3, -1, -1, 0x5712, 0x29010, 0x1AF03, 0x5822, 0x5A42, 20, 13, 0x5A22, 0},
+        {7, 4, -1, -1, 0x5712, 0x29010, 0x1AF03, 0x5822, 0x5A42, 20, 13, 0x5A32, 0},
+        {9, 0, 43, 0x1EEB9, 0xCA4, 0x21010, 0x1AF1C, 0xD34, 0x17AC, 101, 39, 0x16AC, 240},
+        {11, 1, -1, -1, 0x5A90, 0x2B010, 0x1AF35, 0x5B54, 0x5D14, 16, 12, 0x5CD4, 0},
+        {12, 2, -1, -1, 0x5A90, 0x2B010, 0x1AF35, 0x5B54, 0x5D14, 16, 12, 0x5CE4, 0},
+        {13, 3, -1, -1, 0x5A90, 0x2B010, 0x1AF35, 0x5B54, 0x5D14, 16, 12, 0x5CF4, 0},
+        {14, 4, -1, -1, 0x5A90, 0x2B010, 0x1AF35, 0x5B54, 0x5D14, 16, 12, 0x5D04, 0},
+        {21, 0, 86, 0x1EFB9, 0x1896, 0x23010, 0x1AF4E, 0x1996, 0x21FE, 79, 23, 0x20FE, 240},
+        {24, 1, -1, -1, 0x5D5C, 0x2D010, 0x1AF67, 0x5DE4, 0x5F2C, 11, 11, 0x5EEC, 0},
+        {25, 2, -1, -1, 0x5D5C, 0x2D010, 0x1AF67, 0x5DE4, 0x5F2C, 11, 11, 0x5EFC, 0},
+        {26, 3, -1, -1, 0x5D5C, 0x2D010, 0x1AF67, 0x5DE4, 0x5F2C, 11, 11, 0x5F0C, 0},
+        {27, 4, -1, -1, 0x5D5C, 0x2D010, 0x1AF67, 0x5DE4, 0x5F2C, 11, 11, 0x5F1C, 0},
+        {30, 0, 119, 0x1F0B9, 0x2288, 0x23010, 0x1AF80, 0x2328, 0x2BF0, 83, 36, 0x2AF0, 240},
+        {33, 1, -1, -1, 0x5F6E, 0x2F010, 0x1AF99, 0x6036, 0x617E, 11, 12, 0x613E, 0},
+        {34, 2, -1, -1, 0x5F6E, 0x2F010, 0x1AF99, 0x6036, 0x617E, 11, 12, 0x614E, 0},
+        {35, 3, -1, -1, 0x5F6E, 0x2F010, 0x1AF99, 0x6036, 0x617E, 11, 12, 0x615E, 0},
+        {36, 4, -1, -1, 0x5F6E, 0x2F010, 0x1AF99, 0x6036, 0x617E, 11, 12, 0x616E, 0},
+        {39, 0, 164, 0x1F1B9, 0x2CC8, 0x25010, 0x1AFB2, 0x2D80, 0x3288, 43, 32, 0x3188, 240},
+        {41, 1, -1, -1, 0x61C6, 0x31010, 0x1AFCB, 0x6342, 0x64DA, 15, 19, 0x64AA, 0},
+        {42, 2, -1, -1, 0x61C6, 0x31010, 0x1AFCB, 0x6342, 0x64DA, 15, 19, 0x64BA, 0},
+        {43, 3, -1, -1, 0x61C6, 0x31010, 0x1AFCB, 0x6342, 0x64DA, 15, 19, 0x64CA, 0},
+        {46, 0, 183, 0x1F2B9, 0x3348, 0x25010, 0x1AFE4, 0x33F0, 0x3A00, 54, 26, 0x3900, 240},
+        {49, 1, -1, -1, 0x654C, 0x2F010, 0x1AFFD, 0x6590, 0x6600, 4, 4, 0x65F0, 0},
+        {52, 0, 211, 0x1F3B9, 0x4010, 0x27010, 0x1B016, 0x4084, 0x4B14, 102, 87, 0x4A14, 240},
+        {55, 1, -1, -1, 0x6618, 0x33010, 0x1B02F, 0x66C8, 0x6888, 16, 6, 0x6848, 0},
+        {56, 2, -1, -1, 0x6618, 0x33010, 0x1B02F, 0x66C8, 0x6888, 16, 6, 0x6858, 0},
+        {57, 3, -1, -1, 0x6618, 0x33010, 0x1B02F, 0x66C8, 0x6888, 16, 6, 0x6868, 0},
+        {58, 4, -1, -1, 0x6618, 0x33010, 0x1B02F, 0x66C8, 0x6888, 16, 6, 0x6878, 0},
+        {61, 0, 271, 0x1F4B9, 0x4D1E, 0x27010, 0x1B048, 0x4F3A, 0x55C2, 59, 56, 0x54C2, 240},
+        {64, 1, -1, -1, 0x68AC, 0x35010, 0x1B061, 0x697C, 0x6AEC, 12, 22, 0x6A9C, 0},
+        {65, 2, -1, -1, 0x68AC, 0x35010, 0x1B061, 0x697C, 0x6AEC, 12, 22, 0x6AAC, 0},
+        {66, 3, -1, -1, 0x68AC, 0x35010, 0x1B061, 0x697C, 0x6AEC, 12, 22, 0x6ABC, 0},
+        {67, 4, -1, -1, 0x68AC, 0x35010, 0x1B061, 0x697C, 0x6AEC, 12, 22, 0x6ACC, 0},
+        {68, 5, -1, -1, 0x68AC, 0x35010, 0x1B061, 0x697C, 0x6AEC, 12, 22, 0x6ADC, 0},
+    };
+    ASSERT_EQ(std::size(rows), rom::Levels.size());
+    for (std::size_t i = 0; i < rom::Levels.size(); ++i) {
+        const rom::Level& l = rom::Levels[i];
+        const Row got{l.areaCode, l.roomIndex, l.firstPreset, l.enemyTableOffset, l.blockTableOffset(),
+                      l.tileSetOffset(), l.paletteSetOffset(), l.columnTableOffset(), l.attributeTableOffset(),
+                      l.columnCount(), l.attributeSetCount(), l.levelDataOffset(), l.scrollMax()};
+        EXPECT_EQ(got, rows[i]) << "row " << i;
     }
 }
 

@@ -132,9 +132,9 @@ TEST_F(PalettePage, EachEntryOpensItsOwnTablesAndPaletteSet) {
         S().AttributeScroll = 3;
         S().SelectionText = "2";
         ed.Menu(e.item);
-        EXPECT_EQ(S().EditMode, e.editMode);
+        EXPECT_EQ(S().EditMode, e.editMode());
         EXPECT_EQ(S().AreaCode, 15);
-        EXPECT_EQ(S().AttributeTableOffset, e.attributeTable);
+        EXPECT_EQ(S().AttributeTableOffset, e.attributeTable());
         EXPECT_EQ(S().AttributeScroll, 0);
         EXPECT_EQ(S().AttributeScrollMax, e.scrollMax());
         EXPECT_EQ(S().PaletteSetOffset, e.paletteSetOffset());
@@ -147,8 +147,8 @@ TEST_F(PalettePage, EachEntryOpensItsOwnTablesAndPaletteSet) {
                                  "Memo33", "Panel121", "PSelect", "ScrollBox5", "ScrollBox1"})
             EXPECT_TRUE(Shown(name)) << name;
         for (const char* name : {"Panel8", "SelectionImage", "ScrollBox4", "ScrollBox2"}) EXPECT_FALSE(Shown(name)) << name;
-        EXPECT_EQ(Shown("Panel124"), e.editMode == 11);
-        EXPECT_EQ(Shown("Panel125"), e.editMode == 11);
+        EXPECT_EQ(Shown("Panel124"), e.editMode() == 11);
+        EXPECT_EQ(Shown("Panel125"), e.editMode() == 11);
         EXPECT_EQ(ui::Color(ed.Control("ColorPanel1")), ui::clMaroon);
         EXPECT_EQ(ui::Color(ed.Control("ColorPanel4")), kNavy);
         for (int n = 0; n < 256; ++n) ASSERT_EQ(Shown(Name("Image%02x", n)), n < 64) << n;

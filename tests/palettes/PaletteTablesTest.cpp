@@ -5,6 +5,7 @@
 #include "app/MenuTable.h"
 #include "palettes/PaletteTables.h"
 #include "rom/AreaTable.h"
+#include "rom/LevelTable.h"
 #include "rom/StaticScreens.h"
 
 using palettes::PaletteEntries;
@@ -33,18 +34,32 @@ TEST(PaletteEntries, AreaSetsLieBehindTheirAreasLevelData) {
         const PaletteEntry& e = PaletteEntries[static_cast<std::size_t>(i)];
         SCOPED_TRACE(e.item);
         const rom::Area& a = rom::Areas[static_cast<std::size_t>(i < 2 ? 0 : i - 1)];
-        EXPECT_EQ(e.editMode, 4);
-        const int levelData = e.attributeTable - (a.columnTableOffset() + 24 * a.columnCount);
+        EXPECT_EQ(e.editMode(), 4);
+        const int levelData = e.attributeTable() - (a.columnTableOffset() + 24 * a.columnCount);
         const bool round = i < 2 || (i - 1) % 2 == 0;
         EXPECT_TRUE(round ? levelData == 256 : levelData > 0 && levelData < 256 && levelData % 16 == 0) << levelData;
-        const int end = e.attributeTable + 6 * e.attributeSetCount;
+        // Exactly the area's level data: a round's 128 positions, or 8 for each of its rooms;
+        // and the very sets the area's level pages place.
+        int levels = 0;
+        for (const rom::Level& l : rom::Levels) {
+            if (l.columnTableOffset() != a.columnTableOffset()) continue;
+            ++levels;
+            EXPECT_EQ(e.attributeTable(), l.attributeTableOffset()) << l.areaCode;
+            EXPECT_EQ(e.attributeSetCount(), l.attributeSetCount()) << l.areaCode;
+        }
+        EXPECT_GE(levels, 1);
+        if (round) {
+            EXPECT_EQ(levels, 1);
+        }
+        EXPECT_EQ(levelData, round ? 256 : 16 * levels);
+        const int end = e.attributeTable() + 6 * e.attributeSetCount();
         for (const rom::Area& next : rom::Areas) {
-            if (next.blockTableOffset > e.attributeTable) {
+            if (next.blockTableOffset > e.attributeTable()) {
                 EXPECT_LE(end, next.blockTableOffset) << next.caption;
             }
         }
-        EXPECT_EQ(e.scrollMax(), e.attributeSetCount - 3);
-        EXPECT_EQ(e.paletteSet, i == 1 ? 0 : a.paletteSet);
+        EXPECT_EQ(e.scrollMax(), e.attributeSetCount() - 3);
+        EXPECT_EQ(e.paletteSet(), i == 1 ? 0 : a.paletteSet);
     }
     // Spot checks: Round 1, the smallest and the largest area.
     EXPECT_EQ(PaletteEntries[0].scrollMax(), 67);
@@ -61,13 +76,13 @@ TEST(PaletteEntries, ScreenTablesLieInsideTheirScreens) {
         const PaletteEntry& e = PaletteEntries[static_cast<std::size_t>(i)];
         const rom::StaticScreen& s = rom::StaticScreens[static_cast<std::size_t>(screens[i - 17])];
         SCOPED_TRACE(e.item);
-        EXPECT_EQ(e.editMode, 11);
-        EXPECT_EQ(e.attributeTable, s.tileMapOffset + 933);
+        EXPECT_EQ(e.editMode(), 11);
+        EXPECT_EQ(e.attributeTable(), s.tileMapOffset + 933);
         EXPECT_EQ(e.paletteSetOffset(), s.paletteSetOffset());
         EXPECT_EQ(e.scrollMax(), 5);
     }
-    EXPECT_EQ(PaletteEntries[17].attributeTable, 0x8444);
-    EXPECT_EQ(PaletteEntries[21].attributeTable, 0x987B);
+    EXPECT_EQ(PaletteEntries[17].attributeTable(), 0x8444);
+    EXPECT_EQ(PaletteEntries[21].attributeTable(), 0x987B);
 }
 
 TEST(PaletteSetChoice, NamesEachSetOfTheTableAndNothingElse) {
