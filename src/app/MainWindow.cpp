@@ -117,21 +117,17 @@ void TForm1::BuildMenu() {
         connect(a, &QAction::triggered, this, [this, &e] { ui::Dispatch([this, &e] { OpenPage(e); }); });
     };
     for (const TopMenu& top : TopMenus) {
-        const MenuEntry* direct = nullptr;
-        for (const MenuEntry& e : MenuEntries)
-            if (!e.parent && std::string(e.name) == top.name) direct = &e;
         // Captions are shown as they stand: "Brask's Lab" has no accelerator.
         const QString caption = QString::fromLatin1(top.caption);
-        if (direct) {
-            QAction* a = bar->addAction(caption);
-            bind(a, *direct);
-            continue;
+        QMenu* menu = nullptr;
+        if (!top.direct) {
+            menu = bar->addMenu(caption);
+            menu->setObjectName(QString::fromLatin1(top.name));
         }
-        QMenu* menu = bar->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(top.name));
-        for (const MenuEntry& e : MenuEntries)
-            if (e.parent && std::string(e.parent) == top.name)
-                bind(menu->addAction(QString::fromLatin1(e.caption)), e);
+        for (const MenuEntry& e : MenuEntries) {
+            if (e.kind != top.kind) continue;
+            bind(menu ? menu->addAction(QString::fromLatin1(e.caption)) : bar->addAction(caption), e);
+        }
     }
 }
 
