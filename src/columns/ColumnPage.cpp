@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "gfx/TileDecoder.h"
 #include "rom/AreaTable.h"
 #include "rom/RomImage.h"
 #include "ui/Convert.h"
@@ -140,21 +139,6 @@ void ColumnPage::HidePaletteEditor() {
         if (auto* w = frame->findChild<QWidget*>(QString::fromStdString(name))) ui::SetVisible(w, false);
 }
 
-void ColumnPage::DrawBlock(ui::TCanvas& canvas, int record, const std::array<ui::TRect, 4>& rects) {
-    gfx::EditorState& s = ed_.State;
-    for (int q = 0; q < 4; ++q) {
-        const ui::TRect& r = rects[static_cast<std::size_t>(q)];
-        // Compared before adding, so that a record offset near the top of int cannot overflow.
-        const int tile = record < 0 || record >= rom::RomSize - q ? -1 : s.ReadRomByte(record + q);
-        if (tile < 0) {
-            canvas.BrushColor = gfx::kUnreadableColor;
-            canvas.FillRect(r);
-            continue;
-        }
-        canvas.StretchDraw(r, gfx::DecodeChrTile(s, s.TileSetOffset + 16 * tile));
-    }
-}
-
 void ColumnPage::DrawColumnPanels() {
     gfx::EditorState& s = ed_.State;
     // One cell is composed at a time in the shared column bitmap; the lines the quadrants
@@ -163,13 +147,14 @@ void ColumnPage::DrawColumnPanels() {
     s.ColumnBitmap.SetWidth(32);
     for (int i = 0; i < kCells; ++i) {
         const int number = s.ReadRomByte(ColumnCellOffset(s.ColumnTableOffset, s.ColumnScroll, i));
-        DrawBlock(s.ColumnBitmap.Canvas(), BlockRecordOffset(s.EditMode, s.BlockTableOffset, number), kCellQuadrants);
+        gfx::DrawBlockRecord(s, s.ColumnBitmap.Canvas(), BlockRecordOffset(s.EditMode, s.BlockTableOffset, number),
+                             kCellQuadrants);
         cells_[static_cast<std::size_t>(i)]->Canvas().Draw(0, 0, s.ColumnBitmap);
     }
 }
 
 void ColumnPage::RefreshBlockPicture(ui::TPaintBox& box, int record) {
-    DrawBlock(scratch_.Canvas(), record, kBoxQuadrants);
+    gfx::DrawBlockRecord(ed_.State, scratch_.Canvas(), record, kBoxQuadrants);
     if (SameRegion(box.Picture().Image(), scratch_.Image(), kBoxPainted, kBoxPainted)) return;
     box.Canvas().Draw(0, 0, scratch_);
 }

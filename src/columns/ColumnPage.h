@@ -49,9 +49,6 @@ private:
     // picked sub-palette.
     void PaintAttributeQuadrant(int panel, int cell);
     void DrawSelectedBlockFromFiles();
-    // The four tiles of the block record at `record` into `rects` (top-left, top-right,
-    // bottom-left, bottom-right); a record or tile outside the image is one fixed colour.
-    void DrawBlock(ui::TCanvas& canvas, int record, const std::array<ui::TRect, 4>& rects);
     // Draws a chooser-sized block and hands it to `box` only when a pixel differs, so that an
     // idle pass that changes nothing repaints nothing.
     void RefreshBlockPicture(ui::TPaintBox& box, int record);
