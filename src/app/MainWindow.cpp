@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-#include "columns/AttributePanels.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -27,14 +26,7 @@ TForm1::TForm1() {
     Palettes = std::make_unique<palettes::PalettePage>(*Shared, *Columns);
     // The level view's markers and swatches take the sub-palette colours the palette page's
     // colour boxes choose, copied into its colour panels first.
-    Levels->Links().SubPaletteColours = [this] {
-        std::array<ui::TColor, 4> colours{};
-        for (int n = 1; n <= 4; ++n) {
-            Palettes->ColorBoxChange(n);
-            colours[static_cast<std::size_t>(n - 1)] = columns::PaletteSwatchColor(Frames, n);
-        }
-        return colours;
-    };
+    Levels->Links().SubPaletteColours = [this] { return Palettes->SubPaletteColours(); };
     Sprites = std::make_unique<sprites::SpriteWorkshop>(*Shared);
     // The level view's enemy overlay draws its sprites through the workshop.
     Levels->Links().DrawWorkshopSprite = [this](int sheet, int sprite) {

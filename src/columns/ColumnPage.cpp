@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "rom/AreaTable.h"
 #include "rom/RomImage.h"
@@ -38,23 +36,6 @@ constexpr std::array<PagingPanel, 4> kPagingPanels = {{
     {"Next", 456, 89, PageMove::Next},
     {"End", 544, 81, PageMove::End},
 }};
-
-// The palette editor's controls in ScrollBox5 that the column page hides; the palette pages
-// show them again. Looked up by name at each entry, so controls the palette pages add later
-// are covered as soon as they exist.
-std::vector<std::string> PaletteEditorNames() {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 9; ++i) names.push_back("Label" + std::to_string(i));
-    for (int i = 1; i <= 4; ++i) names.push_back("ColorBox" + std::to_string(i));
-    for (int i = 1; i <= 4; ++i) names.push_back("ColorPanel" + std::to_string(i));
-    for (int row = 1; row <= 8; ++row)
-        for (int col = row <= 4 ? 1 : 2; col <= 4; ++col) {
-            char name[16];
-            std::snprintf(name, sizeof name, "Pal%02dCol%02d", row, col);
-            names.emplace_back(name);
-        }
-    return names;
-}
 
 bool SameRegion(const QImage& a, const QImage& b, int width, int height) {
     if (a.width() < width || a.height() < height || b.width() < width || b.height() < height) return false;
@@ -126,17 +107,10 @@ void ColumnPage::OpenColumnPage(int area) {
     s.PaletteSetOffset = a.paletteSetOffset();
     gfx::ApplyPageRule(s, ed_.Frames, {"Columns", "Blocks", {5, 4}, false});
     ui::SetVisible(toggle_, true);
-    HidePaletteEditor();
+    if (paletteEditor_) paletteEditor_->HidePaletteEditor();
     for (ui::TPanel* p : paging_) ui::SetVisible(p, true);
     for (int k = 0; k < kBlockNumbers; ++k) ui::SetVisible(Box(k), k < a.blockCount);
     DrawColumnPanels();
-}
-
-void ColumnPage::HidePaletteEditor() {
-    static const std::vector<std::string> names = PaletteEditorNames();
-    QWidget* frame = ed_.Frames.ScrollBox[5]->Content();
-    for (const std::string& name : names)
-        if (auto* w = frame->findChild<QWidget*>(QString::fromStdString(name))) ui::SetVisible(w, false);
 }
 
 void ColumnPage::DrawColumnPanels() {

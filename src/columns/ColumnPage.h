@@ -24,6 +24,7 @@ public:
     void DrawColumnPanels();
     void ShowAttributePaging() override;
     void DrawAttributePanels() override;
+    void SetPaletteEditor(PaletteEditor* editor) override { paletteEditor_ = editor; }
 
     // ColPan01_Img01Click .. ColPan03_Img24Click: panel 1..3, cell 1..24.
     void ColumnCellClick(int panel, int cell);
@@ -44,7 +45,6 @@ public:
 
 private:
     void Page(PageMove move);
-    void HidePaletteEditor();
     // A cell click on the palette pages: the cell's quadrant of its attribute byte becomes the
     // picked sub-palette.
     void PaintAttributeQuadrant(int panel, int cell);
@@ -60,6 +60,7 @@ private:
     std::array<ui::TPanel*, 4> paging_{};
     ui::TPaintBox* picked_ = nullptr;
     ui::TBitmap scratch_;
+    PaletteEditor* paletteEditor_ = nullptr;
 };
 
 }  // namespace columns

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/BlockDrawing.h"
+#include "gfx/SubPaletteColours.h"
 #include "ui/Convert.h"
 
 namespace levels {
@@ -46,7 +47,7 @@ LevelView::LevelView(gfx::Editor& editor, LevelLinks& links) : ed_(editor), link
 }
 
 std::array<ui::TColor, 4> LevelView::SubPaletteColours() const {
-    return links_.SubPaletteColours ? links_.SubPaletteColours() : kDefaultSubPaletteColours;
+    return links_.SubPaletteColours ? links_.SubPaletteColours() : gfx::kStartSubPaletteColours;
 }
 
 void LevelView::FillUnreadable(ui::TCanvas& canvas, const Rect& r) {
