@@ -1,5 +1,6 @@
 #include "ColumnPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -133,12 +134,52 @@ void ColumnPage::RefreshBlockPicture(ui::TPaintBox& box, int record) {
     box.Canvas().Draw(0, 0, scratch_);
 }
 
+std::optional<int> ColumnPage::PickedRecord() const {
+    const std::string& pick = ed_.State.SelectionText;
+    // Text that is no number names a record outside every table.
+    if (pick == "-1") return std::nullopt;
+    return ui::StrToIntDef(pick, -1);
+}
+
+void ColumnPage::TakeChooserStamp(ChooserStamp& stamp) {
+    gfx::EditorState& s = ed_.State;
+    stamp.selection = s.SelectionText;
+    stamp.blockTableOffset = s.BlockTableOffset;
+    stamp.tileSetOffset = s.TileSetOffset;
+    stamp.imageSize = s.RomImage.size();
+    stamp.look = gfx::CurrentTileLook(s);
+    for (int k = 0; k < kBlockNumbers; ++k) stamp.shown[static_cast<std::size_t>(k)] = ui::Visible(Box(k));
+    TakePictureKeys(stamp);
+    // The image bytes a pass can read, cut to the image; the offsets above say where they lie.
+    stamp.bytes.clear();
+    const auto append = [&](long long from, long long length) {
+        const long long size = static_cast<long long>(s.RomImage.size());
+        const long long first = std::clamp(from, 0LL, size), last = std::clamp(from + length, 0LL, size);
+        stamp.bytes.insert(stamp.bytes.end(), s.RomImage.begin() + first, s.RomImage.begin() + last);
+    };
+    append(s.BlockTableOffset, 4LL * kBlockNumbers);
+    append(s.TileSetOffset, 16LL * 256);
+    if (const auto picked = PickedRecord()) append(*picked, 4);
+}
+
+void ColumnPage::TakePictureKeys(ChooserStamp& stamp) const {
+    // A picture's key changes with every change of its pixels, whoever makes it.
+    for (int k = 0; k < kBlockNumbers; ++k)
+        stamp.pictures[static_cast<std::size_t>(k)] = Box(k)->Picture().Image().cacheKey();
+    stamp.pictures[kBlockNumbers] = picked_->Picture().Image().cacheKey();
+}
+
 void ColumnPage::RedrawBlockPicker() {
     gfx::EditorState& s = ed_.State;
     if (s.EditMode != 3) return;
-    if (s.SelectionText != "-1") RefreshBlockPicture(*picked_, ui::StrToIntDef(s.SelectionText, -1));
+    TakeChooserStamp(now_);
+    if (drawn_ == now_) return;
+    if (const auto picked = PickedRecord()) RefreshBlockPicture(*picked_, *picked);
     for (int k = 0; k < kBlockNumbers; ++k)
-        if (ui::Visible(Box(k))) RefreshBlockPicture(*Box(k), s.BlockTableOffset + 4 * k);
+        if (now_.shown[static_cast<std::size_t>(k)]) RefreshBlockPicture(*Box(k), s.BlockTableOffset + 4 * k);
+    // What this pass drew from is what it read above; only the pictures have moved since.
+    TakePictureKeys(now_);
+    drawn_ = now_;
 }
 
 void ColumnPage::PaintBoxClick(int box) {
