@@ -5,16 +5,38 @@
 
 namespace {
 
-// Round 8 shows all 135 chooser boxes: the largest idle pass, here with a block picked.
-void BM_ColumnIdlePass(benchmark::State& st) {
-    testing_support::Editor ed;
+// Round 8 shows all 135 chooser boxes, the largest idle pass; here with a block picked.
+void OpenRound8Chooser(testing_support::Editor& ed) {
     ed.LoadImage(testing_support::MakeSyntheticRom());
     ed.Menu("Round83");
     ed.Click("PaintBox40");
     bool done = true;
+    ed.Window().ApplicationIdle(done);
+}
+
+// An idle pass while nothing the chooser draws from has changed, as after every mouse move.
+void BM_ColumnIdlePass(benchmark::State& st) {
+    testing_support::Editor ed;
+    OpenRound8Chooser(ed);
+    bool done = true;
     for (auto _ : st) ed.Window().ApplicationIdle(done);
 }
-BENCHMARK(BM_ColumnIdlePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnIdlePass)->Unit(benchmark::kMicrosecond);
+
+// The pass after one byte of a block record changed straight in the image: every box is drawn
+// again and the one that shows the record is repainted.
+void BM_ColumnIdlePassAfterARecordByte(benchmark::State& st) {
+    testing_support::Editor ed;
+    OpenRound8Chooser(ed);
+    bool done = true;
+    auto& image = ed.State().RomImage;
+    const std::size_t at = static_cast<std::size_t>(ed.State().BlockTableOffset + 4 * 70 + 1);
+    for (auto _ : st) {
+        image[at] ^= 0x01;
+        ed.Window().ApplicationIdle(done);
+    }
+}
+BENCHMARK(BM_ColumnIdlePassAfterARecordByte)->Unit(benchmark::kMillisecond);
 
 // The same pass when every box has to be drawn anew, as after "Toggle Palettes".
 void BM_ColumnIdlePassAllChanged(benchmark::State& st) {

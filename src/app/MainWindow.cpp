@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-#include "columns/AttributePanels.h"
 #include "ui/Application.h"
 #include "ui/MenuBar.h"
 
@@ -28,14 +27,7 @@ TForm1::TForm1() {
     Palettes = std::make_unique<palettes::PalettePage>(*Shared, *Columns);
     // The level view's markers and swatches take the sub-palette colours the palette page's
     // colour boxes choose, copied into its colour panels first.
-    Levels->Links().SubPaletteColours = [this] {
-        std::array<ui::TColor, 4> colours{};
-        for (int n = 1; n <= 4; ++n) {
-            Palettes->ColorBoxChange(n);
-            colours[static_cast<std::size_t>(n - 1)] = columns::PaletteSwatchColor(Frames, n);
-        }
-        return colours;
-    };
+    Levels->Links().SubPaletteColours = [this] { return Palettes->SubPaletteColours(); };
     Sprites = std::make_unique<sprites::SpriteWorkshop>(*Shared);
     // The level view's enemy overlay draws its sprites through the workshop.
     Levels->Links().DrawWorkshopSprite = [this](int sheet, int sprite) {
@@ -119,21 +111,17 @@ void TForm1::BuildMenu() {
         connect(a, &QAction::triggered, this, [this, &e] { ui::Dispatch([this, &e] { OpenPage(e); }); });
     };
     for (const TopMenu& top : TopMenus) {
-        const MenuEntry* direct = nullptr;
-        for (const MenuEntry& e : MenuEntries)
-            if (!e.parent && std::string(e.name) == top.name) direct = &e;
         // Captions are shown as they stand: "Brask's Lab" has no accelerator.
         const QString caption = QString::fromLatin1(top.caption);
-        if (direct) {
-            QAction* a = bar->addAction(caption);
-            bind(a, *direct);
-            continue;
+        QMenu* menu = nullptr;
+        if (!top.direct) {
+            menu = bar->addMenu(caption);
+            menu->setObjectName(QString::fromLatin1(top.name));
         }
-        QMenu* menu = bar->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(top.name));
-        for (const MenuEntry& e : MenuEntries)
-            if (e.parent && std::string(e.parent) == top.name)
-                bind(menu->addAction(QString::fromLatin1(e.caption)), e);
+        for (const MenuEntry& e : MenuEntries) {
+            if (e.kind != top.kind) continue;
+            bind(menu ? menu->addAction(QString::fromLatin1(e.caption)) : bar->addAction(caption), e);
+        }
     }
 }
 

@@ -8,33 +8,33 @@ enum class PageKind {
 };
 
 struct MenuEntry {
-    const char* parent;   // object name of the top-level item; nullptr for a top-level entry
-    const char* name;     // object name of the menu item
+    const char* name;  // object name of the menu item
     const char* caption;
-    const char* handler;  // the entry's handler name
-    PageKind kind;
-    int index;            // row of the page's own table (area, level, screen)
-    int areaCode;         // -1: the page's area table gives it
+    PageKind kind;     // also names the top-level item the entry stands under
+    int index;         // row of the page's own table (area, level, screen)
 };
 
 inline constexpr int MenuEntryCount = 113;
 extern const std::array<MenuEntry, MenuEntryCount> MenuEntries;
 
-// The top-level items of the menu bar after "Files", in their order.
+// The top-level items of the menu bar after "Files", in their order: each holds the entries of
+// one page kind, as a submenu or, for a page with one entry, as that entry itself.
 struct TopMenu {
-    const char* name;
+    const char* name;  // object name of the submenu; a direct item takes its entry's name
     const char* caption;
+    PageKind kind;
+    bool direct;
 };
 inline constexpr std::array<TopMenu, 9> TopMenus = {{
-    {"ChangeLevels1", "Change Levels"},
-    {"ChangeColumnArrangements1", "Change Column Arrangements"},
-    {"ChangeBlockArrangements1", "Change Block Arrangements"},
-    {"ChangePalletteArrangements1", "Change Palette Arrangements"},
-    {"AlterDoorways1", "Alter Doorways"},
-    {"SpriteWorkshop1", "Sprite Workshop"},
-    {"BrasksLab1", "Brask's Lab"},
-    {"Enemies1", "Enemies"},
-    {"ChangeStaticScreen1", "Change Static Screen"},
+    {"ChangeLevels1", "Change Levels", PageKind::Level, false},
+    {"ChangeColumnArrangements1", "Change Column Arrangements", PageKind::Columns, false},
+    {"ChangeBlockArrangements1", "Change Block Arrangements", PageKind::Blocks, false},
+    {"ChangePalletteArrangements1", "Change Palette Arrangements", PageKind::Palette, false},
+    {"AlterDoorways1", "Alter Doorways", PageKind::Doorways, true},
+    {"SpriteWorkshop1", "Sprite Workshop", PageKind::SpriteWorkshop, true},
+    {"BrasksLab1", "Brask's Lab", PageKind::PlayerHacks, true},
+    {"Enemies1", "Enemies", PageKind::Enemies, true},
+    {"ChangeStaticScreen1", "Change Static Screen", PageKind::StaticScreen, false},
 }};
 
 }  // namespace app

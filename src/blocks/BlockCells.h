@@ -29,10 +29,7 @@ constexpr int BlockCellOffset(int editMode, int base, int staticScreenScroll, in
 // The byte a cell click stores for a pick: a tile number as it is, a block type (1000 + code)
 // as its code. Only the low eight bits count, as the picks only ever give 0..255 and
 // 1000..1007.
-constexpr std::uint8_t PickByte(int pick) {
-    const unsigned v = static_cast<unsigned>(pick);
-    return static_cast<std::uint8_t>(pick > 999 ? v + 24u : v);
-}
+constexpr std::uint8_t PickByte(int pick) { return static_cast<std::uint8_t>(pick >= 1000 ? pick - 1000 : pick); }
 
 struct PanelPlace {
     bool moves;  // false: the mode leaves this panel where it stands

@@ -19,13 +19,6 @@ constexpr int kRowsPerPanel = 6;
 
 }  // namespace
 
-ui::TColor PaletteSwatchColor(const gfx::Frames& frames, int subPalette) {
-    if (subPalette < 1 || subPalette > 4 || !frames.ScrollBox[5]) return ui::clBlack;
-    const QString name = QStringLiteral("ColorPanel%1").arg(subPalette);
-    const auto* panel = frames.ScrollBox[5]->Content()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-    return panel ? ui::Color(panel) : ui::clBlack;
-}
-
 void ColumnPage::ShowAttributePaging() {
     for (ui::TPanel* p : paging_) ui::SetVisible(p, true);
     ui::SetVisible(toggle_, false);
@@ -35,7 +28,8 @@ void ColumnPage::DrawAttributePanels() {
     gfx::EditorState& s = ed_.State;
     // The colours are taken as they are now, once for the whole redraw.
     std::array<ui::TColor, 5> colour{};
-    for (int n = 1; n <= 4; ++n) colour[static_cast<std::size_t>(n)] = PaletteSwatchColor(ed_.Frames, n);
+    for (int n = 1; n <= 4; ++n)
+        colour[static_cast<std::size_t>(n)] = paletteEditor_ ? paletteEditor_->SubPaletteColour(n) : ui::clBlack;
 
     ui::TBitmap& swatch = s.TileBitmap;
     swatch.SetHeight(32);

@@ -1,11 +1,9 @@
 #include "ColumnPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
-#include "gfx/TileDecoder.h"
 #include "rom/AreaTable.h"
 #include "rom/RomImage.h"
 #include "ui/Convert.h"
@@ -39,23 +37,6 @@ constexpr std::array<PagingPanel, 4> kPagingPanels = {{
     {"Next", 456, 89, PageMove::Next},
     {"End", 544, 81, PageMove::End},
 }};
-
-// The palette editor's controls in ScrollBox5 that the column page hides; the palette pages
-// show them again. Looked up by name at each entry, so controls the palette pages add later
-// are covered as soon as they exist.
-std::vector<std::string> PaletteEditorNames() {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 9; ++i) names.push_back("Label" + std::to_string(i));
-    for (int i = 1; i <= 4; ++i) names.push_back("ColorBox" + std::to_string(i));
-    for (int i = 1; i <= 4; ++i) names.push_back("ColorPanel" + std::to_string(i));
-    for (int row = 1; row <= 8; ++row)
-        for (int col = row <= 4 ? 1 : 2; col <= 4; ++col) {
-            char name[16];
-            std::snprintf(name, sizeof name, "Pal%02dCol%02d", row, col);
-            names.emplace_back(name);
-        }
-    return names;
-}
 
 bool SameRegion(const QImage& a, const QImage& b, int width, int height) {
     if (a.width() < width || a.height() < height || b.width() < width || b.height() < height) return false;
@@ -127,32 +108,10 @@ void ColumnPage::OpenColumnPage(int area) {
     s.PaletteSetOffset = a.paletteSetOffset();
     gfx::ApplyPageRule(s, ed_.Frames, {"Columns", "Blocks", {5, 4}, false});
     ui::SetVisible(toggle_, true);
-    HidePaletteEditor();
+    if (paletteEditor_) paletteEditor_->HidePaletteEditor();
     for (ui::TPanel* p : paging_) ui::SetVisible(p, true);
     for (int k = 0; k < kBlockNumbers; ++k) ui::SetVisible(Box(k), k < a.blockCount);
     DrawColumnPanels();
-}
-
-void ColumnPage::HidePaletteEditor() {
-    static const std::vector<std::string> names = PaletteEditorNames();
-    QWidget* frame = ed_.Frames.ScrollBox[5]->Content();
-    for (const std::string& name : names)
-        if (auto* w = frame->findChild<QWidget*>(QString::fromStdString(name))) ui::SetVisible(w, false);
-}
-
-void ColumnPage::DrawBlock(ui::TCanvas& canvas, int record, const std::array<ui::TRect, 4>& rects) {
-    gfx::EditorState& s = ed_.State;
-    for (int q = 0; q < 4; ++q) {
-        const ui::TRect& r = rects[static_cast<std::size_t>(q)];
-        // Compared before adding, so that a record offset near the top of int cannot overflow.
-        const int tile = record < 0 || record >= rom::RomSize - q ? -1 : s.ReadRomByte(record + q);
-        if (tile < 0) {
-            canvas.BrushColor = gfx::kUnreadableColor;
-            canvas.FillRect(r);
-            continue;
-        }
-        canvas.StretchDraw(r, gfx::DecodeChrTile(s, s.TileSetOffset + 16 * tile));
-    }
 }
 
 void ColumnPage::DrawColumnPanels() {
@@ -163,23 +122,64 @@ void ColumnPage::DrawColumnPanels() {
     s.ColumnBitmap.SetWidth(32);
     for (int i = 0; i < kCells; ++i) {
         const int number = s.ReadRomByte(ColumnCellOffset(s.ColumnTableOffset, s.ColumnScroll, i));
-        DrawBlock(s.ColumnBitmap.Canvas(), BlockRecordOffset(s.EditMode, s.BlockTableOffset, number), kCellQuadrants);
+        gfx::DrawBlockRecord(s, s.ColumnBitmap.Canvas(), BlockRecordOffset(s.EditMode, s.BlockTableOffset, number),
+                             kCellQuadrants);
         cells_[static_cast<std::size_t>(i)]->Canvas().Draw(0, 0, s.ColumnBitmap);
     }
 }
 
 void ColumnPage::RefreshBlockPicture(ui::TPaintBox& box, int record) {
-    DrawBlock(scratch_.Canvas(), record, kBoxQuadrants);
+    gfx::DrawBlockRecord(ed_.State, scratch_.Canvas(), record, kBoxQuadrants);
     if (SameRegion(box.Picture().Image(), scratch_.Image(), kBoxPainted, kBoxPainted)) return;
     box.Canvas().Draw(0, 0, scratch_);
+}
+
+std::optional<int> ColumnPage::PickedRecord() const {
+    const std::string& pick = ed_.State.SelectionText;
+    // Text that is no number names a record outside every table.
+    if (pick == "-1") return std::nullopt;
+    return ui::StrToIntDef(pick, -1);
+}
+
+void ColumnPage::TakeChooserStamp(ChooserStamp& stamp) {
+    gfx::EditorState& s = ed_.State;
+    stamp.selection = s.SelectionText;
+    stamp.blockTableOffset = s.BlockTableOffset;
+    stamp.tileSetOffset = s.TileSetOffset;
+    stamp.imageSize = s.RomImage.size();
+    stamp.look = gfx::CurrentTileLook(s);
+    for (int k = 0; k < kBlockNumbers; ++k) stamp.shown[static_cast<std::size_t>(k)] = ui::Visible(Box(k));
+    TakePictureKeys(stamp);
+    // The image bytes a pass can read, cut to the image; the offsets above say where they lie.
+    stamp.bytes.clear();
+    const auto append = [&](long long from, long long length) {
+        const long long size = static_cast<long long>(s.RomImage.size());
+        const long long first = std::clamp(from, 0LL, size), last = std::clamp(from + length, 0LL, size);
+        stamp.bytes.insert(stamp.bytes.end(), s.RomImage.begin() + first, s.RomImage.begin() + last);
+    };
+    append(s.BlockTableOffset, 4LL * kBlockNumbers);
+    append(s.TileSetOffset, 16LL * 256);
+    if (const auto picked = PickedRecord()) append(*picked, 4);
+}
+
+void ColumnPage::TakePictureKeys(ChooserStamp& stamp) const {
+    // A picture's key changes with every change of its pixels, whoever makes it.
+    for (int k = 0; k < kBlockNumbers; ++k)
+        stamp.pictures[static_cast<std::size_t>(k)] = Box(k)->Picture().Image().cacheKey();
+    stamp.pictures[kBlockNumbers] = picked_->Picture().Image().cacheKey();
 }
 
 void ColumnPage::RedrawBlockPicker() {
     gfx::EditorState& s = ed_.State;
     if (s.EditMode != 3) return;
-    if (s.SelectionText != "-1") RefreshBlockPicture(*picked_, ui::StrToIntDef(s.SelectionText, -1));
+    TakeChooserStamp(now_);
+    if (drawn_ == now_) return;
+    if (const auto picked = PickedRecord()) RefreshBlockPicture(*picked_, *picked);
     for (int k = 0; k < kBlockNumbers; ++k)
-        if (ui::Visible(Box(k))) RefreshBlockPicture(*Box(k), s.BlockTableOffset + 4 * k);
+        if (now_.shown[static_cast<std::size_t>(k)]) RefreshBlockPicture(*Box(k), s.BlockTableOffset + 4 * k);
+    // What this pass drew from is what it read above; only the pictures have moved since.
+    TakePictureKeys(now_);
+    drawn_ = now_;
 }
 
 void ColumnPage::PaintBoxClick(int box) {

@@ -2,25 +2,19 @@
 #include <charconv>
 #include <string_view>
 
-// Rules of the column page that need no widget: block record lookups, the column cells'
-// offsets and the paging of the three column panels. The level view uses the lookups too.
+#include "gfx/BlockDrawing.h"
+
+// Rules of the column page that need no widget: the pick of a block, the column cells' offsets
+// and the paging of the three column panels.
 namespace columns {
 
-// Block numbers 0x00..0x86 have a block record; 0x87..0xFF name none.
-inline constexpr int kBlockNumbers = 135;
+using gfx::BlockRecordOffset;
+using gfx::kBlockNumbers;
+
 inline constexpr int kColumnRecordSize = 24;
 inline constexpr int kPanels = 3;
 inline constexpr int kCellsPerPanel = 24;
 inline constexpr int kCells = kPanels * kCellsPerPanel;
-
-// The file offset of block `blockNumber`'s record in the block table at `blockTableOffset`, or
-// -1 when there is none: outside the level and column pages (EditMode 2 and 3), and for any
-// number that is not 0..134. The area's own block count is not consulted.
-constexpr int BlockRecordOffset(int editMode, int blockTableOffset, int blockNumber) {
-    if (editMode != 2 && editMode != 3) return -1;
-    if (blockNumber < 0 || blockNumber >= kBlockNumbers) return -1;
-    return blockTableOffset + 4 * blockNumber;
-}
 
 // The block number whose record offset `selectionText` holds as decimal text, or -1: outside
 // EditMode 2 and 3, for "-1", for anything that is not plain decimal and for any offset that is

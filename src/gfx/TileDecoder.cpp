@@ -35,6 +35,15 @@ ui::TColor TilePixelColor(EditorState& s, int a, int b) {
     return PaletteColour(s, base + value - 1);
 }
 
+TileLook CurrentTileLook(EditorState& s) {
+    TileLook look;
+    // The four colours are looked up once per tile rather than once per pixel.
+    for (int v = 0; v < 4; ++v) look.colours[static_cast<std::size_t>(v)] = ui::ToQRgb(TilePixelColor(s, v & 1, v >> 1));
+    look.flipHorizontal = s.FlipHorizontal != 0;
+    look.flipVertical = s.FlipVertical != 0;
+    return look;
+}
+
 ui::TBitmap& DecodeChrTile(EditorState& s, int offset) {
     ui::TBitmap& bmp = s.TileBitmap;
     bmp.SetHeight(8);
@@ -46,17 +55,15 @@ ui::TBitmap& DecodeChrTile(EditorState& s, int offset) {
     }
     int bytes[16];
     for (int i = 0; i < 16; ++i) bytes[i] = s.ReadRomByte(offset + i);
-    // The four colours are looked up once per tile rather than once per pixel.
-    QRgb colours[4];
-    for (int v = 0; v < 4; ++v) colours[v] = ui::ToQRgb(TilePixelColor(s, v & 1, v >> 1));
-    const bool flipH = s.FlipHorizontal != 0, flipV = s.FlipVertical != 0;
+    const TileLook look = CurrentTileLook(s);
+    const bool flipH = look.flipHorizontal, flipV = look.flipVertical;
     for (int r = 0; r < 8; ++r) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(flipV ? 7 - r : r));
         const int p0 = bytes[r], p1 = bytes[8 + r];
         for (int c = 0; c < 8; ++c) {
             const int bit = 7 - c;
             const int v = ((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1);
-            line[flipH ? 7 - c : c] = colours[v];
+            line[flipH ? 7 - c : c] = look.colours[static_cast<std::size_t>(v)];
         }
     }
     return bmp;

@@ -8,7 +8,7 @@ namespace levels {
 
 // What the level view borrows from other pages. The window sets these once those pages stand;
 // until then the view draws no enemy sprites and colours sub-palettes with the colours the
-// palette page's colour boxes start with.
+// palette page's colour boxes start with (gfx::kStartSubPaletteColours).
 struct LevelLinks {
     // Selects sheet `sheet` and sprite `sprite` in the sprite workshop, runs its change handlers
     // and returns its 512 x 512 sprite field: the sprite at double size on a clMaroon ground, its
@@ -18,8 +18,5 @@ struct LevelLinks {
     // (the palette page copies them into ColorPanel1..ColorPanel4 when asked).
     std::function<std::array<ui::TColor, 4>()> SubPaletteColours;
 };
-
-// The colours the palette page's colour boxes select at start: maroon, green, purple, navy.
-inline constexpr std::array<ui::TColor, 4> kDefaultSubPaletteColours = {0x000080, 0x008000, 0x800080, 0x800000};
 
 }  // namespace levels

@@ -189,8 +189,8 @@ void LevelPage::Panel9Click() {
     s.PreviewPalette = s.PreviewPalette >= 3 ? 0 : s.PreviewPalette + 1;
     view_->DrawColumnPicker();
     if (s.SelectionText == "-1" || s.PaletteEditing) return;
-    const int picked = ui::StrToIntDef(s.SelectionText, -1);
-    if (picked >= 0 && picked < kPickerImages) view_->ShowSelectedColumn(s.ColumnTableOffset + kColumnRecordSize * picked);
+    const int picked = PickedNumber(s.SelectionText);
+    if (picked >= 0) view_->ShowSelectedColumn(s.ColumnTableOffset + kColumnRecordSize * picked);
 }
 
 void LevelPage::ToggleDoorViewClick() { FlipAndRedraw(ed_.State.ShowDoors); }

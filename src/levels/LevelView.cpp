@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "columns/ColumnRules.h"
-#include "gfx/TileDecoder.h"
+#include "gfx/BlockDrawing.h"
+#include "gfx/SubPaletteColours.h"
 #include "ui/Convert.h"
 
 namespace levels {
@@ -15,13 +15,19 @@ constexpr int kFieldSize = 512;
 
 ui::TRect ToTRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// A pick as the level page keeps it: a picker literal; anything else names nothing.
-int PickedNumber(const std::string& text) {
-    const int n = ui::StrToIntDef(text, -1);
-    return n >= 0 && n < kPickerImages ? n : -1;
+// The shared column bitmap at the size a renderer draws; what it held stays at the top left.
+ui::TBitmap& SizedColumnBitmap(gfx::EditorState& s, int width, int height) {
+    s.ColumnBitmap.SetHeight(height);
+    s.ColumnBitmap.SetWidth(width);
+    return s.ColumnBitmap;
 }
 
 }  // namespace
+
+int PickedNumber(const std::string& selectionText) {
+    const int n = ui::StrToIntDef(selectionText, -1);
+    return n >= 0 && n < kPickerImages ? n : -1;
+}
 
 LevelView::LevelView(gfx::Editor& editor, LevelLinks& links) : ed_(editor), links_(links) {
     QWidget* page = ed_.Frames.ScrollBox[3]->Content();
@@ -41,7 +47,7 @@ LevelView::LevelView(gfx::Editor& editor, LevelLinks& links) : ed_(editor), link
 }
 
 std::array<ui::TColor, 4> LevelView::SubPaletteColours() const {
-    return links_.SubPaletteColours ? links_.SubPaletteColours() : kDefaultSubPaletteColours;
+    return links_.SubPaletteColours ? links_.SubPaletteColours() : gfx::kStartSubPaletteColours;
 }
 
 void LevelView::FillUnreadable(ui::TCanvas& canvas, const Rect& r) {
@@ -51,49 +57,48 @@ void LevelView::FillUnreadable(ui::TCanvas& canvas, const Rect& r) {
 
 void LevelView::DrawBlock(ui::TCanvas& canvas, int number, Point cell, int tilePitch) {
     gfx::EditorState& s = ed_.State;
+    std::array<ui::TRect, 4> rects;
+    for (int q = 0; q < 4; ++q) rects[static_cast<std::size_t>(q)] = ToTRect(TileRect(cell, q, tilePitch));
     // A block number of 135 or more, or one that could not be read, names no record.
-    const int record = columns::BlockRecordOffset(s.EditMode, s.BlockTableOffset, number);
-    for (int q = 0; q < 4; ++q) {
-        const Rect r = TileRect(cell, q, tilePitch);
-        const int tile = record < 0 ? -1 : s.ReadRomByte(record + q);
-        if (tile < 0) {
-            FillUnreadable(canvas, r);
-            continue;
+    gfx::DrawBlockRecord(s, canvas, gfx::BlockRecordOffset(s.EditMode, s.BlockTableOffset, number), rects);
+}
+
+int LevelView::ReadAttributeByte(int at) {
+    gfx::EditorState& s = ed_.State;
+    const int attribute = s.ReadRomByte(at);
+    if (attribute >= 0)
+        for (int q = 0; q < 4; ++q) s.QuadrantPalette[static_cast<std::size_t>(q)] = SubPaletteNumber(attribute, q);
+    return attribute;
+}
+
+void LevelView::DrawAttributeSwatches(ui::TCanvas& canvas, int setOffset, Rect (*place)(int k, int q)) {
+    const auto colours = SubPaletteColours();
+    for (int k = 0; k < kAttributeSetSize; ++k) {
+        const bool readable = ReadAttributeByte(setOffset + k) >= 0;
+        const auto& quadrants = ed_.State.QuadrantPalette;
+        for (int q = 0; q < 4; ++q) {
+            canvas.BrushColor = readable ? colours[static_cast<std::size_t>(quadrants[static_cast<std::size_t>(q)] - 1)]
+                                         : gfx::kUnreadableColor;
+            canvas.FillRect(ToTRect(place(k, q)));
         }
-        canvas.StretchDraw(ToTRect(r), gfx::DecodeChrTile(s, s.TileSetOffset + 16 * tile));
     }
 }
 
 ui::TBitmap& LevelView::RenderLevelColumn(int columnOffset, int attributeSetOffset) {
     gfx::EditorState& s = ed_.State;
-    ui::TBitmap& bmp = s.ColumnBitmap;
-    bmp.SetHeight(384);
-    bmp.SetWidth(64);
+    ui::TBitmap& bmp = SizedColumnBitmap(s, 64, 384);
     ui::TCanvas& c = bmp.Canvas();
     // Left half top to bottom, then the right half: each block in its quadrant's sub-palette.
     for (int block = 0; block < kColumnRecordSize; ++block) {
-        const int k = AttributeByteOfBlock(block);
-        const int attribute = s.ReadRomByte(attributeSetOffset + k);
         const Point cell = BlockCell(block, 32);
-        if (attribute < 0) {
+        if (ReadAttributeByte(attributeSetOffset + AttributeByteOfBlock(block)) < 0) {
             for (int q = 0; q < 4; ++q) FillUnreadable(c, TileRect(cell, q, 16));
             continue;
         }
-        for (int q = 0; q < 4; ++q) s.QuadrantPalette[static_cast<std::size_t>(q)] = SubPaletteNumber(attribute, q);
-        s.PaletteOverride = SubPaletteNumber(attribute, QuadrantOfBlock(block)) - 1;
+        s.PaletteOverride = s.QuadrantPalette[static_cast<std::size_t>(QuadrantOfBlock(block))] - 1;
         DrawBlock(c, s.ReadRomByte(columnOffset + block), cell, 16);
     }
-    if (s.ShowPaletteMarkers) {
-        const auto colours = SubPaletteColours();
-        for (int k = 0; k < 6; ++k) {
-            const int attribute = s.ReadRomByte(attributeSetOffset + k);
-            for (int q = 0; q < 4; ++q) {
-                c.BrushColor = attribute < 0 ? gfx::kUnreadableColor
-                                             : colours[static_cast<std::size_t>(SubPaletteNumber(attribute, q) - 1)];
-                c.FillRect(ToTRect(MarkerRect(k, q)));
-            }
-        }
-    }
+    if (s.ShowPaletteMarkers) DrawAttributeSwatches(c, attributeSetOffset, MarkerRect);
     return bmp;
 }
 
@@ -126,21 +131,10 @@ void LevelView::SetPickerCount(int count) {
 
 ui::TBitmap& LevelView::RenderColumnBitmap(int pos) {
     gfx::EditorState& s = ed_.State;
-    ui::TBitmap& bmp = s.ColumnBitmap;
-    bmp.SetHeight(192);
-    bmp.SetWidth(32);
+    ui::TBitmap& bmp = SizedColumnBitmap(s, 32, 192);
     ui::TCanvas& c = bmp.Canvas();
     if (s.PaletteEditing) {
-        const auto colours = SubPaletteColours();
-        for (int k = 0; k < 6; ++k) {
-            const int attribute = s.ReadRomByte(pos + k);
-            for (int q = 0; q < 4; ++q) {
-                if (attribute >= 0) s.QuadrantPalette[static_cast<std::size_t>(q)] = SubPaletteNumber(attribute, q);
-                c.BrushColor = attribute < 0 ? gfx::kUnreadableColor
-                                             : colours[static_cast<std::size_t>(SubPaletteNumber(attribute, q) - 1)];
-                c.FillRect(ToTRect(SwatchRect(k, q)));
-            }
-        }
+        DrawAttributeSwatches(c, pos, SwatchRect);
         return bmp;
     }
     for (int block = 0; block < kColumnRecordSize; ++block)
@@ -173,9 +167,8 @@ void LevelView::ColumnClick(int n) {
     gfx::EditorState& s = ed_.State;
     if (s.EditMode != 2) return;
     s.SelectionText = PickText(n);
-    const int picked = ui::StrToInt(s.SelectionText);
-    ShowSelectedColumn(s.PaletteEditing ? s.AttributeTableOffset + kAttributeSetSize * picked
-                                        : s.ColumnTableOffset + kColumnRecordSize * picked);
+    ShowSelectedColumn(s.PaletteEditing ? s.AttributeTableOffset + kAttributeSetSize * n
+                                        : s.ColumnTableOffset + kColumnRecordSize * n);
 }
 
 void LevelView::LevelClick(int image) {

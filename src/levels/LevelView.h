@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "ui/Controls.h"
 
 namespace levels {
+
+// The picker image a pick names (0..101), or -1: a pick as the level page keeps it is a picker
+// literal, and any other text names nothing.
+int PickedNumber(const std::string& selectionText);
 
 // The level view (Level01..Level08 in ScrollBox3) and the column picker (Column00..Column101
 // in ScrollBox6): drawing from the image, picks, placement, door markers and the enemy overlay.
@@ -57,6 +62,12 @@ private:
     // The four tiles of block number `number` into its cell's quadrants.
     void DrawBlock(ui::TCanvas& canvas, int number, Point cell, int tilePitch);
     void FillUnreadable(ui::TCanvas& canvas, const Rect& r);
+    // Reads the attribute byte at `at` and splits it into QuadrantPalette; -1 for a byte outside
+    // the image, which leaves QuadrantPalette as it was.
+    int ReadAttributeByte(int at);
+    // The six attribute bytes at `setOffset` as sub-palette swatches, quadrant q of byte k
+    // filling place(k, q) in its sub-palette's display colour.
+    void DrawAttributeSwatches(ui::TCanvas& canvas, int setOffset, Rect (*place)(int k, int q));
     // What one overlay pass has had the workshop draw. The image does not change during a
     // pass, so a sprite met again is copied from its first drawing instead of drawn anew.
     struct OverlayPass {

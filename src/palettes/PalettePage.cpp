@@ -7,6 +7,7 @@
 
 #include "PaletteTables.h"
 #include "gfx/NesColors.h"
+#include "gfx/SubPaletteColours.h"
 #include "ui/Convert.h"
 
 namespace palettes {
@@ -20,10 +21,8 @@ constexpr int kPickerColours = 64;
 // The face colour of a panel that was given none.
 constexpr ui::TColor kPanelFace = 0xF0F0F0;
 
-// The display colours of sub-palettes 1..4 until the user chooses others: maroon, green,
-// purple, navy. The panels take them at each page entry; until then the first is black and
-// the others have the plain panel face.
-constexpr std::array<ui::TColor, 4> kInitialSwatchColours = {ui::clMaroon, 0x008000, 0x800080, 0x800000};
+// The colour boxes start on gfx::kStartSubPaletteColours. The panels take the boxes' colours at
+// each page entry; until then the first is black and the others have the plain panel face.
 constexpr std::array<ui::TColor, 4> kStartPanelColours = {ui::clBlack, kPanelFace, kPanelFace, kPanelFace};
 
 constexpr const char* kHelp =
@@ -66,7 +65,7 @@ PalettePage::PalettePage(gfx::Editor& editor, columns::AttributePanels& panels) 
         const std::size_t i = static_cast<std::size_t>(n - 1);
         const std::string box = "ColorBox" + Digit(n);
         colorBoxes_[i] = new ui::TColorBox(frame, box.c_str(), 912, 296 + 24 * (n - 1), 145, 22,
-                                           kInitialSwatchColours[i], false);
+                                           gfx::kStartSubPaletteColours[i], false);
         colorBoxes_[i]->OnChange = [this, n] { ColorBoxChange(n); };
         const std::string panel = "ColorPanel" + Digit(n);
         colorPanels_[i] = new ui::TPanel(frame, panel.c_str(), 640 + 56 * (n - 1), 352, 49, 41, Digit(n),
@@ -88,6 +87,33 @@ PalettePage::PalettePage(gfx::Editor& editor, columns::AttributePanels& panels) 
         pselect_->SetText("Select a pallette");
     }
     pselect_->OnChange = [this] { PSelectChange(); };
+    panels_.SetPaletteEditor(this);
+}
+
+PalettePage::~PalettePage() { panels_.SetPaletteEditor(nullptr); }
+
+void PalettePage::ShowPaletteEditor(bool shown) {
+    ui::SetVisible(label1_, shown);
+    for (ui::TLabel* label : ed_.Swatches.Labels()) ui::SetVisible(label, shown);
+    for (ui::TColorBox* box : colorBoxes_) ui::SetVisible(box, shown);
+    for (ui::TPanel* panel : colorPanels_) ui::SetVisible(panel, shown);
+    for (const gfx::PaletteSwatches::Swatch& sw : ed_.Swatches.Swatches()) ui::SetVisible(sw.image, shown);
+}
+
+void PalettePage::HidePaletteEditor() { ShowPaletteEditor(false); }
+
+ui::TColor PalettePage::SubPaletteColour(int subPalette) const {
+    if (subPalette < 1 || subPalette > 4) return ui::clBlack;
+    return ui::Color(colorPanels_[static_cast<std::size_t>(subPalette - 1)]);
+}
+
+std::array<ui::TColor, 4> PalettePage::SubPaletteColours() {
+    std::array<ui::TColor, 4> colours{};
+    for (int n = 1; n <= 4; ++n) {
+        ColorBoxChange(n);
+        colours[static_cast<std::size_t>(n - 1)] = SubPaletteColour(n);
+    }
+    return colours;
 }
 
 void PalettePage::OpenPalettePage(int item) {
@@ -107,11 +133,7 @@ void PalettePage::OpenPalettePage(int item) {
     ui::SetVisible(shiftDown_, screen);
     panels_.ShowAttributePaging();
 
-    ui::SetVisible(label1_, true);
-    for (ui::TLabel* label : ed_.Swatches.Labels()) ui::SetVisible(label, true);
-    for (ui::TColorBox* box : colorBoxes_) ui::SetVisible(box, true);
-    for (ui::TPanel* panel : colorPanels_) ui::SetVisible(panel, true);
-    for (const gfx::PaletteSwatches::Swatch& sw : ed_.Swatches.Swatches()) ui::SetVisible(sw.image, true);
+    ShowPaletteEditor(true);
 
     ed_.Swatches.DrawPaletteSwatches();
     for (std::size_t i = 0; i < colorPanels_.size(); ++i) ui::SetColor(colorPanels_[i], colorBoxes_[i]->Selected());

@@ -12,9 +12,13 @@ namespace palettes {
 // palette set in the swatches with the NES colour picker, the sub-palette picks and their
 // display colours, the choice of a palette set and the row shift. The attribute bytes are
 // shown and painted on the column panels.
-class PalettePage {
+class PalettePage : public columns::PaletteEditor {
 public:
+    // Hands itself over to `panels` as their palette editor for as long as it stands.
     PalettePage(gfx::Editor& editor, columns::AttributePanels& panels);
+    ~PalettePage();
+    PalettePage(const PalettePage&) = delete;
+    PalettePage& operator=(const PalettePage&) = delete;
 
     // "Change Palette Arrangements", item 0..21 in menu order (17 areas, then 5 screens).
     void OpenPalettePage(int item);
@@ -31,8 +35,14 @@ public:
     void Panel124Click() { ShiftRows(-1); }
     void Panel125Click() { ShiftRows(+1); }
 
+    void HidePaletteEditor() override;
+    ui::TColor SubPaletteColour(int subPalette) const override;
+    // The colours the four colour boxes choose, copied into the colour panels first.
+    std::array<ui::TColor, 4> SubPaletteColours();
+
 private:
     void ShiftRows(int step);
+    void ShowPaletteEditor(bool shown);
 
     gfx::Editor& ed_;
     columns::AttributePanels& panels_;

@@ -118,7 +118,7 @@ TEST_F(AttributePanels, SwatchColoursAreThoseOfTheFourColourPanels) {
     struct Row { int n; ui::TColor want; };
     const Row rows[] = {{1, kShown[0]}, {2, kShown[1]}, {3, 0x00FFFF}, {4, kShown[3]},
                         {0, ui::clBlack}, {5, ui::clBlack}, {-1, ui::clBlack}};
-    for (const Row& r : rows) EXPECT_EQ(columns::PaletteSwatchColor(ed.Window().Frames, r.n), r.want) << r.n;
+    for (const Row& r : rows) EXPECT_EQ(ed.Window().Palettes->SubPaletteColour(r.n), r.want) << r.n;
 }
 
 TEST_F(AttributePanels, AStaticScreenShowsSixRowsOfThreeTableColumns) {

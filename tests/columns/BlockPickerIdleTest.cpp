@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <QApplication>
@@ -128,6 +129,55 @@ TEST_F(BlockPickerIdle, RepaintsOnlyWhatChanged) {
     EXPECT_GT(picked.count, 0);
     EXPECT_EQ(BoxWrong(1), 0);
     EXPECT_EQ(PickedWrong(0x14), 0);
+}
+
+// An idle pass that finds nothing changed draws nothing, so whatever changes what the chooser
+// shows must be drawn on the next pass, however it was made: bytes changed straight in the
+// image, an edit on another page, a load, and pictures that others cleared or painted over.
+TEST_F(BlockPickerIdle, DrawsAnyChangeMadeBehindThePagesBack) {
+    constexpr int kTable = 0x4D1E, kTiles = 0x27010, kPalette = 0x1B048, kPick = kTable + 4 * 134;
+    const rom::RomImage first = ImageWithColumns();
+    rom::RomImage second = first;
+    second[kTable + 4 * 60] ^= 0x33;
+    second[kTiles + 16 * second[kTable] + 5] ^= 0xFF;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a byte of a block record", [&] { S().RomImage[kTable + 4 * 7 + 2] ^= 0x5A; }},
+        {"a byte of a tile the first box shows", [&] { S().RomImage[kTiles + 16 * S().RomImage[kTable] + 3] ^= 0xFF; }},
+        {"a byte of the picked block's record", [&] { S().RomImage[kPick + 1] ^= 0x0F; }},
+        {"a colour of the palette set", [&] { S().RomImage[kPalette + 2] = (S().RomImage[kPalette + 2] + 1) % 64; }},
+        {"a tile placed on the block page",
+         [&] {
+             ed.Menu("Round82");
+             ed.Click("Image05");
+             ed.Click("Image04_01");
+             ed.Menu("Round83");
+             ed.Click("PaintBox86");
+         }},
+        {"a load of another image", [&] { ed.LoadImage(second); }},
+        {"the Selection box repainted", [&] { ed.Window().Frames.GroupBox3->Repaint(); }},
+        {"a box painted over", [&] {
+             ui::TCanvas& c = Box(9)->Canvas();
+             c.BrushColor = ui::clWhite;
+             c.FillRect({10, 10, 20, 20});
+         }},
+    };
+    ed.LoadImage(first);
+    ed.Menu("Round83");
+    ed.Click("PaintBox86");
+    IdlePass();
+    for (const Change& change : changes) {
+        change.make();
+        int wrong = PickedWrong(kPick);
+        for (int k = 0; k < 135; ++k) wrong += BoxWrong(k);
+        ASSERT_GT(wrong, 0) << change.what << " changes what the chooser is to show";
+        IdlePass();
+        for (int k = 0; k < 135; ++k) ASSERT_EQ(BoxWrong(k), 0) << change.what << ", box " << k;
+        EXPECT_EQ(PickedWrong(kPick), 0) << change.what;
+    }
 }
 
 TEST_F(BlockPickerIdle, DoesNothingOffTheColumnPage) {
