@@ -312,11 +312,10 @@ void TScrollBox::UpdateRange() {
 }
 
 void TScrollBox::SetColor(TColor c) {
+    // The colour is the frame's ground only. The viewport paints its Window role instead of Base,
+    // so Base stays the window colour that lists, their popups and memos inside inherit.
     ui::SetColor(this, c);
     ui::SetColor(viewport(), c);
-    QPalette p = viewport()->palette();
-    p.setColor(QPalette::Base, QColor::fromRgb(ToQRgb(c)));
-    viewport()->setPalette(p);
     viewport()->setBackgroundRole(QPalette::Window);
 }
 
