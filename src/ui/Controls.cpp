@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -164,12 +165,20 @@ void MakeRoomForCaptions(QWidget* page) {
     std::vector<QWidget*> shown;
     for (QObject* o : page->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) shown.push_back(w);
+    // What of the page shows across: a frame standing out past its group box's edge hides what
+    // lies there, and a caption reaching into that strip gives way as before a neighbour.
+    int shownLeft = std::numeric_limits<int>::min(), shownRight = std::numeric_limits<int>::max();
+    for (QWidget* a = page->parentWidget(); a && !a->isWindow(); a = a->parentWidget()) {
+        const int x = page->mapFrom(a, QPoint(0, 0)).x();
+        shownLeft = std::max(shownLeft, x);
+        shownRight = std::min(shownRight, x + a->width());
+    }
     for (QWidget* w : shown) {
         auto* label = dynamic_cast<TLabel*>(w);
         if (!label) continue;
         // A caption that runs into a neighbour gives way on that side and keeps the other.
-        int left = label->x(), right = label->x() + label->width();
-        bool fromLeft = false;
+        int left = std::max(label->x(), shownLeft), right = std::min(label->x() + label->width(), shownRight);
+        bool fromLeft = left != label->x();
         for (QWidget* other : shown) {
             if (other == w || !other->geometry().intersects(label->geometry())) continue;
             const QRect o = other->geometry();
@@ -312,11 +321,10 @@ void TScrollBox::UpdateRange() {
 }
 
 void TScrollBox::SetColor(TColor c) {
+    // The colour is the frame's ground only. The viewport paints its Window role instead of Base,
+    // so Base stays the window colour that lists, their popups and memos inside inherit.
     ui::SetColor(this, c);
     ui::SetColor(viewport(), c);
-    QPalette p = viewport()->palette();
-    p.setColor(QPalette::Base, QColor::fromRgb(ToQRgb(c)));
-    viewport()->setPalette(p);
     viewport()->setBackgroundRole(QPalette::Window);
 }
 

@@ -11,7 +11,13 @@ namespace {
 
 class MenuBarWalker : public QObject {
 public:
-    explicit MenuBarWalker(QMenuBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
+    explicit MenuBarWalker(QMenuBar* bar) : QObject(bar), bar_(bar) {
+        qApp->installEventFilter(this);
+        // The mouse taking the highlight elsewhere ends a walk.
+        connect(bar, &QMenuBar::hovered, this, [this](QAction* a) {
+            if (a != walked_) walked_ = nullptr;
+        });
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -20,7 +26,7 @@ protected:
             return Key(static_cast<QKeyEvent*>(e));
         case QEvent::MouseButtonPress:
             // A click anywhere but on the bar ends a walk over items without a menu.
-            if (highlighted_ && o != bar_) Leave();
+            if (Walking() && o != bar_) Leave();
             return false;
         default:
             return false;
@@ -39,7 +45,7 @@ private:
         // The bar is being walked while one of its menus is open or it highlights an item
         // without one that the walk reached.
         QMenu* popup = OpenPopup();
-        if (!popup && !highlighted_) return false;
+        if (!popup && !Walking()) return false;
         if (e->modifiers() & ~Qt::KeypadModifier) return false;
         switch (e->key()) {
         case Qt::Key_Left:
@@ -72,7 +78,7 @@ private:
         }
         QAction* to = items[i];
         if (QMenu* open = OpenPopup()) open->hide();
-        highlighted_ = !to->menu();
+        walked_ = to->menu() ? nullptr : to;
         bar_->setActiveAction(to);
         if (QMenu* m = to->menu()) {
             // The menu opens with its first item chosen, as a walk by keys opens it.
@@ -80,13 +86,21 @@ private:
         }
     }
 
+    // An item without a menu that the walk reached and the bar still highlights; once the mouse
+    // has moved the bar elsewhere, keys are the focused control's again.
+    bool Walking() const { return walked_ && bar_->activeAction() == walked_; }
+
     void Leave() {
-        highlighted_ = false;
-        bar_->setActiveAction(nullptr);
+        walked_ = nullptr;
+        // Leaving by Qt's own Escape also ends the bar's popup state, which a highlight set from
+        // outside leaves behind: the next mouse passing over the bar would otherwise open a menu.
+        if (!bar_->activeAction()) return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar_, &escape);
     }
 
     QPointer<QMenuBar> bar_;
-    bool highlighted_ = false;
+    QPointer<QAction> walked_;
 };
 
 }  // namespace

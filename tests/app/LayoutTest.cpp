@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,14 @@ void Inspect(QWidget* parent, std::vector<std::string>& found) {
         shown.push_back(w);
     }
     const QRect room = parent->rect();
+    // Across, a page shows only what every frame around it shows: a frame that stands out past
+    // its group box's edge hides what lies there.
+    int left = room.left(), right = room.right();
+    for (QWidget* a = parent->parentWidget(); a && !a->isWindow(); a = a->parentWidget()) {
+        const int x = parent->mapFrom(a, QPoint(0, 0)).x();
+        left = std::max(left, x);
+        right = std::min(right, x + a->width() - 1);
+    }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         QWidget* a = shown[i];
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -73,6 +82,9 @@ void Inspect(QWidget* parent, std::vector<std::string>& found) {
         }
         const std::string name = a->objectName().toStdString();
         const QFontMetrics m(a->font());
+        if ((dynamic_cast<ui::TLabel*>(a) || dynamic_cast<ui::TMemo*>(a)) &&
+            (a->x() < left || a->x() + a->width() - 1 > right))
+            found.push_back(name + " runs past the edge of what its frame shows");
         if (auto* l = dynamic_cast<ui::TLabel*>(a)) {
             const bool cut = l->wordWrap()
                                  ? m.boundingRect(QRect(0, 0, l->width(), 1 << 20), Qt::TextWordWrap, l->text()).height() >

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -180,6 +181,34 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     EXPECT_EQ(bar->activeAction(), nullptr);
     // No key of the walk reached the list that had the focus.
     EXPECT_EQ(ed.State().RomImage, before);
+
+    // The walk leaves the bar as a click would have. A mouse passing over it opens no menu and
+    // takes no key from the list being typed into; a click on "Files" then opens that menu.
+    const auto hover = [&](QWidget* w, QPoint at) {
+        QTest::mouseMove(ed.Window().windowHandle(), w->mapTo(&ed.Window(), at));
+    };
+    // The offscreen platform hands activation to the walk's menus late; a desktop gives it back.
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&ed.Window());
+    QApplication::processEvents();
+    ASSERT_TRUE(ed.Window().isActiveWindow());
+    auto* boss = ed.Control<ui::TComboBox>("BossX");
+    QTest::mouseClick(boss, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_NE(boss->lineEdit(), nullptr);
+    boss->lineEdit()->selectAll();
+    QTest::keyClicks(boss, "12");
+    hover(bar, bar->actionGeometry(top[1]).center());
+    hover(bar, bar->actionGeometry(top[0]).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Left);
+    QTest::keyClicks(boss, "3");
+    EXPECT_EQ(boss->Text(), "132");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[0]).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), top[0]->menu());
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    hover(ed.Control("GroupBox2"), QPoint(50, 50));
 
     // A click in the window ends a walk that stands on such an item.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[4]).center());

@@ -94,6 +94,34 @@ TEST(ScrollBox, RangeFollowsTheShownChildren) {
     EXPECT_EQ(box.VertPosition(), 100);
 }
 
+// A frame's own colour is its ground only: what it holds keeps the window colours, so a list
+// clicked into, its popup and a memo read black on white as in the original.
+TEST(ScrollBox, WhatItHoldsKeepsTheWindowColours) {
+    QWidget top;
+    top.resize(300, 200);
+    ui::SetColor(&top, ui::clMaroon);
+    ui::TScrollBox box(&top, "Box", 0, 0, 300, 200);
+    auto* list = new ui::TComboBox(box.Content(), "List", 10, 10, 150, 22);
+    list->SetItems({"One", "Two"});
+    list->SetItemIndex(0);
+    auto* memo = new ui::TMemo(box.Content(), "Memo", 10, 60, 150, 60, "Help");
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    const QRgb white = qRgb(255, 255, 255);
+    // What the user sees: the ground under the list's text, the popup's and the memo's.
+    EXPECT_EQ(top.grab().toImage().pixel(100, 5), qRgb(128, 0, 0));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, 11));
+    ASSERT_NE(list->lineEdit(), nullptr);
+    EXPECT_EQ(list->lineEdit()->grab().toImage().pixel(list->lineEdit()->width() - 3, 3), white);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, 11));
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible());
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    EXPECT_EQ(view->viewport()->grab().toImage().pixel(second.right() - 3, second.center().y()), white);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(memo->viewport()->grab().toImage().pixel(memo->viewport()->width() - 3, 30), white);
+}
+
 TEST(Control, OnClickOnlyForALeftClickOfAShownControl) {
     using Make = std::function<std::pair<QWidget*, ui::Clickable*>(QWidget*, bool)>;
     const std::vector<std::pair<const char*, Make>> kinds = {
