@@ -1,5 +1,7 @@
 #include "EnemyHacks.h"
 
+#include <algorithm>
+
 #include <QPalette>
 
 #include "EnemyHackTables.h"
@@ -50,11 +52,33 @@ const HelpMemo kMemos[] = {
 
 constexpr ui::TColor kTeal = 0x808000;
 
+constexpr int kWidest = 99;     // the stretches a caption is narrowed through
+constexpr int kNarrowest = 75;
+
 // Narrows a caption's letters, down to three quarters of their width, until the caption is at most
-// `room` pixels wide. The page's captions were laid out for a narrower font than this platform's.
+// `room` pixels wide: the widest stretch that fits, or the narrowest. The page's captions were laid
+// out for a narrower font than this platform's.
 void NarrowTo(ui::TLabel* label, int room) {
+    // A label is made as wide as its caption needs: one that fits is not measured again.
+    if (label->width() <= room) return;
+    const int full = label->sizeHint().width();
+    if (full <= room) return;
     QFont font = label->font();
-    for (int stretch = 99; stretch >= 75 && label->sizeHint().width() > room; --stretch) {
+    auto fits = [&](int stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        return label->sizeHint().width() <= room;
+    };
+    // Letters narrow in proportion to the stretch: measuring from the stretch that should just fit
+    // takes a step or two instead of one for each stretch tried.
+    int stretch = std::clamp(100 * room / full, kNarrowest, kWidest);
+    if (fits(stretch)) {
+        while (stretch < kWidest && fits(stretch + 1)) ++stretch;
+    } else {
+        while (stretch > kNarrowest && !fits(--stretch)) {
+        }
+    }
+    if (font.stretch() != stretch) {
         font.setStretch(stretch);
         label->setFont(font);
     }
