@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "EnemyHackTables.h"
-#include "FieldLists.h"
+#include "PageParts.h"
 #include "gfx/ChoiceListBinding.h"
 
 namespace enemies {
@@ -14,7 +14,6 @@ namespace {
 
 // The lists of the Enemies page are wider than the binding's default.
 constexpr int kListWidth = 161;
-constexpr int kListHeight = 21;
 
 // The section's help: under its title, and above the lists that need a word of explanation.
 const HelpMemo kMemos[] = {
@@ -110,12 +109,10 @@ gfx::ChoiceLists& EnemyHacks::Lists() {
     if (!lists_) {
         QWidget* page = ed_.Frames.ScrollBox[11]->Content();
         BuildHelp(page);
-        lists_ = std::make_unique<gfx::ChoiceLists>(ed_.State, page, EnemyHackLists(), EnemyHackPairs());
+        lists_ = std::make_unique<gfx::ChoiceLists>(ed_.State, page, EnemyHackLists(), EnemyHackPairs(), kListWidth);
         const auto columns = EnemyHackCaptionColumns();
-        for (int i = 0; i < lists_->Count(); ++i) {
-            lists_->Box(i)->resize(kListWidth, kListHeight);
+        for (int i = 0; i < lists_->Count(); ++i)
             PlaceCaption(lists_->Label(i), lists_->Box(i), columns[static_cast<std::size_t>(i)]);
-        }
     }
     return *lists_;
 }
