@@ -17,18 +17,16 @@ using rom::ChoiceKind;
 using rom::ChoiceList;
 using rom::NumberTexts;
 
-// A list of 256 numbers whose byte is the field of that name of the boss chosen.
 constexpr ChoiceList Field(const char* name, const char* label, int top, int field, NumberTexts texts = {}) {
-    return {name, label, kListLeft, top, kNone, ChoiceKind::Number, {}, 256, texts, field};
+    return FieldList(name, label, kListLeft, top, field, texts);
 }
 // One half of a field's byte, the other half being `partner`'s.
 constexpr ChoiceList Nibble(const char* name, const char* label, int top, int field, ChoiceKind half,
                             const char* partner, NumberTexts texts = {}) {
     return {name, label, kListLeft, top, kNone, half, {}, 16, texts, field, partner};
 }
-// The steps of an animation table at the field, of `steps` frames (0: as many as the boss has).
 constexpr ChoiceList Frames(const char* name, const char* label, int top, int field, int steps = 0) {
-    return {name, label, kListLeft, top, kNone, ChoiceKind::Step, {}, steps, {}, field};
+    return FrameSteps(name, label, kListLeft, top, field, steps);
 }
 constexpr ChoiceList Behaviour(const char* name, const char* label, int top, int field) {
     return {name, label, kListLeft, top, kNone, ChoiceKind::Option, kBehaviourEntries, 0, {}, field, {}, kAcrossFloor};
@@ -36,10 +34,7 @@ constexpr ChoiceList Behaviour(const char* name, const char* label, int top, int
 
 constexpr NumberTexts kBossSprites = {.prefix = "Boss Sprite # "};
 constexpr NumberTexts kPalettes = {.prefix = "Pallette #"};
-constexpr NumberTexts kWide = {.suffix = " Pixels Wide"};
-constexpr NumberTexts kTall = {.suffix = " Pixels Tall"};
 constexpr NumberTexts kSprites = {.prefix = "Sprite # "};
-constexpr NumberTexts kPoints = {.words = ScoreCodeText};
 constexpr NumberTexts kFrameCodes = {.words = FrameCodeText};
 constexpr NumberTexts kTimings = {.words = TimingText};
 

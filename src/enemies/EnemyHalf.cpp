@@ -14,42 +14,29 @@ constexpr int kMemoWidth = 520;
 
 using rom::ChoiceKind;
 using rom::ChoiceList;
-using rom::NumberTexts;
 
-// A list of 256 numbers whose byte is the field of that name of the enemy chosen.
-constexpr ChoiceList Field(const char* name, const char* label, int top, int field, NumberTexts texts = {}) {
-    return {name, label, kListLeft, top, kNone, ChoiceKind::Number, {}, 256, texts, field};
-}
-// The steps of an animation table at the field, as many as the enemy chosen has.
-constexpr ChoiceList Frames(const char* name, const char* label, int top, int field) {
-    return {name, label, kListLeft, top, kNone, ChoiceKind::Step, {}, 0, {}, field};
-}
-
-constexpr NumberTexts kWide = {.suffix = " Pixels Wide"};
-constexpr NumberTexts kTall = {.suffix = " Pixels Tall"};
-constexpr NumberTexts kPoints = {.words = ScoreCodeText};
-constexpr NumberTexts kSpritesOrEnd = {.words = SpriteOrEndText};
+constexpr rom::NumberTexts kSpritesOrEnd = {.words = SpriteOrEndText};
 
 constexpr ChoiceList kEnemyRows[] = {
-    Field("EnemyLife", "Life:", 80, kEnemyLife),
-    Field("EnemCollisionX", "Collision X:", 216, kEnemyCollisionX, kWide),
-    Field("EnemCollisionY", "Collision Y:", 248, kEnemyCollisionY, kTall),
-    Frames("EnemyFrameSelect", "Animation Frame:", 360, kEnemyFrames),
-    Field("EnemyFrameSprite", "Sprite Used:", 392, kEnemyFrames, kSpritesOrEnd),
+    FieldList("EnemyLife", "Life:", kListLeft, 80, kEnemyLife),
+    FieldList("EnemCollisionX", "Collision X:", kListLeft, 216, kEnemyCollisionX, kWide),
+    FieldList("EnemCollisionY", "Collision Y:", kListLeft, 248, kEnemyCollisionY, kTall),
+    FrameSteps("EnemyFrameSelect", "Animation Frame:", kListLeft, 360, kEnemyFrames),
+    FieldList("EnemyFrameSprite", "Sprite Used:", kListLeft, 392, kEnemyFrames, kSpritesOrEnd),
     // The Head-Changer's second set of frames lies at its own place, whatever enemy is chosen.
     {"EnemyFrameSelectB", "Animation Frame (2nd):", kListLeft, 424, kHeadChangerFrames, ChoiceKind::Step, {},
      kHeadChangerFrameCount},
     {"EnemyFrameSpriteB", "Sprite Used (2nd):", kListLeft, 456, kHeadChangerFrames, ChoiceKind::Number, {}, 256,
      kSpritesOrEnd},
-    Field("EnemyScore", "You Get:", 552, kEnemyPoints, kPoints),
+    FieldList("EnemyScore", "You Get:", kListLeft, 552, kEnemyPoints, kPoints),
 };
 constexpr rom::ChoicePair kEnemyPairs[] = {{"EnemyFrameSelect", "EnemyFrameSprite"},
                                            {"EnemyFrameSelectB", "EnemyFrameSpriteB"}};
 
 constexpr ChoiceList kProjectileRows[] = {
     {"ProjectileStyle", "Style:", kListLeft, 728, kNone, ChoiceKind::Option, kStyleEntries, 0, {}, kProjectileStyle},
-    Frames("ProjectileFrameSelect", "Animation Frame:", 824, kProjectileFrames),
-    Field("ProjectileFrameSprite", "Sprite Used:", 856, kProjectileFrames, kSpritesOrEnd),
+    FrameSteps("ProjectileFrameSelect", "Animation Frame:", kListLeft, 824, kProjectileFrames),
+    FieldList("ProjectileFrameSprite", "Sprite Used:", kListLeft, 856, kProjectileFrames, kSpritesOrEnd),
 };
 constexpr rom::ChoicePair kProjectilePairs[] = {{"ProjectileFrameSelect", "ProjectileFrameSprite"}};
 

@@ -46,6 +46,22 @@ inline std::string SpriteOrEndText(int k) {
 // The game counts these bosses' life from one below the byte.
 inline std::string OneBelowText(int k) { return std::to_string(k - 1); }
 
+inline constexpr rom::NumberTexts kWide = {.suffix = " Pixels Wide"};
+inline constexpr rom::NumberTexts kTall = {.suffix = " Pixels Tall"};
+inline constexpr rom::NumberTexts kPoints = {.words = ScoreCodeText};
+
+// A list of 256 numbers whose byte is the field `field` of the boss or enemy chosen.
+constexpr rom::ChoiceList FieldList(const char* name, const char* label, int left, int top, int field,
+                                    rom::NumberTexts texts = {}) {
+    return {name, label, left, top, kNone, rom::ChoiceKind::Number, {}, 256, texts, field};
+}
+// The steps of the animation table at the field: `steps` of them, or as many as the boss or enemy
+// chosen has (see WithSteps).
+constexpr rom::ChoiceList FrameSteps(const char* name, const char* label, int left, int top, int field,
+                                     int steps = 0) {
+    return {name, label, left, top, kNone, rom::ChoiceKind::Step, {}, steps, {}, field};
+}
+
 // The rules of a boss's life list, by how the boss counts its life.
 constexpr rom::ChoiceList LifeRules(LifeKind kind) {
     rom::ChoiceList l{.kind = rom::ChoiceKind::Number, .count = 256};
