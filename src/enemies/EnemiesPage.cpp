@@ -7,17 +7,11 @@ EnemiesPage::EnemiesPage(gfx::Editor& editor) : ed_(editor), hacks_(editor) {}
 EnemiesPage::~EnemiesPage() = default;
 
 void EnemiesPage::Build() {
-    // Some seven hundred lists with their captions: made when the page is first needed, not with
-    // the window, and on a hidden page, so that they show in one pass with it instead of each
-    // laying out a shown page again.
+    // Some sixty lists of up to 322 entries: made when the page is first needed, not with the window.
     if (bosses_) return;
     QWidget* page = ed_.Frames.ScrollBox[11]->Content();
-    const bool shown = !page->isHidden();
-    page->hide();
     enemies_ = std::make_unique<EnemyHalf>(ed_.State, page);
     bosses_ = std::make_unique<BossHalf>(ed_.State, page);
-    hacks_.Lists();
-    page->setVisible(shown);
 }
 
 BossHalf& EnemiesPage::Bosses() {
