@@ -36,13 +36,13 @@ bool IsNibble(const rom::ChoiceList& l) {
     return l.kind == rom::ChoiceKind::HighNibble || l.kind == rom::ChoiceKind::LowNibble;
 }
 
-}  // namespace
-
 ui::TLabel* CaptionLeftOf(QWidget* parent, const std::string& name, const std::string& caption, int left, int top) {
     auto* label = new ui::TLabel(parent, name.c_str(), 0, top + 4, 0, 13, caption);
     label->move(left - kLabelGap - label->width(), top + 4);
     return label;
 }
+
+}  // namespace
 
 CaptionedList MakeCaptionedList(QWidget* parent, const std::string& name, const std::string& caption, int left,
                                 int top, int width, const std::vector<std::string>& texts) {

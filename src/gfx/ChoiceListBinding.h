@@ -13,11 +13,8 @@ namespace gfx {
 inline constexpr int kChoiceListWidth = 145;
 inline constexpr int kChoiceListHeight = 21;
 
-// A caption to the left of its control, ending a few pixels before it on the same row, however
-// wide its text is.
-ui::TLabel* CaptionLeftOf(QWidget* parent, const std::string& name, const std::string& caption, int left, int top);
-// A list with its caption to its left (named after the list, with "Label"), filled with `texts`;
-// no entry chosen.
+// A list with its caption (named after the list, with "Label") ending a few pixels left of it on
+// the same row, however wide its text is; filled with `texts`, no entry chosen.
 struct CaptionedList {
     ui::TComboBox* box;
     ui::TLabel* label;
