@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "support/Driver.h"
@@ -29,6 +30,24 @@ void BM_EnemiesPageFirstEntry(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_EnemiesPageFirstEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first opening as a user's click meets it: the window's own events are handled by then, so
+// the page's work is not measured against a queue that only a benchmark leaves full.
+void BM_EnemiesPageFirstEntryFromIdle(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        {
+            testing_support::Editor ed;
+            ed.LoadImage(testing_support::MakeSyntheticRom());
+            QCoreApplication::sendPostedEvents();
+            st.ResumeTiming();
+            ed.Menu("Enemies1");
+            st.PauseTiming();
+        }
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnemiesPageFirstEntryFromIdle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Choosing a boss (its offsets, the lists whose entries change with it, every boss list from the
 // image) or an enemy (the enemy, projectile, motion and preset lists).

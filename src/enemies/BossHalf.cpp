@@ -1,6 +1,7 @@
 #include "BossHalf.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace enemies {
@@ -12,52 +13,70 @@ constexpr int kListWidth = 260;
 constexpr int kMemoLeft = 560;
 constexpr int kMemoWidth = 520;
 
-using R = FieldRule;
-using W = Words;
+using rom::ChoiceKind;
+using rom::ChoiceList;
+using rom::NumberTexts;
 
-// Top to bottom as they stand on the page.
-constexpr FieldRow kRows[] = {
-    {"BossLife", "Life:", kListLeft, 88, R::Life, W::Life, 256, kBossLife},
-    {"BossX", "Boss X Coordinate (in pixels):", kListLeft, 120, R::Byte, W::Number, 256, kBossX},
-    {"BossY", "Boss Y Coordinate (in pixels):", kListLeft, 152, R::Byte, W::Number, 256, kBossY},
-    {"BossFrames", "# Of Animation Frames:", kListLeft, 280, R::HighNibble, W::Number, 16, kBossAnimation, kNone,
-     "BossTiming"},
-    {"BossTiming", "Animation Timing:", kListLeft, 312, R::LowNibble, W::Timing, 16, kBossAnimation, kNone,
-     "BossFrames"},
-    {"BossSpeed1", "Speed:", kListLeft, 440, R::HighNibble, W::Number, 16, kBossSpeed, kNone, "BossSpeed2"},
-    {"BossSpeed2", "Other Movement Attribute:", kListLeft, 472, R::LowNibble, W::Number, 16, kBossSpeed, kNone,
-     "BossSpeed1"},
-    {"BossBaseSprite", "Base Sprite:", kListLeft, 584, R::Byte, W::BossSprite, 256, kBossBaseSprite},
-    {"BossFrameSelect", "Animation Frame:", kListLeft, 680, R::Selector, W::Number, kChosenSteps, kBossFrames},
-    {"BossFrameSprite", "Sprite Used:", kListLeft, 712, R::Step, W::FrameCode, 256, kBossFrames, kNone,
-     "BossFrameSelect"},
-    {"BossDamage", "Damage Pallette:", kListLeft, 824, R::Byte, W::Palette, 256, kBossDamage},
-    {"BossDefeat", "Defeat Pallette:", kListLeft, 920, R::Byte, W::Palette, 256, kBossDefeat},
-    {"BossCollisionX", "Collision X:", kListLeft, 1032, R::Byte, W::Wide, 256, kBossCollisionX},
-    {"BossCollisionY", "Collision Y:", kListLeft, 1064, R::Byte, W::Tall, 256, kBossCollisionY},
-    {"BossPoints", "You Get:", kListLeft, 1160, R::Byte, W::Points, 256, kBossPoints},
-    {"BossProjectile", "Projectile Characteristic:", kListLeft, 1288, R::Behaviour, W::Behaviour, 3,
-     kBossProjectile},
-    {"BossProjectile2", "Projectile Characteristic (2nd):", kListLeft, 1320, R::Behaviour, W::Behaviour, 3,
-     kBossProjectile2, kNone, {}, true},
-    {"BossPXCollision", "Projectile Collision X:", kListLeft, 1352, R::Byte, W::Wide, 256, kBossPXCollision},
-    {"BossPYCollision", "Projectile Collision Y:", kListLeft, 1384, R::Byte, W::Tall, 256, kBossPYCollision},
-    {"BossPXCollision2", "Projectile Collision X (2nd):", kListLeft, 1416, R::Byte, W::Wide, 256, kBossPXCollision2,
-     kNone, {}, true},
-    {"BossPYCollision2", "Projectile Collision Y (2nd):", kListLeft, 1448, R::Byte, W::Tall, 256, kBossPYCollision2,
-     kNone, {}, true},
-    {"BossProjectileAnim", "Animation Frame:", kListLeft, 1532, R::Selector, W::Number, kBossProjectileFrames,
-     kBossProjectileAnim},
-    {"BossProjectileSprite", "Sprite Used:", kListLeft, 1564, R::Step, W::Sprite, 256, kBossProjectileAnim, kNone,
-     "BossProjectileAnim"},
-    {"BossProjectileAnim2", "Animation Frame (2nd Projectile):", kListLeft, 1596, R::Selector, W::Number,
-     kBossProjectileFrames, kBossProjectileAnim2, kNone, {}, true},
-    {"BossProjectileSprite2", "Sprite Used (2nd Projectile):", kListLeft, 1628, R::Step, W::Sprite, 256,
-     kBossProjectileAnim2, kNone, "BossProjectileAnim2", true},
+constexpr ChoiceList Field(const char* name, const char* label, int top, int field, NumberTexts texts = {}) {
+    return FieldList(name, label, kListLeft, top, field, texts);
+}
+// One half of a field's byte, the other half being `partner`'s.
+constexpr ChoiceList Nibble(const char* name, const char* label, int top, int field, ChoiceKind half,
+                            const char* partner, NumberTexts texts = {}) {
+    return {name, label, kListLeft, top, kNone, half, {}, 16, texts, field, partner};
+}
+constexpr ChoiceList Frames(const char* name, const char* label, int top, int field, int steps = 0) {
+    return FrameSteps(name, label, kListLeft, top, field, steps);
+}
+constexpr ChoiceList Behaviour(const char* name, const char* label, int top, int field) {
+    return {name, label, kListLeft, top, kNone, ChoiceKind::Option, kBehaviourEntries, 0, {}, field, {}, kAcrossFloor};
+}
+
+constexpr NumberTexts kBossSprites = {.prefix = "Boss Sprite # "};
+constexpr NumberTexts kPalettes = {.prefix = "Pallette #"};
+constexpr NumberTexts kSprites = {.prefix = "Sprite # "};
+constexpr NumberTexts kFrameCodes = {.words = FrameCodeText};
+constexpr NumberTexts kTimings = {.words = TimingText};
+
+// Top to bottom as they stand on the page. The life list takes the rules of the boss chosen.
+constexpr ChoiceList kRows[] = {
+    Field("BossLife", "Life:", 88, kBossLife),
+    Field("BossX", "Boss X Coordinate (in pixels):", 120, kBossX),
+    Field("BossY", "Boss Y Coordinate (in pixels):", 152, kBossY),
+    Nibble("BossFrames", "# Of Animation Frames:", 280, kBossAnimation, ChoiceKind::HighNibble, "BossTiming"),
+    Nibble("BossTiming", "Animation Timing:", 312, kBossAnimation, ChoiceKind::LowNibble, "BossFrames", kTimings),
+    Nibble("BossSpeed1", "Speed:", 440, kBossSpeed, ChoiceKind::HighNibble, "BossSpeed2"),
+    Nibble("BossSpeed2", "Other Movement Attribute:", 472, kBossSpeed, ChoiceKind::LowNibble, "BossSpeed1"),
+    Field("BossBaseSprite", "Base Sprite:", 584, kBossBaseSprite, kBossSprites),
+    Frames("BossFrameSelect", "Animation Frame:", 680, kBossFrames),
+    Field("BossFrameSprite", "Sprite Used:", 712, kBossFrames, kFrameCodes),
+    Field("BossDamage", "Damage Pallette:", 824, kBossDamage, kPalettes),
+    Field("BossDefeat", "Defeat Pallette:", 920, kBossDefeat, kPalettes),
+    Field("BossCollisionX", "Collision X:", 1032, kBossCollisionX, kWide),
+    Field("BossCollisionY", "Collision Y:", 1064, kBossCollisionY, kTall),
+    Field("BossPoints", "You Get:", 1160, kBossPoints, kPoints),
+    Behaviour("BossProjectile", "Projectile Characteristic:", 1288, kBossProjectile),
+    Behaviour("BossProjectile2", "Projectile Characteristic (2nd):", 1320, kBossProjectile2),
+    Field("BossPXCollision", "Projectile Collision X:", 1352, kBossPXCollision, kWide),
+    Field("BossPYCollision", "Projectile Collision Y:", 1384, kBossPYCollision, kTall),
+    Field("BossPXCollision2", "Projectile Collision X (2nd):", 1416, kBossPXCollision2, kWide),
+    Field("BossPYCollision2", "Projectile Collision Y (2nd):", 1448, kBossPYCollision2, kTall),
+    Frames("BossProjectileAnim", "Animation Frame:", 1532, kBossProjectileAnim, kBossProjectileFrames),
+    Field("BossProjectileSprite", "Sprite Used:", 1564, kBossProjectileAnim, kSprites),
+    Frames("BossProjectileAnim2", "Animation Frame (2nd Projectile):", 1596, kBossProjectileAnim2,
+           kBossProjectileFrames),
+    Field("BossProjectileSprite2", "Sprite Used (2nd Projectile):", 1628, kBossProjectileAnim2, kSprites),
 };
+constexpr rom::ChoicePair kPairs[] = {
+    {"BossFrameSelect", "BossFrameSprite"},
+    {"BossProjectileAnim", "BossProjectileSprite"},
+    {"BossProjectileAnim2", "BossProjectileSprite2"},
+};
+// The lists of a second projectile: shown, loaded and written only for a boss that throws two kinds.
+constexpr std::string_view kSecondProjectile[] = {"BossProjectile2", "BossPXCollision2", "BossPYCollision2",
+                                                  "BossProjectileAnim2", "BossProjectileSprite2"};
 
 using rom::ChoiceEntry;
-using rom::ChoiceKind;
 constexpr ChoiceEntry kBProA[] = {{"Normal", 0x18}, {"Aim Fails", 0xF8}, {"Aim Away From Mark", 0x08},
                                   {"Hang In The Air", 0x1F}};
 constexpr ChoiceEntry kBProB[] = {{"Normal", 0x30}, {"Shots Hang in Air, Cant Be Batted", 0xF0},
@@ -70,7 +89,7 @@ constexpr ChoiceEntry kBProD[] = {{"Normal", 0xA9}, {"Ineffectual Projectiles", 
 constexpr int kMiddleColumn = 595;
 constexpr int kRightColumn = 931;
 constexpr int kHackWidth = 161;  // as wide as the other hack lists
-constexpr rom::ChoiceList kHackRows[] = {
+constexpr ChoiceList kHackRows[] = {
     {"BProA", "Boss Projectile Hack [A]:", kRightColumn, 1979, 0x14EA5, ChoiceKind::Option, kBProA},
     {"BProB", "Boss Projectile Hack [B]:", kMiddleColumn, 2019, 0x15963, ChoiceKind::Option, kBProB},
     {"BProC", "Boss Projectile Hack [C]:", kMiddleColumn, 2051, 0x15967, ChoiceKind::Option, kBProC},
@@ -136,24 +155,23 @@ constexpr HelpMemo kDeadNote = {
 ui::TComboBox* MakeSelection(QWidget* page) {
     std::vector<std::string> texts;
     for (const BossDescriptor& d : kBossCatalogue) texts.emplace_back(d.text);
-    auto* box = MakeFixedList(page, "BossSelection", "Boss:", kListLeft, 8, kListWidth, texts);
+    auto* box = gfx::MakeCaptionedList(page, "BossSelection", "Boss:", kListLeft, 8, kListWidth, texts).box;
     box->SetItemIndex(0);
     return box;
 }
 
 }  // namespace
 
-std::span<const FieldRow> BossHalf::Rows() { return kRows; }
+std::span<const rom::ChoiceList> BossHalf::Rows() { return kRows; }
 std::span<const rom::ChoiceList> BossHalf::HackRows() { return kHackRows; }
 
 BossHalf::BossHalf(gfx::EditorState& state, QWidget* page)
     : s_(state),
       selection_(MakeSelection(page)),
       deadNote_(MakeHelpMemo(page, kDeadNote)),
-      fields_(state, page, kRows, s_.BossFieldOffsets, kListWidth),
-      hacks_(state, page, kHackRows, {}) {
+      fields_(state, page, kRows, kPairs, kListWidth, s_.BossFieldOffsets),
+      hacks_(state, page, kHackRows, {}, kHackWidth) {
     for (const HelpMemo& m : kMemos) MakeHelpMemo(page, m);
-    for (int i = 0; i < hacks_.Count(); ++i) hacks_.Box(i)->resize(kHackWidth, hacks_.Box(i)->height());
     selection_->OnChange = [this] { BossSelectionChange(); };
 }
 
@@ -164,10 +182,15 @@ void BossHalf::BossSelectionChange() {
     StoreBossFieldOffsets(s_.BossFieldOffsets, d);
     const bool second = d.projectile2 != kNone;
     ui::SetVisible(deadNote_, boss_ == kDeadBoss);
-    for (const FieldRow& r : kRows)
-        if (r.second) fields_.SetListVisible(r.name, second);
+    for (std::string_view name : kSecondProjectile) {
+        fields_.SetListVisible(fields_.IndexOf(name), second);
+        fields_.SetLive(fields_.IndexOf(name), second);
+    }
     ui::SetVisible(fields_.Box("BossFrameSprite"), d.frameListLength > 0);
-    fields_.Load({d.frameListLength, LifeKindOf(boss_), second});
+    fields_.Reshape(fields_.IndexOf("BossLife"), LifeRules(LifeKindOf(boss_)));
+    const int frames = fields_.IndexOf("BossFrameSelect");
+    fields_.Reshape(frames, WithSteps(kRows[frames], d.frameListLength));
+    fields_.Load();
 }
 
 }  // namespace enemies

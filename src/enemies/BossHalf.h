@@ -1,7 +1,8 @@
 #pragma once
 #include <span>
 
-#include "FieldLists.h"
+#include "EnemyLists.h"
+#include "PageParts.h"
 #include "gfx/ChoiceListBinding.h"
 
 namespace enemies {
@@ -19,17 +20,17 @@ public:
     void LoadBossProjectileHacks() { hacks_.Load(); }
 
     ui::TComboBox* Selection() const { return selection_; }
-    FieldLists& Fields() { return fields_; }
+    gfx::ChoiceLists& Fields() { return fields_; }
 
     // The rows of the boss lists and of the boss projectile hacks.
-    static std::span<const FieldRow> Rows();
+    static std::span<const rom::ChoiceList> Rows();
     static std::span<const rom::ChoiceList> HackRows();
 
 private:
     gfx::EditorState& s_;
     ui::TComboBox* selection_;
     ui::TMemo* deadNote_;  // Memo3, beside the list while the Dead boss is chosen
-    FieldLists fields_;
+    gfx::ChoiceLists fields_;
     gfx::ChoiceLists hacks_;
     int boss_ = 0;  // the catalogue entry the lists stand for
 };

@@ -1,5 +1,9 @@
 #include "EnemyHackTables.h"
 
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace enemies {
 
 namespace {
@@ -9,24 +13,13 @@ using rom::ChoiceKind;
 using rom::ChoiceList;
 using rom::NumberTexts;
 
-constexpr ChoiceList Option(const char* name, const char* label, int left, int top, int offset,
-                            std::span<const ChoiceEntry> entries) {
-    return {name, label, left, top, offset, ChoiceKind::Option, entries, 0, {}};
-}
-// 256 entries, entry k standing for the byte k.
-constexpr ChoiceList Numbers(const char* name, const char* label, int left, int top, int offset, NumberTexts texts) {
-    return {name, label, left, top, offset, ChoiceKind::Number, {}, 256, texts};
-}
-// The time steps of a Y shift table from `base`, "0" up to steps - 1.
-constexpr ChoiceList Steps(const char* name, const char* label, int left, int top, int base, int steps) {
-    return {name, label, left, top, base, ChoiceKind::Step, {}, steps, {}};
-}
 // Entry k shows k; the game's own entry, if any, is marked.
 constexpr NumberTexts Up(int normal = -1) { return {.remarks = {{{normal, normal < 0 ? "" : " (normal)"}}}}; }
 // Entry k shows 255 - k (so a higher number stands for a lower byte); the game's own entry, if any, is marked.
 constexpr NumberTexts Down(int normal = -1) {
     return {.first = 255, .step = -1, .remarks = {{{normal, normal < 0 ? "" : " (normal)"}}}};
 }
+
 
 // The entries of the value lists. Texts are the page's own, blanks and spelling included.
 // "Pass Through Walls" of SpiderIIE stands for 0x89 both when written and when read back; the last
@@ -1398,688 +1391,448 @@ constexpr ChoiceEntry kEnPrG[] = {
     {"Projectile Motion Tied To Mark", 0xAD},
 };
 
-// Families in the loader's order, each list at its place on the page (its left and top).
-constexpr ChoiceList kEnemyHackLists[] = {
-    // The possessed student and its jump table
-    Option("StudentA", "Possesed Student Hack [A]:", 184, 1987, 0x14411, kStudentA),
-    Option("StudentB", "Possesed Student Hack [B]:", 184, 2019, 0x14413, kStudentB),
-    Option("StudentC", "Possesed Student Hack [C]:", 184, 2051, 0x1441B, kStudentC),
-    Option("StudentD", "Possesed Student Hack [D]:", 184, 2083, 0x14442, kStudentD),
-    Option("StudentE", "Possesed Student Hack [E]:", 184, 2115, 0x14444, kStudentE),
-    Option("StudentF", "Possesed Student Hack [F]:", 184, 2147, 0x14484, kStudentF),
-    Option("StudentG", "Possesed Student Hack [G]:", 184, 2179, 0x1448C, kStudentG),
-    Steps("SJumpTime", "Jump Time:", 144, 2277, 0x14455, 31),
-    Numbers("SJumpYAdjust", "Possesed Student Y Adjust:", 144, 2299, 0x14455, Up()),
-    // Plant boss
-    Option("PlantA", "Plant Boss Hack [A]:", 931, 2011, 0x15116, kPlantA),
-    Option("PlantB", "Plant Boss Hack [B]:", 931, 2043, 0x1511A, kPlantB),
-    Option("PlantC", "Plant Boss Hack [C]:", 931, 2075, 0x1511D, kPlantC),
-    Option("PlantD", "Plant Boss Hack [D]:", 931, 2107, 0x1511F, kPlantD),
-    Option("PlantE", "Plant Boss Hack [E]:", 931, 2139, 0x15139, kPlantE),
-    // Dead boss
-    Option("DeadA", "Dead Boss Hack [A]:", 931, 2187, 0x15152, kDeadA),
-    Option("DeadB", "Dead Boss Hack [B]:", 931, 2219, 0x15154, kDeadB),
-    Option("DeadC", "Dead Boss Hack [C]:", 931, 2251, 0x15157, kDeadC),
-    // Pumpkin boss
-    Option("PumpkinA", "Pumpkin Boss Hack [A]:", 931, 2299, 0x15162, kPumpkinA),
-    Option("PumpkinB", "Pumpkin Boss Hack [B]:", 931, 2331, 0x15172, kPumpkinB),
-    Option("PumpkinC", "Pumpkin Boss Hack [C]:", 931, 2363, 0x1517A, kPumpkinC),
-    Option("PumpkinD", "Pumpkin Boss Hack [D]:", 931, 2395, 0x1517C, kPumpkinD),
-    Option("PumpkinE", "Pumpkin Boss Hack [E]:", 931, 2427, 0x15184, kPumpkinE),
-    Option("PumpkinF", "Pumpkin Boss Hack [F]:", 931, 2459, 0x15187, kPumpkinF),
-    Option("PumpkinG", "Pumpkin Boss Hack [G]:", 931, 2491, 0x15189, kPumpkinG),
-    Option("PumpkinH", "Pumpkin Boss Hack [H]:", 931, 2523, 0x1518B, kPumpkinH),
-    Option("PumpkinI", "Pumpkin Boss Hack [I]:", 931, 2555, 0x1518D, kPumpkinI),
-    Option("PumpkinJ", "Pumpkin Boss Hack [J]:", 931, 2587, 0x15198, kPumpkinJ),
-    Option("PumpkinK", "Pumpkin Boss Hack [K]:", 931, 2619, 0x151AF, kPumpkinK),
-    Option("PumpkinL", "Pumpkin Boss Hack [L]:", 931, 2651, 0x151B5, kPumpkinL),
-    Option("PumpkinM", "Pumpkin Boss Hack [M]:", 931, 2683, 0x151B6, kPumpkinM),
-    Option("PumpkinN", "Pumpkin Boss Hack [N]:", 931, 2715, 0x151B9, kPumpkinN),
-    Option("PumpkinO", "Pumpkin Boss Hack [O]:", 931, 2747, 0x151BD, kPumpkinO),
-    // Medusa boss
-    Option("MedusaA", "Medusa Boss Hack [A]:", 931, 2795, 0x151C8, kMedusaA),
-    Option("MedusaB", "Medusa Boss Hack [B]:", 931, 2827, 0x151CA, kMedusaB),
-    Option("MedusaC", "Medusa Boss Hack [C]:", 931, 2859, 0x151D2, kMedusaC),
-    Option("MedusaD", "Medusa Boss Hack [D]:", 931, 2891, 0x151D5, kMedusaD),
-    // Wishing well boss
-    Option("WellA", "Wishing Well Boss Hack [A]:", 931, 2939, 0x151E9, kWellA),
-    // Fried food bosses
-    Option("FFoodA", "Fried Food Boss Hack [A]:", 931, 2987, 0x151EF, kFFoodA),
-    Option("FFoodB", "Fried Food Boss Hack [B]:", 931, 3019, 0x151F5, kFFoodB),
-    Option("FFoodC", "Fried Food Boss Hack [C]:", 931, 3051, 0x15204, kFFoodC),
-    Option("FFoodD", "Fried Food Boss Hack [D]:", 931, 3083, 0x1520F, kFFoodD),
-    Option("FFoodE", "Fried Food Boss Hack [E]:", 931, 3115, 0x15213, kFFoodE),
-    Option("FFoodF", "Fried Food Boss Hack [F]:", 931, 3147, 0x15215, kFFoodF),
-    Option("FFoodG", "Fried Food Boss Hack [G]:", 931, 3179, 0x1523F, kFFoodG),
-    Option("FFoodH", "Fried Food Boss Hack [H]:", 931, 3211, 0x15243, kFFoodH),
-    Option("FFoodI", "Fried Food Boss Hack [I]:", 931, 3243, 0x15244, kFFoodI),
-    Option("FFoodJ", "Fried Food Boss Hack [J]:", 931, 3275, 0x15246, kFFoodJ),
-    Option("FFoodK", "Fried Food Boss Hack [K]:", 931, 3307, 0x1524D, kFFoodK),
-    Option("FFoodL", "Fried Food Boss Hack [L]:", 931, 3339, 0x15263, kFFoodL),
-    Option("FFoodM", "Fried Food Boss Hack [M]:", 931, 3371, 0x15268, kFFoodM),
-    Option("FFoodN", "Fried Food Boss Hack [N]:", 931, 3403, 0x1526A, kFFoodN),
-    Option("FFoodO", "Fried Food Boss Hack [O]:", 931, 3435, 0x1526D, kFFoodO),
-    Option("FFoodP", "Fried Food Boss Hack [P]:", 931, 3467, 0x1526F, kFFoodP),
-    Numbers("FFoodT", "Fried Foor Boss Walking Height (Y Coord):", 931, 3595, 0x15278, {.suffix = " pixels below top", .remarks = {{{148, " (normal)"}}}}),
-    Option("FFoodQ", "Fried Food Boss Hack [Q]:", 931, 3499, 0x1527F, kFFoodQ),
-    Option("FFoodR", "Fried Food Boss Hack [R]:", 931, 3531, 0x15289, kFFoodR),
-    Option("FFoodS", "Fried Food Boss Hack [S]:", 931, 3563, 0x1528B, kFFoodS),
-    // Spider boss
-    Option("SpiderA", "Spider Boss Hack [A]:", 931, 3643, 0x15291, kSpiderA),
-    Option("SpiderB", "Spider Boss Hack [B]:", 931, 3675, 0x15293, kSpiderB),
-    Option("SpiderC", "Spider Boss Hack [C]:", 931, 3707, 0x1529F, kSpiderC),
-    Option("SpiderD", "Spider Boss Hack [D]:", 931, 3739, 0x152A0, kSpiderD),
-    Option("SpiderE", "Spider Boss Hack [E]:", 931, 3771, 0x152A4, kSpiderE),
-    Option("SpiderF", "Spider Boss Hack [F]:", 931, 3803, 0x152A6, kSpiderF),
-    Option("SpiderG", "Spider Boss Hack [G]:", 931, 3835, 0x152AB, kSpiderG),
-    Option("SpiderH", "Spider Boss Hack [H]:", 931, 3867, 0x152AD, kSpiderH),
-    Option("SpiderI", "Spider Boss Hack [I]:", 931, 3899, 0x152B1, kSpiderI),
-    Option("SpiderJ", "Spider Boss Hack [J]:", 931, 3931, 0x152B3, kSpiderJ),
-    Option("SpiderK", "Spider Boss Hack [K]:", 931, 3963, 0x152B5, kSpiderK),
-    Option("SpiderL", "Spider Boss Hack [L]:", 931, 3995, 0x152B8, kSpiderL),
-    Option("SpiderM", "Spider Boss Hack [M]:", 931, 4027, 0x152C5, kSpiderM),
-    Option("SpiderN", "Spider Boss Hack [N]:", 931, 4059, 0x152CC, kSpiderN),
-    Option("SpiderO", "Spider Boss Hack [O]:", 931, 4091, 0x152E4, kSpiderO),
-    Option("SpiderP", "Spider Boss Hack [P]:", 931, 4123, 0x152E5, kSpiderP),
-    Option("SpiderQ", "Spider Boss Hack [Q]:", 931, 4155, 0x152E8, kSpiderQ),
-    Numbers("SpiderR", "Spider Boss Projectile Fequency:", 931, 4187, 0x152DD, Down(31)),
-    // Phantom boss
-    Option("PhantomA", "Phantom Boss Hack [A]:", 931, 4235, 0x15301, kPhantomA),
-    Option("PhantomB", "Phantom Boss Hack [B]:", 931, 4267, 0x15305, kPhantomB),
-    Option("PhantomC", "Phantom Boss Hack [C]:", 931, 4299, 0x15306, kPhantomC),
-    Option("PhantomD", "Phantom Boss Hack [D]:", 931, 4331, 0x1530D, kPhantomD),
-    Option("PhantomE", "Phantom Boss Hack [E]:", 931, 4363, 0x1530F, kPhantomE),
-    Option("PhantomF", "Phantom Boss Hack [F]:", 931, 4395, 0x15315, kPhantomF),
-    Option("PhantomG", "Phantom Boss Hack [G]:", 931, 4427, 0x1531B, kPhantomG),
-    Option("PhantomH", "Phantom Boss Hack [H]:", 931, 4459, 0x1531C, kPhantomH),
-    Option("PhantomI", "Phantom Boss Hack [I]:", 931, 4491, 0x15320, kPhantomI),
-    Option("PhantomJ", "Phantom Boss Hack [J]:", 931, 4523, 0x15323, kPhantomJ),
-    Option("PhantomK", "Phantom Boss Hack [K]:", 931, 4555, 0x15325, kPhantomK),
-    Option("PhantomL", "Phantom Boss Hack [L]:", 931, 4587, 0x1532A, kPhantomL),
-    Option("PhantomM", "Phantom Boss Hack [M]:", 931, 4619, 0x15333, kPhantomM),
-    Option("PhantomN", "Phantom Boss Hack [N]:", 931, 4651, 0x15337, kPhantomN),
-    Option("PhantomO", "Phantom Boss Hack [O]:", 931, 4683, 0x1533B, kPhantomO),
-    Numbers("PhantomP", "Phantom Boss Projectile Fequency:", 931, 4715, 0x1532C, Down(31)),
-    // Minotaur boss
-    Option("MinotaurA", "Minotaur Boss Hack [A]:", 931, 4763, 0x15347, kMinotaurA),
-    Option("MinotaurB", "Minotaur Boss Hack [B]:", 931, 4795, 0x15349, kMinotaurB),
-    Option("MinotaurC", "Minotaur Boss Hack [C]:", 931, 4827, 0x1534D, kMinotaurC),
-    Option("MinotaurD", "Minotaur Boss Hack [D]:", 931, 4859, 0x15355, kMinotaurD),
-    Option("MinotaurE", "Minotaur Boss Hack [E]:", 931, 4891, 0x15357, kMinotaurE),
-    Option("MinotaurF", "Minotaur Boss Hack [F]:", 931, 4923, 0x1535A, kMinotaurF),
-    Option("MinotaurG", "Minotaur Boss Hack [G]:", 931, 4955, 0x1535F, kMinotaurG),
-    Option("MinotaurH", "Minotaur Boss Hack [H]:", 931, 4987, 0x15364, kMinotaurH),
-    Option("MinotaurI", "Minotaur Boss Hack [I]:", 931, 5019, 0x15370, kMinotaurI),
-    Option("MinotaurJ", "Minotaur Boss Hack [J]:", 931, 5051, 0x15374, kMinotaurJ),
-    Option("MinotaurK", "Minotaur Boss Hack [K]:", 931, 5083, 0x1537A, kMinotaurK),
-    Option("MinotaurL", "Minotaur Boss Hack [L]:", 931, 5115, 0x15380, kMinotaurL),
-    Option("MinotaurM", "Minotaur Boss Hack [M]:", 931, 5147, 0x15390, kMinotaurM),
-    Option("MinotaurN", "Minotaur Boss Hack [N]:", 931, 5179, 0x15394, kMinotaurN),
-    Option("MinotaurO", "Minotaur Boss Hack [O]:", 931, 5211, 0x15398, kMinotaurO),
-    Numbers("MinotaurP", "Minotaur Boss Projectile Fequency:", 931, 5243, 0x15389, Down(63)),
-    Numbers("MinotaurQ", "Minotaur Boss Pause Duration:", 931, 5275, 0x15369, Up(31)),
-    // Cat boss
-    Option("CatA", "Cat Boss Hack [A]:", 931, 5323, 0x153A8, kCatA),
-    Option("CatB", "Cat Boss Hack [B]:", 931, 5355, 0x153AA, kCatB),
-    Option("CatC", "Cat Boss Hack [C]:", 931, 5387, 0x153AF, kCatC),
-    Option("CatD", "Cat Boss Hack [D]:", 931, 5419, 0x153B1, kCatD),
-    Option("CatE", "Cat Boss Hack [E]:", 931, 5451, 0x153B9, kCatE),
-    Option("CatF", "Cat Boss Hack [F]:", 931, 5483, 0x153C3, kCatF),
-    Option("CatG", "Cat Boss Hack [G]:", 931, 5515, 0x153CC, kCatG),
-    Option("CatH", "Cat Boss Hack [H]:", 931, 5547, 0x153CF, kCatH),
-    Option("CatI", "Cat Boss Hack [I]:", 931, 5579, 0x153D3, kCatI),
-    Option("CatJ", "Cat Boss Hack [J]:", 931, 5611, 0x153DC, kCatJ),
-    Option("CatK", "Cat Boss Hack [K]:", 931, 5643, 0x153E2, kCatK),
-    // Punk boss
-    Option("PunkA", "Punk Boss Hack [A]:", 931, 5691, 0x153E9, kPunkA),
-    Option("PunkB", "Punk Boss Hack [B]:", 931, 5723, 0x153ED, kPunkB),
-    Option("PunkC", "Punk Boss Hack [C]:", 931, 5755, 0x153F1, kPunkC),
-    Option("PunkD", "Punk Boss Hack [D]:", 931, 5787, 0x153F3, kPunkD),
-    Option("PunkE", "Punk Boss Hack [E]:", 931, 5819, 0x153FB, kPunkE),
-    Option("PunkF", "Punk Boss Hack [F]:", 931, 5851, 0x153FD, kPunkF),
-    Option("PunkG", "Punk Boss Hack [G]:", 931, 5883, 0x153FF, kPunkG),
-    Option("PunkH", "Punk Boss Hack [H]:", 931, 5915, 0x15406, kPunkH),
-    Option("PunkI", "Punk Boss Hack [I]:", 931, 5947, 0x1540B, kPunkI),
-    Option("PunkJ", "Punk Boss Hack [J]:", 931, 5979, 0x1540C, kPunkJ),
-    Option("PunkK", "Punk Boss Hack [K]:", 931, 6011, 0x1540F, kPunkK),
-    Option("PunkL", "Punk Boss Hack [L]:", 931, 6043, 0x15415, kPunkL),
-    Numbers("PunkM", "Punk Boss Projectile Fequency:", 931, 6075, 0x15404, Down(31)),
-    // Slowpoke boss
-    Option("SlowpokeA", "Slowpoke Boss Hack [A]:", 931, 6123, 0x1542A, kSlowpokeA),
-    Option("SlowpokeB", "Slowpoke Boss Hack [B]:", 931, 6155, 0x1542F, kSlowpokeB),
-    Option("SlowpokeC", "Slowpoke Boss Hack [C]:", 931, 6187, 0x15430, kSlowpokeC),
-    Option("SlowpokeD", "Slowpoke Boss Hack [D]:", 931, 6219, 0x15432, kSlowpokeD),
-    Option("SlowpokeE", "Slowpoke Boss Hack [E]:", 931, 6251, 0x1544A, kSlowpokeE),
-    Option("SlowpokeF", "Slowpoke Boss Hack [F]:", 931, 6283, 0x15457, kSlowpokeF),
-    Option("SlowpokeG", "Slowpoke Boss Hack [G]:", 931, 6315, 0x1545B, kSlowpokeG),
-    Option("SlowpokeH", "Slowpoke Boss Hack [H]:", 931, 6347, 0x15460, kSlowpokeH),
-    Option("SlowpokeI", "Slowpoke Boss Hack [I]:", 931, 6379, 0x15463, kSlowpokeI),
-    Option("SlowpokeJ", "Slowpoke Boss Hack [J]:", 931, 6411, 0x15466, kSlowpokeJ),
-    Option("SlowpokeK", "Slowpoke Boss Hack [K]:", 931, 6443, 0x15468, kSlowpokeK),
-    Option("SlowpokeL", "Slowpoke Boss Hack [L]:", 931, 6475, 0x1546D, kSlowpokeL),
-    Option("SlowpokeM", "Slowpoke Boss Hack [M]:", 931, 6507, 0x15471, kSlowpokeM),
-    Option("SlowpokeN", "Slowpoke Boss Hack [N]:", 931, 6539, 0x15476, kSlowpokeN),
-    Option("SlowpokeO", "Slowpoke Boss Hack [O]:", 931, 6571, 0x15478, kSlowpokeO),
-    Option("SlowpokeP", "Slowpoke Boss Hack [P]:", 931, 6603, 0x1547A, kSlowpokeP),
-    Option("SlowpokeQ", "Slowpoke Boss Hack [Q]:", 931, 6635, 0x15480, kSlowpokeQ),
-    Numbers("SlowpokeR", "Slowpoke Boss Projectile Fequency:", 931, 6667, 0x1546F, Down(63)),
-    // Zombie boss, with the rising and falling sprites
-    Option("ZombieA", "Zombie Boss Hack [A]:", 931, 6715, 0x15489, kZombieA),
-    Numbers("ZombieB", "Zombie Boss Hack [B]:", 931, 6779, 0x154A7, Up(24)),
-    Option("ZombieC", "Zombie Boss Hack [C]:", 931, 6811, 0x154B7, kZombieC),
-    Option("ZombieD", "Zombie Boss Hack [D]:", 931, 6843, 0x154B9, kZombieD),
-    Option("ZombieE", "Zombie Boss Hack [E]:", 931, 6875, 0x154BF, kZombieE),
-    Option("ZombieF", "Zombie Boss Hack [F]:", 931, 6907, 0x154C7, kZombieF),
-    Option("ZombieG", "Zombie Boss Hack [G]:", 931, 6939, 0x154C9, kZombieG),
-    Option("ZombieH", "Zombie Boss Hack [H]:", 931, 6971, 0x154CD, kZombieH),
-    Option("ZombieI", "Zombie Boss Hack [I]:", 931, 7003, 0x154D5, kZombieI),
-    Option("ZombieJ", "Zombie Boss Hack [J]:", 931, 7035, 0x154D7, kZombieJ),
-    Option("ZombieK", "Zombie Boss Hack [K]:", 931, 7067, 0x154E1, kZombieK),
-    Option("ZombieL", "Zombie Boss Hack [L]:", 931, 7099, 0x154E5, kZombieL),
-    Option("ZombieM", "Zombie Boss Hack [M]:", 931, 7131, 0x1550F, kZombieM),
-    Option("ZombieN", "Zombie Boss Hack [N]:", 931, 7163, 0x15514, kZombieN),
-    Option("ZombieO", "Zombie Boss Hack [O]:", 931, 7195, 0x1551A, kZombieO),
-    Option("ZombieP", "Zombie Boss Hack [P]:", 931, 7227, 0x1551C, kZombieP),
-    Option("ZombieQ", "Zombie Boss Hack [Q]:", 931, 7259, 0x1551E, kZombieQ),
-    Option("ZombieR", "Zombie Boss Hack [R]:", 931, 7291, 0x15524, kZombieR),
-    Option("ZombieS", "Zombie Boss Hack [S]:", 931, 7323, 0x15526, kZombieS),
-    Option("ZombieT", "Zombie Boss Hack [T]:", 931, 7355, 0x1552A, kZombieT),
-    Option("ZombieU", "Zombie Boss Hack [U]:", 931, 7387, 0x1553B, kZombieU),
-    Numbers("ZRising1", "Zombie Rising Sprite #1:", 931, 7419, 0x15540, Up(15)),
-    Numbers("ZRising2", "Zombie Rising Sprite #2:", 931, 7451, 0x15541, Up(16)),
-    Numbers("ZRising3", "Zombie Rising Sprite #3:", 931, 7483, 0x15542, Up(17)),
-    Numbers("ZRising4", "Zombie Rising Sprite #4:", 931, 7515, 0x15543, Up(18)),
-    Numbers("ZFalling1", "Zombie Falling Sprite #1:", 931, 7547, 0x15544, Up(23)),
-    Numbers("ZFalling2", "Zombie Falling Sprite #2:", 931, 7579, 0x15545, Up(24)),
-    Numbers("ZFalling3", "Zombie Falling Sprite #3:", 931, 7611, 0x15546, Up(25)),
-    // Javelin man
-    Option("JavelinA", "Javelin Boss Hack [A]:", 931, 7675, 0x15558, kJavelinA),
-    Option("JavelinB", "Javelin Boss Hack [B]:", 931, 7707, 0x1555A, kJavelinB),
-    Option("JavelinC", "Javelin Boss Hack [C]:", 931, 7739, 0x1555F, kJavelinC),
-    Option("JavelinD", "Javelin Boss Hack [D]:", 931, 7771, 0x15561, kJavelinD),
-    Option("JavelinE", "Javelin Boss Hack [E]:", 931, 7803, 0x15569, kJavelinE),
-    Option("JavelinF", "Javelin Boss Hack [F]:", 931, 7835, 0x1556B, kJavelinF),
-    Option("JavelinG", "Javelin Boss Hack [G]:", 931, 7867, 0x1557D, kJavelinG),
-    Option("JavelinH", "Javelin Boss Hack [H]:", 931, 7899, 0x15584, kJavelinH),
-    Option("JavelinI", "Javelin Boss Hack [I]:", 931, 7931, 0x15586, kJavelinI),
-    Option("JavelinJ", "Javelin Boss Hack [J]:", 931, 7963, 0x15588, kJavelinJ),
-    Option("JavelinK", "Javelin Boss Hack [K]:", 931, 7995, 0x1558C, kJavelinK),
-    Numbers("JavelinL", "Javelin Boss Projectile Fequency:", 931, 8027, 0x1557B, Down(31)),
-    // Chameleon man, with the places of its faces
-    Option("ChameleonA", "Chameleon Boss Hack [A]:", 931, 8347, 0x1559C, kChameleonA),
-    Option("ChameleonB", "Chameleon Boss Hack [B]:", 931, 8379, 0x155A0, kChameleonB),
-    Numbers("CBoss1X", "Chameleon Boss X Coordinate (in pixels):", 931, 8083, 0x155B8, Up()),
-    Numbers("CBoss2X", "Chameleon Decoy 1 X Coordinate (in pixels):", 931, 8147, 0x155B9, Up()),
-    Numbers("CBoss3X", "Chameleon Decoy 2 X Coordinate (in pixels):", 931, 8211, 0x155BA, Up()),
-    Numbers("CBoss4X", "Chameleon Decoy 3 X Coordinate (in pixels):", 931, 8275, 0x155BB, Up()),
-    Numbers("CBoss1Y", "Chameleon Boss Y Coordinate (in pixels):", 931, 8115, 0x155B4, Up()),
-    Numbers("CBoss2Y", "Chameleon Decoy 1 Y Coordinate (in pixels):", 931, 8179, 0x155B5, Up()),
-    Numbers("CBoss3Y", "Chameleon Decoy 2 Y Coordinate (in pixels):", 931, 8243, 0x155B6, Up()),
-    Numbers("CBoss4Y", "Chameleon Decoy 3 Y Coordinate (in pixels):", 931, 8307, 0x155B7, Up()),
-    Option("ChameleonC", "Chameleon Boss Hack [C]:", 931, 8411, 0x155C2, kChameleonC),
-    Option("ChameleonD", "Chameleon Boss Hack [D]:", 931, 8443, 0x155CC, kChameleonD),
-    Option("ChameleonE", "Chameleon Boss Hack [E]:", 931, 8475, 0x155D0, kChameleonE),
-    Option("ChameleonF", "Chameleon Boss Hack [F]:", 931, 8507, 0x155D2, kChameleonF),
-    Option("ChameleonG", "Chameleon Boss Hack [G]:", 931, 8539, 0x155D6, kChameleonG),
-    Option("ChameleonH", "Chameleon Boss Hack [H]:", 931, 8571, 0x155DA, kChameleonH),
-    Option("ChameleonI", "Chameleon Boss Hack [I]:", 931, 8603, 0x155EE, kChameleonI),
-    Option("ChameleonJ", "Chameleon Boss Hack [J]:", 931, 8635, 0x155F0, kChameleonJ),
-    Option("ChameleonK", "Chameleon Boss Hack [K]:", 931, 8667, 0x155F2, kChameleonK),
-    Option("ChameleonL", "Chameleon Boss Hack [L]:", 931, 8699, 0x155F4, kChameleonL),
-    Numbers("ChameleonM", "Chameleon Boss Speed:", 931, 8731, 0x155DE, Up(64)),
-    Numbers("ChameleonN", "Chameleon Boss Activity Period Adjust:", 931, 8763, 0x155F6, Up(31)),
-    Option("ChameleonO", "Chameleon Boss Hack [O]:", 931, 8795, 0x15605, kChameleonO),
-    Option("ChameleonP", "Chameleon Boss Hack [P]:", 931, 8827, 0x15607, kChameleonP),
-    Option("ChameleonQ", "Chameleon Boss Hack [Q]:", 931, 8859, 0x1560A, kChameleonQ),
-    Option("ChameleonR", "Chameleon Boss Hack [R]:", 931, 8891, 0x1561D, kChameleonR),
-    Option("ChameleonS", "Chameleon Boss Hack [S]:", 931, 8923, 0x15621, kChameleonS),
-    Option("ChameleonT", "Chameleon Boss Hack [T]:", 931, 8955, 0x15628, kChameleonT),
-    Option("ChameleonU", "Chameleon Boss Hack [U]:", 931, 8987, 0x15630, kChameleonU),
-    Option("ChameleonV", "Chameleon Boss Hack [V]:", 931, 9019, 0x15632, kChameleonV),
-    // Royce
-    Option("RoyceA", "Royce Boss Hack [A]:", 931, 9067, 0x1563F, kRoyceA),
-    Option("RoyceB", "Royce Boss Hack [B]:", 931, 9099, 0x15640, kRoyceB),
-    Option("RoyceC", "Royce Boss Hack [C]:", 931, 9131, 0x15643, kRoyceC),
-    Option("RoyceD", "Royce Boss Hack [D]:", 931, 9163, 0x15645, kRoyceD),
-    Option("RoyceE", "Royce Boss Hack [E]:", 931, 9195, 0x1564D, kRoyceE),
-    Option("RoyceF", "Royce Boss Hack [F]:", 931, 9227, 0x15652, kRoyceF),
-    Option("RoyceG", "Royce Boss Hack [G]:", 931, 9259, 0x15654, kRoyceG),
-    Option("RoyceH", "Royce Boss Hack [H]:", 931, 9291, 0x15656, kRoyceH),
-    Option("RoyceI", "Royce Boss Hack [I]:", 931, 9323, 0x15658, kRoyceI),
-    Option("RoyceJ", "Royce Boss Hack [J]:", 931, 9355, 0x1565C, kRoyceJ),
-    Option("RoyceK", "Royce Boss Hack [K]:", 931, 9387, 0x1565E, kRoyceK),
-    Option("RoyceL", "Royce Boss Hack [L]:", 931, 9419, 0x15674, kRoyceL),
-    Option("RoyceM", "Royce Boss Hack [M]:", 931, 9451, 0x15678, kRoyceM),
-    Option("RoyceN", "Royce Boss Hack [N]:", 931, 9483, 0x15679, kRoyceN),
-    Option("RoyceO", "Royce Boss Hack [O]:", 931, 9515, 0x1567A, kRoyceO),
-    Option("RoyceP", "Royce Boss Hack [P]:", 931, 9547, 0x1567E, kRoyceP),
-    Option("RoyceQ", "Royce Boss Hack [Q]:", 931, 9579, 0x15680, kRoyceQ),
-    Option("RoyceR", "Royce Boss Hack [R]:", 931, 9611, 0x15686, kRoyceR),
-    Option("RoyceS", "Royce Boss Hack [S]:", 931, 9643, 0x1568B, kRoyceS),
-    Option("RoyceT", "Royce Boss Hack [T]:", 931, 9675, 0x1568D, kRoyceT),
-    Option("RoyceU", "Royce Boss Hack [U]:", 931, 9707, 0x1568F, kRoyceU),
-    Option("RoyceV", "Royce Boss Hack [V]:", 931, 9739, 0x15692, kRoyceV),
-    Option("RoyceW", "Royce Boss Hack [W]:", 931, 9771, 0x1569D, kRoyceW),
-    Option("RoyceX", "Royce Boss Hack [X]:", 931, 9803, 0x1569F, kRoyceX),
-    Option("RoyceY", "Royce Boss Hack [Y]:", 931, 9835, 0x156B0, kRoyceY),
-    Option("RoyceZ", "Royce Boss Hack [Z]:", 931, 9867, 0x156B2, kRoyceZ),
-    // Reaper
-    Option("ReaperA", "Reaper Boss Hack [A]:", 931, 9915, 0x156B4, kReaperA),
-    Option("ReaperB", "Reaper Boss Hack [B]:", 931, 9947, 0x156B8, kReaperB),
-    Option("ReaperC", "Reaper Boss Hack [C]:", 931, 9979, 0x156B9, kReaperC),
-    Option("ReaperD", "Reaper Boss Hack [D]:", 931, 10011, 0x156C0, kReaperD),
-    Option("ReaperE", "Reaper Boss Hack [E]:", 931, 10043, 0x156C2, kReaperE),
-    Option("ReaperF", "Reaper Boss Hack [F]:", 931, 10075, 0x156C6, kReaperF),
-    // Spider II boss
-    Option("SpiderIIA", "Spider II Boss Hack [A]:", 931, 10131, 0x156CC, kSpiderIIA),
-    Option("SpiderIIB", "Spider II Boss Hack [B]:", 931, 10163, 0x156CE, kSpiderIIB),
-    Option("SpiderIIC", "Spider II Boss Hack [C]:", 931, 10195, 0x156DA, kSpiderIIC),
-    Option("SpiderIID", "Spider II Boss Hack [D]:", 931, 10227, 0x156DC, kSpiderIID),
-    Option("SpiderIIE", "Spider II Boss Hack [E]:", 931, 10259, 0x156DE, kSpiderIIE),
-    Option("SpiderIIF", "Spider II Boss Hack [F]:", 931, 10291, 0x156DF, kSpiderIIF),
-    Option("SpiderIIG", "Spider II Boss Hack [G]:", 931, 10323, 0x156E6, kSpiderIIG),
-    Option("SpiderIIH", "Spider II Boss Hack [H]:", 931, 10355, 0x156E8, kSpiderIIH),
-    Option("SpiderIII", "Spider II Boss Hack [I]:", 931, 10387, 0x156EC, kSpiderIII),
-    Option("SpiderIIJ", "Spider II Boss Hack [J]:", 931, 10419, 0x156EE, kSpiderIIJ),
-    Option("SpiderIIK", "Spider II Boss Hack [K]:", 931, 10451, 0x156F0, kSpiderIIK),
-    Option("SpiderIIL", "Spider II Boss Hack [L]:", 931, 10483, 0x156F2, kSpiderIIL),
-    Option("SpiderIIM", "Spider II Boss Hack [M]:", 931, 10515, 0x156FA, kSpiderIIM),
-    Option("SpiderIIN", "Spider II Boss Hack [N]:", 931, 10547, 0x1570C, kSpiderIIN),
-    Option("SpiderIIO", "Spider II Boss Hack [O]:", 931, 10579, 0x15716, kSpiderIIO),
-    Option("SpiderIIP", "Spider II Boss Hack [P]:", 931, 10611, 0x1571A, kSpiderIIP),
-    Option("SpiderIIQ", "Spider II Boss Hack [Q]:", 931, 10643, 0x1571F, kSpiderIIQ),
-    Option("SpiderIIR", "Spider II Boss Hack [R]:", 931, 10675, 0x15723, kSpiderIIR),
-    Option("SpiderIIS", "Spider II Boss Hack [S]:", 931, 10707, 0x15725, kSpiderIIS),
-    Numbers("SpiderIIT", "Spider II Boss Projectile Fequency:", 931, 10739, 0x15718, Down(31)),
-    // Dragon boss
-    Option("DragonA", "Dragon Boss Hack [A]:", 931, 10795, 0x1574A, kDragonA),
-    Option("DragonB", "Dragon Boss Hack [B]:", 931, 10827, 0x1574C, kDragonB),
-    Option("DragonC", "Dragon Boss Hack [C]:", 931, 10859, 0x15750, kDragonC),
-    Option("DragonD", "Dragon Boss Hack [D]:", 931, 10891, 0x15752, kDragonD),
-    Option("DragonE", "Dragon Boss Hack [E]:", 931, 10923, 0x15756, kDragonE),
-    Option("DragonF", "Dragon Boss Hack [F]:", 931, 10955, 0x15758, kDragonF),
-    Option("DragonG", "Dragon Boss Hack [G]:", 931, 10987, 0x15760, kDragonG),
-    Numbers("DragonH", "Dragon Boss Body Segment Sprite #:", 931, 11019, 0x15771, Up(20)),
-    Option("DragonI", "Dragon Boss Hack [I]:", 931, 11051, 0x15773, kDragonI),
-    Option("DragonJ", "Dragon Boss Hack [J]:", 931, 11083, 0x15776, kDragonJ),
-    Option("DragonK", "Dragon Boss Hack [K]:", 931, 11115, 0x1577F, kDragonK),
-    Option("DragonL", "Dragon Boss Hack [L]:", 931, 11147, 0x1578A, kDragonL),
-    Option("DragonM", "Dragon Boss Hack [M]:", 931, 11179, 0x1579A, kDragonM),
-    Option("DragonN", "Dragon Boss Hack [N]:", 931, 11211, 0x157A0, kDragonN),
-    Option("DragonO", "Dragon Boss Hack [O]:", 931, 11243, 0x157A2, kDragonO),
-    Option("DragonP", "Dragon Boss Hack [P]:", 931, 11275, 0x157A4, kDragonP),
-    Option("DragonQ", "Dragon Boss Hack [Q]:", 931, 11307, 0x157A6, kDragonQ),
-    Option("DragonR", "Dragon Boss Hack [R]:", 931, 11339, 0x157B1, kDragonR),
-    Option("DragonS", "Dragon Boss Hack [S]:", 931, 11371, 0x157B5, kDragonS),
-    Option("DragonT", "Dragon Boss Hack [T]:", 931, 11403, 0x157C1, kDragonT),
-    Option("DragonU", "Dragon Boss Hack [U]:", 931, 11435, 0x157C5, kDragonU),
-    Option("DragonV", "Dragon Boss Hack [V]:", 931, 11467, 0x157C9, kDragonV),
-    Option("DragonW", "Dragon Boss Hack [W]:", 931, 11499, 0x157D7, kDragonW),
-    Option("DragonX", "Dragon Boss Hack [X]:", 931, 11531, 0x157E0, kDragonX),
-    Option("DragonY", "Dragon Boss Hack [Y]:", 931, 11563, 0x157E2, kDragonY),
-    Option("DragonZ", "Dragon Boss Hack [Z]:", 931, 11595, 0x157E4, kDragonZ),
-    Option("DragonAA", "Dragon Boss Hack [AA]:", 931, 11627, 0x157EA, kDragonAA),
-    Option("DragonAB", "Dragon Boss Hack [AB]:", 931, 11659, 0x157EC, kDragonAB),
-    Option("DragonAC", "Dragon Boss Hack [AC]:", 931, 11691, 0x157F2, kDragonAC),
-    Option("DragonAD", "Dragon Boss Hack [AD]:", 931, 11723, 0x157F4, kDragonAD),
-    Option("DragonAE", "Dragon Boss Hack [AE]:", 931, 11755, 0x157F8, kDragonAE),
-    Option("DragonAF", "Dragon Boss Hack [AF]:", 931, 11787, 0x15800, kDragonAF),
-    Option("DragonAG", "Dragon Boss Hack [AG]:", 931, 11819, 0x15806, kDragonAG),
-    Option("DragonAH", "Dragon Boss Hack [AH]:", 931, 11851, 0x1580E, kDragonAH),
-    Option("DragonAI", "Dragon Boss Hack [AI]:", 931, 11883, 0x15818, kDragonAI),
-    Option("DragonAJ", "Dragon Boss Hack [AJ]:", 931, 11915, 0x15836, kDragonAJ),
-    Option("DragonAK", "Dragon Boss Hack [AK]:", 931, 11947, 0x15838, kDragonAK),
-    Option("DragonAL", "Dragon Boss Hack [AL]:", 931, 11979, 0x1583C, kDragonAL),
-    Option("DragonAM", "Dragon Boss Hack [AM]:", 931, 12011, 0x1583E, kDragonAM),
-    Option("DragonAN", "Dragon Boss Hack [AN]:", 931, 12043, 0x15841, kDragonAN),
-    Option("DragonAO", "Dragon Boss Hack [AO]:", 931, 12075, 0x15845, kDragonAO),
-    Option("DragonAP", "Dragon Boss Hack [AP]:", 931, 12107, 0x15847, kDragonAP),
-    Option("DragonAQ", "Dragon Boss Hack [AQ]:", 931, 12139, 0x15853, kDragonAQ),
-    Option("DragonAR", "Dragon Boss Hack [AR]:", 931, 12171, 0x15857, kDragonAR),
-    Option("DragonAS", "Dragon Boss Hack [AS]:", 931, 12203, 0x15862, kDragonAS),
-    Option("DragonAT", "Dragon Boss Hack [AT]:", 931, 12235, 0x1586A, kDragonAT),
-    Option("DragonAU", "Dragon Boss Hack [AU]:", 931, 12267, 0x15877, kDragonAU),
-    Option("DragonAV", "Dragon Boss Hack [AV]:", 931, 12299, 0x1587D, kDragonAV),
-    // Pharaoh boss
-    Option("PharoahA", "Pharaoh Boss Hack [A]:", 931, 12347, 0x15897, kPharoahA),
-    Option("PharoahB", "Pharaoh Boss Hack [B]:", 931, 12379, 0x1589D, kPharoahB),
-    Option("PharoahC", "Pharaoh Boss Hack [C]:", 931, 12411, 0x158A0, kPharoahC),
-    Option("PharoahD", "Pharaoh Boss Hack [D]:", 931, 12443, 0x158A2, kPharoahD),
-    Option("PharoahE", "Pharaoh Boss Hack [E]:", 931, 12475, 0x158AA, kPharoahE),
-    Option("PharoahF", "Pharaoh Boss Hack [F]:", 931, 12507, 0x158AC, kPharoahF),
-    Option("PharoahG", "Pharaoh Boss Hack [G]:", 931, 12539, 0x158B6, kPharoahG),
-    Option("PharoahH", "Pharaoh Boss Hack [H]:", 931, 12571, 0x158BA, kPharoahH),
-    Option("PharoahI", "Pharaoh Boss Hack [I]:", 931, 12603, 0x158C0, kPharoahI),
-    Option("PharoahJ", "Pharaoh Boss Hack [J]:", 931, 12635, 0x158C2, kPharoahJ),
-    Option("PharoahK", "Pharaoh Boss Hack [K]:", 931, 12667, 0x158C6, kPharoahK),
-    Option("PharoahL", "Pharaoh Boss Hack [L]:", 931, 12699, 0x158C8, kPharoahL),
-    Option("PharoahM", "Pharaoh Boss Hack [M]:", 931, 12731, 0x158CC, kPharoahM),
-    Option("PharoahN", "Pharaoh Boss Hack [N]:", 931, 12763, 0x158CE, kPharoahN),
-    Option("PharoahO", "Pharaoh Boss Hack [O]:", 931, 12795, 0x158D4, kPharoahO),
-    Option("PharoahP", "Pharaoh Boss Hack [P]:", 931, 12827, 0x158D6, kPharoahP),
-    // Meditating boss
-    Option("MeditatingA", "Meditating Boss Hack [A]:", 931, 12875, 0x158DB, kMeditatingA),
-    Option("MeditatingB", "Meditating Boss Hack [B]:", 931, 12907, 0x158E5, kMeditatingB),
-    Option("MeditatingC", "Meditating Boss Hack [C]:", 931, 12939, 0x158F0, kMeditatingC),
-    Option("MeditatingD", "Meditating Boss Hack [D]:", 931, 12971, 0x158F2, kMeditatingD),
-    Option("MeditatingE", "Meditating Boss Hack [E]:", 931, 13003, 0x158F6, kMeditatingE),
-    Option("MeditatingF", "Meditating Boss Hack [F]:", 931, 13035, 0x158F8, kMeditatingF),
-    Option("MeditatingG", "Meditating Boss Hack [G]:", 931, 13067, 0x158FE, kMeditatingG),
-    Option("MeditatingH", "Meditating Boss Hack [H]:", 931, 13099, 0x15901, kMeditatingH),
-    Option("MeditatingI", "Meditating Boss Hack [I]:", 931, 13131, 0x15903, kMeditatingI),
-    Numbers("MeditatingJ", "Meditating Boss Projectile Fequency:", 931, 13163, 0x158DC, Down(15)),
-    // Final boss
-    Option("FinalA", "Final Boss Hack [A]:", 931, 13211, 0x15908, kFinalA),
-    Option("FinalB", "Final Boss Hack [B]:", 931, 13243, 0x1590C, kFinalB),
-    Option("FinalC", "Final Boss Hack [C]:", 931, 13275, 0x15916, kFinalC),
-    Option("FinalD", "Final Boss Hack [D]:", 931, 13307, 0x15919, kFinalD),
-    Option("FinalE", "Final Boss Hack [E]:", 931, 13339, 0x1591E, kFinalE),
-    Option("FinalF", "Final Boss Hack [F]:", 931, 13371, 0x15924, kFinalF),
-    Option("FinalG", "Final Boss Hack [G]:", 931, 13403, 0x15929, kFinalG),
-    Option("FinalH", "Final Boss Hack [H]:", 931, 13435, 0x1592A, kFinalH),
-    Option("FinalI", "Final Boss Hack [I]:", 931, 13467, 0x15933, kFinalI),
-    Option("FinalJ", "Final Boss Hack [J]:", 931, 13499, 0x15944, kFinalJ),
-    Option("FinalK", "Final Boss Hack [K]:", 931, 13531, 0x1594C, kFinalK),
-    Option("FinalL", "Final Boss Hack [L]:", 931, 13563, 0x15957, kFinalL),
-    Option("FinalM", "Final Boss Hack [M]:", 931, 13595, 0x1595A, kFinalM),
-    Option("FinalN", "Final Boss Hack [N]:", 931, 13627, 0x1595D, kFinalN),
-    Option("FinalO", "Final Boss Hack [O]:", 931, 13659, 0x1595F, kFinalO),
-    Numbers("FinalP", "Final Boss Projectile Fequency:", 931, 13691, 0x1594D, Down(15)),
-    // Dangling legs and puke mouth
-    Option("LegsA", "Dangling Legs/Puke Mouth Hack [A]:", 184, 2355, 0x1617A, kLegsA),
-    Option("LegsB", "Dangling Legs/Puke Mouth Hack [B]:", 184, 2387, 0x16196, kLegsB),
-    Option("LegsC", "Dangling Legs Hack [C]:", 184, 2419, 0x16198, kLegsC),
-    Option("LegsD", "Dangling Legs Hack [D]:", 184, 2451, 0x1619A, kLegsD),
-    // Human-headed dog, and the floating bat ghost's jump table
-    Option("DogA", "Human-Headed Dog Hack [A]:", 184, 2507, 0x160C2, kDogA),
-    Option("DogB", "Human-Headed Dog Hack [B]:", 184, 2539, 0x160C4, kDogB),
-    Option("DogC", "Human-Headed Dog Hack [C]:", 184, 2571, 0x160CA, kDogC),
-    Option("DogD", "Human-Headed Dog Hack [D]:", 184, 2603, 0x160CD, kDogD),
-    Steps("FBGJumpTime", "Movement Time:", 144, 3567, 0x160FF, 57),
-    Numbers("FBGJumpYAdjust", "Floating Bat Ghost Y Adjust:", 144, 3589, 0x160FF, Up()),
-    // Umbrella
-    Option("UmbrellaA", "Umbrella Hack [A]:", 144, 3653, 0x161A0, kUmbrellaA),
-    Option("UmbrellaB", "Umbrella Hack [B]:", 144, 3685, 0x161A2, kUmbrellaB),
-    Option("UmbrellaC", "Umbrella Hack [C]:", 144, 3717, 0x161A6, kUmbrellaC),
-    Option("UmbrellaD", "Umbrella Hack [D]:", 144, 3749, 0x161A8, kUmbrellaD),
-    Option("UmbrellaE", "Umbrella Hack [E]:", 144, 3781, 0x161AC, kUmbrellaE),
-    Option("UmbrellaF", "Umbrella Hack [F]:", 144, 3813, 0x161AE, kUmbrellaF),
-    Option("UmbrellaG", "Umbrella Hack [G]:", 144, 3845, 0x161C5, kUmbrellaG),
-    Option("UmbrellaH", "Umbrella Hack [H]:", 144, 3877, 0x161CC, kUmbrellaH),
-    Option("UmbrellaI", "Umbrella Hack [I]:", 144, 3909, 0x161D0, kUmbrellaI),
-    Option("UmbrellaJ", "Umbrella Hack [J]:", 144, 3941, 0x161D2, kUmbrellaJ),
-    Option("UmbrellaK", "Umbrella Hack [K]:", 144, 3973, 0x161D4, kUmbrellaK),
-    Option("UmbrellaL", "Umbrella Hack [L]:", 144, 4005, 0x161DC, kUmbrellaL),
-    Option("UmbrellaM", "Umbrella Hack [M]:", 144, 4037, 0x161DE, kUmbrellaM),
-    Option("UmbrellaN", "Umbrella Hack [N]:", 144, 4069, 0x161E2, kUmbrellaN),
-    Option("UmbrellaO", "Umbrella Hack [O]:", 144, 4101, 0x161E6, kUmbrellaO),
-    Option("UmbrellaP", "Umbrella Hack [P]:", 144, 4133, 0x161EA, kUmbrellaP),
-    Option("UmbrellaQ", "Umbrella Hack [Q]:", 144, 4165, 0x161F0, kUmbrellaQ),
-    Option("UmbrellaR", "Umbrella Hack [R]:", 144, 4197, 0x161F2, kUmbrellaR),
-    Option("UmbrellaS", "Umbrella Hack [S]:", 144, 4229, 0x161F8, kUmbrellaS),
-    Option("UmbrellaT", "Umbrella Hack [T]:", 144, 4261, 0x161FC, kUmbrellaT),
-    Option("UmbrellaU", "Umbrella Hack [U]:", 144, 4293, 0x161FE, kUmbrellaU),
-    Option("UmbrellaV", "Umbrella Hack [V]:", 144, 4325, 0x16212, kUmbrellaV),
-    Option("UmbrellaW", "Umbrella Hack [W]:", 144, 4357, 0x16216, kUmbrellaW),
-    Option("UmbrellaX", "Umbrella Hack [X]:", 144, 4389, 0x1621D, kUmbrellaX),
-    Option("UmbrellaY", "Umbrella Hack [Y]:", 144, 4421, 0x16222, kUmbrellaY),
-    Numbers("UmbrellaZ", "Umbrella Teleport Offset:", 144, 4525, 0x161EC, Up()),
-    // Dead fish and its jump table
-    Option("DeadFishA", "Dead Fish Hack [A]:", 120, 8136, 0x162B6, kDeadFishA),
-    Option("DeadFishB", "Dead Fish Hack [B]:", 120, 8168, 0x162B8, kDeadFishB),
-    Option("DeadFishC", "Dead Fish Hack [C]:", 120, 8200, 0x162C4, kDeadFishC),
-    Option("DeadFishD", "Dead Fish Hack [D]:", 120, 8232, 0x162CC, kDeadFishD),
-    Option("DeadFishE", "Dead Fish Hack [E]:", 120, 8264, 0x162CE, kDeadFishE),
-    Option("DeadFishF", "Dead Fish Hack [F]:", 120, 8296, 0x162E0, kDeadFishF),
-    Option("DeadFishG", "Dead Fish Hack [G]:", 120, 8328, 0x162E6, kDeadFishG),
-    Option("DeadFishH", "Dead Fish Hack [H]:", 120, 8360, 0x162E8, kDeadFishH),
-    Option("DeadFishJ", "Dead Fish Hack [I]:", 120, 8392, 0x162F2, kDeadFishJ),
-    Option("DeadFishK", "Dead Fish Hack [J]:", 120, 8424, 0x162FA, kDeadFishK),
-    Option("DeadFishL", "Dead Fish Hack [K]:", 120, 8456, 0x1631A, kDeadFishL),
-    Option("DeadFishM", "Dead Fish Hack [L]:", 120, 8488, 0x16320, kDeadFishM),
-    Option("DeadFishN", "Dead Fish Hack [M]:", 120, 8520, 0x16322, kDeadFishN),
-    Option("DeadFishO", "Dead Fish Hack [N]:", 120, 8552, 0x16324, kDeadFishO),
-    Option("DeadFishP", "Dead Fish Hack [O]:", 120, 8584, 0x16330, kDeadFishP),
-    Numbers("DeadFishQ", "Dead Fish Sprite Number:", 120, 8616, 0x16300, Up()),
-    Steps("DeadFishR", "Movement Time:", 120, 8712, 0x16350, 58),
-    Numbers("DeadFishS", "Dead Fish Y Adjust:", 120, 8736, 0x16350, Up()),
-    // Tables and chairs
-    Option("TableA", "Table/Chair Hack [A]:", 128, 11009, 0x1622F, kTableA),
-    Option("TableB", "Table/Chair Hack [B]:", 128, 11041, 0x16231, kTableB),
-    Option("TableC", "Table/Chair Hack [C]:", 128, 11073, 0x16233, kTableC),
-    Option("TableD", "Table/Chair Hack [D]:", 128, 11105, 0x16237, kTableD),
-    Option("TableE", "Table/Chair Hack [E]:", 128, 11137, 0x16239, kTableE),
-    Option("TableF", "Table/Chair Hack [F]:", 128, 11169, 0x1623B, kTableF),
-    Option("TableG", "Table/Chair Hack [G]:", 128, 11201, 0x1623F, kTableG),
-    Option("TableH", "Table/Chair Hack [H]:", 128, 11233, 0x16243, kTableH),
-    Option("TableI", "Table/Chair Hack [I]:", 128, 11265, 0x16245, kTableI),
-    Option("TableJ", "Table/Chair Hack [J]:", 128, 11297, 0x1624D, kTableJ),
-    Option("TableK", "Table/Chair Hack [K]:", 128, 11329, 0x16253, kTableK),
-    Option("TableL", "Table/Chair Hack [L]:", 128, 11361, 0x16255, kTableL),
-    Option("TableM", "Table/Chair Hack [M]:", 128, 11393, 0x16259, kTableM),
-    Option("TableN", "Table/Chair Hack [N]:", 128, 11425, 0x1625F, kTableN),
-    Option("TableO", "Table/Chair Hack [O]:", 128, 11457, 0x1626B, kTableO),
-    Option("TableP", "Table/Chair Hack [P]:", 128, 11489, 0x1626F, kTableP),
-    Option("TableQ", "Table/Chair Hack [Q]:", 128, 11521, 0x16271, kTableQ),
-    Option("TableR", "Table/Chair Hack [R]:", 128, 11553, 0x16275, kTableR),
-    Option("TableS", "Table/Chair Hack [S]:", 128, 11585, 0x16277, kTableS),
-    Option("TableT", "Table/Chair Hack [T]:", 128, 11617, 0x16279, kTableT),
-    Option("TableU", "Table/Chair Hack [U]:", 128, 11649, 0x1627E, kTableU),
-    Option("TableV", "Table/Chair Hack [V]:", 128, 11681, 0x16280, kTableV),
-    Option("TableW", "Table/Chair Hack [W]:", 128, 11713, 0x16282, kTableW),
-    Option("TableX", "Table/Chair Hack [X]:", 128, 11745, 0x16286, kTableX),
-    Option("TableY", "Table/Chair Hack [Y]:", 128, 11777, 0x16288, kTableY),
-    Option("TableZ", "Table/Chair Hack [Z]:", 128, 11809, 0x16290, kTableZ),
-    Option("TableAA", "Table/Chair Hack [AA]:", 128, 11841, 0x1629A, kTableAA),
-    Option("TableAB", "Table/Chair Hack [AB]:", 128, 11873, 0x1629E, kTableAB),
-    Option("TableAC", "Table/Chair Hack [AC]:", 128, 11905, 0x162A8, kTableAC),
-    Option("TableAD", "Table/Chair Hack [AD]:", 128, 11937, 0x162AA, kTableAD),
-    Option("TableAE", "Table/Chair Hack [AE]:", 128, 11969, 0x162AE, kTableAE),
-    // Stalags
-    Option("StalagA", "Stalag Hack [A]:", 144, 4581, 0x1644F, kStalagA),
-    Option("StalagB", "Stalag Hack [B]:", 144, 4613, 0x16453, kStalagB),
-    Option("StalagC", "Stalag Hack [C]:", 144, 4645, 0x1645D, kStalagC),
-    Option("StalagD", "Stalag Hack [D]:", 144, 4677, 0x16469, kStalagD),
-    Option("StalagE", "Stalag Hack [E]:", 144, 4709, 0x16487, kStalagE),
-    Option("StalagF", "Stalag Hack [F]:", 144, 4741, 0x1648B, kStalagF),
-    Option("StalagG", "Stalag Hack [G]:", 144, 4773, 0x1648D, kStalagG),
-    Option("StalagH", "Stalag Hack [H]:", 144, 4805, 0x16499, kStalagH),
-    Option("StalagI", "Stalag Hack [I]:", 144, 4837, 0x1649B, kStalagI),
-    Option("StalagJ", "Stalag Hack [J]:", 144, 4869, 0x1649D, kStalagJ),
-    Option("StalagK", "Stalag Hack [K]:", 144, 4901, 0x164A3, kStalagK),
-    Option("StalagL", "Stalag Hack [L]:", 144, 4933, 0x164AD, kStalagL),
-    // Dynamite
-    Option("DynamiteA", "Dynamite Hack [A]:", 120, 15255, 0x164DE, kDynamiteA),
-    Option("DynamiteB", "Dynamite Hack [B]:", 120, 15287, 0x164E0, kDynamiteB),
-    Option("DynamiteC", "Dynamite Hack [C]:", 120, 15319, 0x164E4, kDynamiteC),
-    Option("DynamiteD", "Dynamite Hack [D]:", 120, 15351, 0x164EA, kDynamiteD),
-    Option("DynamiteE", "Dynamite Hack [E]:", 120, 15383, 0x164F0, kDynamiteE),
-    Option("DynamiteF", "Dynamite Hack [F]:", 120, 15415, 0x164FE, kDynamiteF),
-    Option("DynamiteG", "Dynamite Hack [G]:", 120, 15447, 0x16510, kDynamiteG),
-    Option("DynamiteH", "Dynamite Hack [H]:", 120, 15479, 0x16512, kDynamiteH),
-    Option("DynamiteI", "Dynamite Hack [I]:", 120, 15511, 0x16518, kDynamiteI),
-    Option("DynamiteJ", "Dynamite Hack [J]:", 120, 15543, 0x1651C, kDynamiteJ),
-    Option("DynamiteK", "Dynamite Hack [K]:", 120, 15575, 0x16522, kDynamiteK),
-    Option("DynamiteL", "Dynamite Hack [L]:", 120, 15607, 0x16524, kDynamiteL),
-    Option("DynamiteM", "Dynamite Hack [M]:", 120, 15639, 0x1653A, kDynamiteM),
-    Option("DynamiteN", "Dynamite Hack [N]:", 120, 15671, 0x1653C, kDynamiteN),
-    Option("DynamiteO", "Dynamite Hack [O]:", 120, 15703, 0x1653E, kDynamiteO),
-    Option("DynamiteP", "Dynamite Hack [P]:", 120, 15735, 0x16540, kDynamiteP),
-    Option("DynamiteQ", "Dynamite Hack [Q]:", 120, 15767, 0x16544, kDynamiteQ),
-    Option("DynamiteR", "Dynamite Hack [R]:", 120, 15799, 0x16548, kDynamiteR),
-    Option("DynamiteS", "Dynamite Hack [S]:", 120, 15831, 0x1654E, kDynamiteS),
-    Option("DynamiteT", "Dynamite Hack [T]:", 120, 15863, 0x16558, kDynamiteT),
-    Option("DynamiteU", "Dynamite Hack [U]:", 120, 15895, 0x1656E, kDynamiteU),
-    Option("DynamiteV", "Dynamite Hack [V]:", 120, 15927, 0x16574, kDynamiteV),
-    Option("DynamiteW", "Dynamite Hack [W]:", 120, 15959, 0x16576, kDynamiteW),
-    Option("DynamiteX", "Dynamite Hack [X]:", 120, 15991, 0x1657E, kDynamiteX),
-    Option("DynamiteY", "Dynamite Hack [Y]:", 120, 16023, 0x16584, kDynamiteY),
-    Option("DynamiteZ", "Dynamite Hack [Z]:", 120, 16055, 0x16586, kDynamiteZ),
-    Option("DynamiteAA", "Dynamite Hack [AA]:", 120, 16087, 0x16588, kDynamiteAA),
-    // Alligator
-    Option("AlligatorA", "Alligator Hack [A]:", 184, 2779, 0x16672, kAlligatorA),
-    Option("AlligatorB", "Alligator Hack [B]:", 184, 2811, 0x16686, kAlligatorB),
-    Option("AlligatorC", "Alligator Hack [C]:", 184, 2843, 0x1668A, kAlligatorC),
-    Option("AlligatorD", "Alligator Hack [D]:", 184, 2875, 0x1669C, kAlligatorD),
-    Option("AlligatorE", "Alligator Hack [E]:", 184, 2907, 0x1669E, kAlligatorE),
-    // Pod
-    Option("PodA", "Pod Hack [A]:", 184, 2955, 0x166D8, kPodA),
-    Option("PodB", "Pod Hack [B]:", 184, 2987, 0x166DE, kPodB),
-    Option("PodC", "Pod Hack [C]:", 184, 3019, 0x166E2, kPodC),
-    Option("PodD", "Pod Hack [D]:", 184, 3051, 0x166E4, kPodD),
-    Option("PodE", "Pod Hack [E]:", 184, 3083, 0x166F6, kPodE),
-    Numbers("PodSprite", "Passive Pod Sprite #:", 184, 3115, 0x166DA, Up()),
-    // Sea serpent
-    Option("SeaSerpentA", "Sea Serpent Hack [A]:", 120, 8784, 0x16760, kSeaSerpentA),
-    Option("SeaSerpentB", "Sea Serpent Hack [B]:", 120, 8816, 0x1676A, kSeaSerpentB),
-    // Shark
-    Option("SharkA", "Shark Hack [A]:", 120, 8968, 0x16788, kSharkA),
-    Option("SharkB", "Shark Hack [B]:", 120, 9000, 0x16796, kSharkB),
-    Option("SharkC", "Shark Hack [C]:", 120, 9032, 0x1679C, kSharkC),
-    Option("SharkD", "Shark Hack [D]:", 120, 9064, 0x167A2, kSharkD),
-    Option("SharkE", "Shark Hack [E]:", 120, 9096, 0x167A4, kSharkE),
-    Option("SharkF", "Shark Hack [F]:", 120, 9128, 0x167A8, kSharkF),
-    Option("SharkG", "Shark Hack [G]:", 120, 9160, 0x167AE, kSharkG),
-    Option("SharkH", "Shark Hack [H]:", 120, 9192, 0x167B2, kSharkH),
-    Option("SharkI", "Shark Hack [I]:", 120, 9224, 0x167B6, kSharkI),
-    Option("SharkJ", "Shark Hack [J]:", 120, 9256, 0x167B8, kSharkJ),
-    Option("SharkK", "Shark Hack [K]:", 120, 9288, 0x167BE, kSharkK),
-    Option("SharkL", "Shark Hack [L]:", 120, 9320, 0x167CA, kSharkL),
-    Option("SharkM", "Shark Hack [M]:", 120, 9352, 0x167CC, kSharkM),
-    Option("SharkN", "Shark Hack [N]:", 120, 9384, 0x167DA, kSharkN),
-    Option("SharkO", "Shark Hack [O]:", 120, 9416, 0x167DE, kSharkO),
-    Option("SharkP", "Shark Hack [P]:", 120, 9448, 0x167E4, kSharkP),
-    Option("SharkQ", "Shark Hack [Q]:", 120, 9480, 0x167EA, kSharkQ),
-    Numbers("SharkR", "Shark Hopping Sprite #:", 120, 9512, 0x167E6, Up()),
-    // Witch
-    Option("WitchA", "Witch Hack [A]:", 120, 16143, 0x167F0, kWitchA),
-    Option("WitchB", "Witch Hack [B]:", 120, 16175, 0x167F2, kWitchB),
-    Option("WitchC", "Witch Hack [C]:", 120, 16207, 0x167FA, kWitchC),
-    Option("WitchD", "Witch Hack [D]:", 120, 16239, 0x16802, kWitchD),
-    // Head-changer
-    Option("HeadChangeA", "Head-Changer Hack [A]:", 120, 13315, 0x1680A, kHeadChangeA),
-    Option("HeadChangeB", "Head-Changer Hack [B]:", 120, 13347, 0x1680C, kHeadChangeB),
-    Option("HeadChangeC", "Head-Changer Hack [C]:", 120, 13379, 0x1680E, kHeadChangeC),
-    Option("HeadChangeD", "Head-Changer Hack [D]:", 120, 13411, 0x16818, kHeadChangeD),
-    // Constellations
-    Option("ConstellationA", "Constellation Hack [A]:", 120, 16287, 0x1681E, kConstellationA),
-    Option("ConstellationB", "Constellation Hack [B]:", 120, 16319, 0x16822, kConstellationB),
-    Option("ConstellationC", "Constellation Hack [C]:", 120, 16351, 0x16832, kConstellationC),
-    Option("ConstellationD", "Constellation Hack [D]:", 120, 16383, 0x16834, kConstellationD),
-    Option("ConstellationE", "Constellation Hack [E]:", 120, 16415, 0x1683A, kConstellationE),
-    Option("ConstellationF", "Constellation Hack [F]:", 120, 16447, 0x1683C, kConstellationF),
-    Option("ConstellationG", "Constellation Hack [G]:", 120, 16479, 0x1685A, kConstellationG),
-    Option("ConstellationH", "Constellation Hack [H]:", 120, 16511, 0x16862, kConstellationH),
-    Option("ConstellationI", "Constellation Hack [I]:", 120, 16543, 0x16864, kConstellationI),
-    Option("ConstellationJ", "Constellation Hack [J]:", 120, 16575, 0x16866, kConstellationJ),
-    Option("ConstellationK", "Constellation Hack [K]:", 120, 16607, 0x16868, kConstellationK),
-    // Imp
-    Option("ImpA", "Imp Hack [A]:", 120, 13467, 0x16870, kImpA),
-    Option("ImpB", "Imp Hack [B]:", 120, 13499, 0x16876, kImpB),
-    Option("ImpC", "Imp Hack [C]:", 120, 13531, 0x16878, kImpC),
-    Option("ImpD", "Imp Hack [D]:", 120, 13563, 0x1687A, kImpD),
-    Option("ImpE", "Imp Hack [E]:", 120, 13595, 0x1687C, kImpE),
-    Option("ImpF", "Imp Hack [F]:", 120, 13627, 0x1687E, kImpF),
-    Option("ImpG", "Imp Hack [G]:", 120, 13659, 0x16880, kImpG),
-    Option("ImpH", "Imp Hack [H]:", 120, 13691, 0x16882, kImpH),
-    Option("ImpI", "Imp Hack [I]:", 120, 13723, 0x16884, kImpI),
-    Option("ImpJ", "Imp Hack [J]:", 120, 13755, 0x16886, kImpJ),
-    Option("ImpK", "Imp Hack [K]:", 120, 13787, 0x1688C, kImpK),
-    Numbers("ImpL", "Max Imp Elevation:", 120, 13819, 0x1688E, Down()),
-    Option("ImpM", "Imp Hack [M]:", 120, 13851, 0x16892, kImpM),
-    Option("ImpN", "Imp Hack [N]:", 120, 13883, 0x16894, kImpN),
-    Numbers("ImpO", "Min Imp Elevation:", 120, 13915, 0x16896, Down()),
-    Option("ImpP", "Imp Hack [P]:", 120, 13947, 0x1689A, kImpP),
-    Option("ImpQ", "Imp Hack [Q]:", 120, 13979, 0x1689E, kImpQ),
-    Option("ImpR", "Imp Hack [R]:", 120, 14011, 0x168A0, kImpR),
-    Option("ImpS", "Imp Hack [S]:", 120, 14043, 0x168A4, kImpS),
-    Option("ImpT", "Imp Hack [T]:", 120, 14075, 0x168A6, kImpT),
-    Option("ImpU", "Imp Hack [U]:", 120, 14107, 0x168AA, kImpU),
-    Option("ImpV", "Imp Hack [V]:", 120, 14139, 0x168B2, kImpV),
-    Option("ImpW", "Imp Hack [W]:", 120, 14171, 0x168C2, kImpW),
-    Option("ImpX", "Imp Hack [X]:", 120, 14203, 0x168D6, kImpX),
-    Option("ImpY", "Imp Hack [Y]:", 120, 14235, 0x168E6, kImpY),
-    Option("ImpZ", "Imp Hack [Z]:", 120, 14267, 0x168E8, kImpZ),
-    Option("ImpAA", "Imp Hack [AA]:", 120, 14299, 0x168EC, kImpAA),
-    Option("ImpAB", "Imp Hack [AB]:", 120, 14331, 0x168F2, kImpAB),
-    Option("ImpAC", "Imp Hack [AC]:", 120, 14363, 0x168F4, kImpAC),
-    Option("ImpAD", "Imp Hack [AD]:", 120, 14395, 0x168F8, kImpAD),
-    Option("ImpAE", "Imp Hack [AE]:", 120, 14427, 0x168FA, kImpAE),
-    Option("ImpAF", "Imp Hack [AF]:", 120, 14459, 0x168FC, kImpAF),
-    Option("ImpAG", "Imp Hack [AG]:", 120, 14491, 0x16902, kImpAG),
-    Option("ImpAH", "Imp Hack [AH]:", 120, 14523, 0x16906, kImpAH),
-    Option("ImpAI", "Imp Hack [AI]:", 120, 14555, 0x16908, kImpAI),
-    // Fencer
-    Option("FencerA", "Fencer Hack [A]:", 120, 14619, 0x16910, kFencerA),
-    Option("FencerB", "Fencer Hack [B]:", 120, 14651, 0x1691A, kFencerB),
-    Option("FencerC", "Fencer Hack [C]:", 120, 14683, 0x1691C, kFencerC),
-    Option("FencerD", "Fencer Hack [D]:", 120, 14715, 0x1691E, kFencerD),
-    Option("FencerE", "Fencer Hack [E]:", 120, 14747, 0x16920, kFencerE),
-    Option("FencerF", "Fencer Hack [F]:", 120, 14779, 0x16922, kFencerF),
-    Option("FencerG", "Fencer Hack [G]:", 120, 14811, 0x16926, kFencerG),
-    Option("FencerH", "Fencer Hack [H]:", 120, 14843, 0x16928, kFencerH),
-    Option("FencerI", "Fencer Hack [I]:", 120, 14875, 0x16934, kFencerI),
-    Option("FencerJ", "Fencer Hack [J]:", 120, 14907, 0x16948, kFencerJ),
-    Option("FencerK", "Fencer Hack [K]:", 120, 14939, 0x1694E, kFencerK),
-    Option("FencerL", "Fencer Hack [L]:", 120, 14971, 0x16950, kFencerL),
-    Option("FencerM", "Fencer Hack [M]:", 120, 15003, 0x1695A, kFencerM),
-    Option("FencerN", "Fencer Hack [N]:", 120, 15035, 0x1695C, kFencerN),
-    // Rain drop
-    Option("DropA", "Rain Drop Hack [A]:", 128, 12025, 0x16964, kDropA),
-    Option("DropB", "Rain Drop Hack [B]:", 128, 12057, 0x1696E, kDropB),
-    // Sea serpent, its other two bytes
-    Option("SeaSerpentC", "Sea Serpent Hack [C]:", 120, 8848, 0x16990, kSeaSerpentC),
-    Option("SeaSerpentD", "Sea Serpent Hack [D]:", 120, 8880, 0x16994, kSeaSerpentD),
-    // Teleporting skeleton
-    Option("TSkeletonA", "Teleporting Skeleton Hack [A]:", 144, 4989, 0x169C0, kTSkeletonA),
-    Option("TSkeletonB", "Teleporting Skeleton Hack [B]:", 144, 5021, 0x169C2, kTSkeletonB),
-    Option("TSkeletonC", "Teleporting Skeleton Hack [C]:", 144, 5053, 0x169C8, kTSkeletonC),
-    Option("TSkeletonD", "Teleporting Skeleton Hack [D]:", 144, 5085, 0x169DA, kTSkeletonD),
-    Option("TSkeletonE", "Teleporting Skeleton Hack [E]:", 144, 5117, 0x169DC, kTSkeletonE),
-    Option("TSkeletonF", "Teleporting Skeleton Hack [F]:", 144, 5149, 0x169E2, kTSkeletonF),
-    Option("TSkeletonG", "Teleporting Skeleton Hack [G]:", 144, 5181, 0x169E4, kTSkeletonG),
-    Option("TSkeletonH", "Teleporting Skeleton Hack [H]:", 144, 5213, 0x16A0A, kTSkeletonH),
-    // Drip
-    Option("DripA", "Drip Hack [A]:", 184, 3179, 0x16A52, kDripA),
-    // Moving block
-    Option("MBlockA", "Moving Block Hack [A]:", 144, 5717, 0x16A5C, kMBlockA),
-    Option("MBlockB", "Moving Block Hack [B]:", 144, 5749, 0x16A62, kMBlockB),
-    Option("MBlockC", "Moving Block Hack [C]:", 144, 5781, 0x16A68, kMBlockC),
-    Option("MBlockD", "Moving Block Hack [D]:", 144, 5813, 0x16A6A, kMBlockD),
-    Option("MBlockE", "Moving Block Hack [E]:", 144, 5845, 0x16A72, kMBlockE),
-    Option("MBlockF", "Moving Block Hack [F]:", 144, 5877, 0x16A7A, kMBlockF),
-    Option("MBlockG", "Moving Block Hack [G]:", 144, 5909, 0x16A7C, kMBlockG),
-    Option("MBlockH", "Moving Block Hack [H]:", 144, 5941, 0x16A84, kMBlockH),
-    Option("MBlockI", "Moving Block Hack [I]:", 144, 5973, 0x16A86, kMBlockI),
-    Option("MBlockJ", "Moving Block Hack [J]:", 144, 6005, 0x16A8E, kMBlockJ),
-    Option("MBlockK", "Moving Block Hack [K]:", 144, 6037, 0x16A98, kMBlockK),
-    Option("MBlockL", "Moving Block Hack [L]:", 144, 6069, 0x16A9E, kMBlockL),
-    Option("MBlockM", "Moving Block Hack [M]:", 144, 6101, 0x16AA0, kMBlockM),
-    // Spectre and its jump table
-    Option("SpectreA", "Spectre Hack [A]:", 120, 15083, 0x16ACA, kSpectreA),
-    Option("SpectreB", "Spectre Hack [B]:", 120, 15115, 0x16ACE, kSpectreB),
-    Steps("SpectreC", "Movement Time:", 120, 15193, 0x16AD7, 57),
-    Numbers("SpectreD", "Spectre Y Adjust:", 120, 15217, 0x16AD7, Up()),
-    // Enemy projectiles
-    Option("EnPrA", "Enemy Projectile Hack [A]:", 595, 2115, 0x16B56, kEnPrA),
-    Option("EnPrB", "Enemy Projectile Hack [B]:", 595, 2147, 0x16B7C, kEnPrB),
-    Option("EnPrC", "Enemy Projectile Hack [C]:", 595, 2179, 0x16B88, kEnPrC),
-    Option("EnPrD", "Enemy Projectile Hack [D]:", 595, 2211, 0x16B9C, kEnPrD),
-    Option("EnPrE", "Enemy Projectile Hack [E]:", 595, 2243, 0x16BD8, kEnPrE),
-    Option("EnPrF", "Enemy Projectile Hack [F]:", 595, 2275, 0x16C64, kEnPrF),
-    Option("EnPrG", "Enemy Projectile Hack [G]:", 595, 2307, 0x16CE0, kEnPrG),
+// One list of a run: its byte and either its fixed entries or, without them, how its 256 numbers
+// read. A list whose caption or name breaks its family's pattern gives its own.
+struct Hack {
+    int offset;
+    std::span<const ChoiceEntry> entries{};
+    NumberTexts texts{};
+    std::string_view label{};
+    std::string_view name{};
 };
 
-constexpr rom::ChoicePair kEnemyHackPairs[] = {
-    {"SJumpTime", "SJumpYAdjust"},
-    {"FBGJumpTime", "FBGJumpYAdjust"},
-    {"DeadFishR", "DeadFishS"},
-    {"SpectreC", "SpectreD"},
+// A family's lists one under the other, `pitch` pixels apart from `top`: list k is named the stem
+// followed by its letters (A to Z, then AA, AB, ...) and captioned "<caption> Hack [<letters>]:".
+// A row with a `table` stands instead for the selector and value list of that Y shift table.
+struct HackRun {
+    std::string_view stem{};
+    std::string_view caption{};
+    int left = 0;
+    int top = 0;
+    std::span<const Hack> hacks{};
+    CaptionColumn column{};  // of every list of the run
+    int first = 0;          // the letters of the first list: 0 for "A"
+    int captionFirst = -1;  // the letters its caption counts from, where they are not its name's
+    int pitch = 32;
+    int table = -1;
 };
+
+
+constexpr Hack kStudentHacks[] = {
+    {0x14411, kStudentA}, {0x14413, kStudentB}, {0x1441B, kStudentC}, {0x14442, kStudentD}, {0x14444, kStudentE},
+    {0x14484, kStudentF}, {0x1448C, kStudentG},
+};
+constexpr Hack kPlantHacks[] = {
+    {0x15116, kPlantA}, {0x1511A, kPlantB}, {0x1511D, kPlantC}, {0x1511F, kPlantD}, {0x15139, kPlantE},
+};
+constexpr Hack kDeadHacks[] = {{0x15152, kDeadA}, {0x15154, kDeadB}, {0x15157, kDeadC}};
+constexpr Hack kPumpkinHacks[] = {
+    {0x15162, kPumpkinA}, {0x15172, kPumpkinB}, {0x1517A, kPumpkinC}, {0x1517C, kPumpkinD}, {0x15184, kPumpkinE},
+    {0x15187, kPumpkinF}, {0x15189, kPumpkinG}, {0x1518B, kPumpkinH}, {0x1518D, kPumpkinI}, {0x15198, kPumpkinJ},
+    {0x151AF, kPumpkinK}, {0x151B5, kPumpkinL}, {0x151B6, kPumpkinM}, {0x151B9, kPumpkinN}, {0x151BD, kPumpkinO},
+};
+constexpr Hack kMedusaHacks[] = {{0x151C8, kMedusaA}, {0x151CA, kMedusaB}, {0x151D2, kMedusaC}, {0x151D5, kMedusaD}};
+constexpr Hack kWellHacks[] = {{0x151E9, kWellA}};
+constexpr Hack kFFoodHacks[] = {
+    {0x151EF, kFFoodA}, {0x151F5, kFFoodB}, {0x15204, kFFoodC}, {0x1520F, kFFoodD}, {0x15213, kFFoodE},
+    {0x15215, kFFoodF}, {0x1523F, kFFoodG}, {0x15243, kFFoodH}, {0x15244, kFFoodI}, {0x15246, kFFoodJ},
+    {0x1524D, kFFoodK}, {0x15263, kFFoodL}, {0x15268, kFFoodM}, {0x1526A, kFFoodN}, {0x1526D, kFFoodO},
+    {0x1526F, kFFoodP},
+};
+constexpr Hack kFFoodHacks2[] = {
+    {0x15278, {}, {.suffix = " pixels below top", .remarks = {{{148, " (normal)"}}}}, "Fried Foor Boss Walking Height (Y Coord):"},
+};
+constexpr Hack kFFoodHacks3[] = {{0x1527F, kFFoodQ}, {0x15289, kFFoodR}, {0x1528B, kFFoodS}};
+constexpr Hack kSpiderHacks[] = {
+    {0x15291, kSpiderA}, {0x15293, kSpiderB}, {0x1529F, kSpiderC}, {0x152A0, kSpiderD}, {0x152A4, kSpiderE},
+    {0x152A6, kSpiderF}, {0x152AB, kSpiderG}, {0x152AD, kSpiderH}, {0x152B1, kSpiderI}, {0x152B3, kSpiderJ},
+    {0x152B5, kSpiderK}, {0x152B8, kSpiderL}, {0x152C5, kSpiderM}, {0x152CC, kSpiderN}, {0x152E4, kSpiderO},
+    {0x152E5, kSpiderP}, {0x152E8, kSpiderQ}, {0x152DD, {}, Down(31), "Spider Boss Projectile Fequency:"},
+};
+constexpr Hack kPhantomHacks[] = {
+    {0x15301, kPhantomA}, {0x15305, kPhantomB}, {0x15306, kPhantomC}, {0x1530D, kPhantomD}, {0x1530F, kPhantomE},
+    {0x15315, kPhantomF}, {0x1531B, kPhantomG}, {0x1531C, kPhantomH}, {0x15320, kPhantomI}, {0x15323, kPhantomJ},
+    {0x15325, kPhantomK}, {0x1532A, kPhantomL}, {0x15333, kPhantomM}, {0x15337, kPhantomN}, {0x1533B, kPhantomO},
+    {0x1532C, {}, Down(31), "Phantom Boss Projectile Fequency:"},
+};
+constexpr Hack kMinotaurHacks[] = {
+    {0x15347, kMinotaurA}, {0x15349, kMinotaurB}, {0x1534D, kMinotaurC}, {0x15355, kMinotaurD}, {0x15357, kMinotaurE},
+    {0x1535A, kMinotaurF}, {0x1535F, kMinotaurG}, {0x15364, kMinotaurH}, {0x15370, kMinotaurI}, {0x15374, kMinotaurJ},
+    {0x1537A, kMinotaurK}, {0x15380, kMinotaurL}, {0x15390, kMinotaurM}, {0x15394, kMinotaurN}, {0x15398, kMinotaurO},
+    {0x15389, {}, Down(63), "Minotaur Boss Projectile Fequency:"},
+    {0x15369, {}, Up(31), "Minotaur Boss Pause Duration:"},
+};
+constexpr Hack kCatHacks[] = {
+    {0x153A8, kCatA}, {0x153AA, kCatB}, {0x153AF, kCatC}, {0x153B1, kCatD}, {0x153B9, kCatE}, {0x153C3, kCatF},
+    {0x153CC, kCatG}, {0x153CF, kCatH}, {0x153D3, kCatI}, {0x153DC, kCatJ}, {0x153E2, kCatK},
+};
+constexpr Hack kPunkHacks[] = {
+    {0x153E9, kPunkA}, {0x153ED, kPunkB}, {0x153F1, kPunkC}, {0x153F3, kPunkD}, {0x153FB, kPunkE}, {0x153FD, kPunkF},
+    {0x153FF, kPunkG}, {0x15406, kPunkH}, {0x1540B, kPunkI}, {0x1540C, kPunkJ}, {0x1540F, kPunkK}, {0x15415, kPunkL},
+    {0x15404, {}, Down(31), "Punk Boss Projectile Fequency:"},
+};
+constexpr Hack kSlowpokeHacks[] = {
+    {0x1542A, kSlowpokeA}, {0x1542F, kSlowpokeB}, {0x15430, kSlowpokeC}, {0x15432, kSlowpokeD}, {0x1544A, kSlowpokeE},
+    {0x15457, kSlowpokeF}, {0x1545B, kSlowpokeG}, {0x15460, kSlowpokeH}, {0x15463, kSlowpokeI}, {0x15466, kSlowpokeJ},
+    {0x15468, kSlowpokeK}, {0x1546D, kSlowpokeL}, {0x15471, kSlowpokeM}, {0x15476, kSlowpokeN}, {0x15478, kSlowpokeO},
+    {0x1547A, kSlowpokeP}, {0x15480, kSlowpokeQ}, {0x1546F, {}, Down(63), "Slowpoke Boss Projectile Fequency:"},
+};
+constexpr Hack kZombieHacks[] = {{0x15489, kZombieA}};
+constexpr Hack kZombieHacks2[] = {
+    {0x154A7, {}, Up(24)}, {0x154B7, kZombieC}, {0x154B9, kZombieD}, {0x154BF, kZombieE}, {0x154C7, kZombieF},
+    {0x154C9, kZombieG}, {0x154CD, kZombieH}, {0x154D5, kZombieI}, {0x154D7, kZombieJ}, {0x154E1, kZombieK},
+    {0x154E5, kZombieL}, {0x1550F, kZombieM}, {0x15514, kZombieN}, {0x1551A, kZombieO}, {0x1551C, kZombieP},
+    {0x1551E, kZombieQ}, {0x15524, kZombieR}, {0x15526, kZombieS}, {0x1552A, kZombieT}, {0x1553B, kZombieU},
+    {0x15540, {}, Up(15), "Zombie Rising Sprite #1:", "ZRising1"},
+    {0x15541, {}, Up(16), "Zombie Rising Sprite #2:", "ZRising2"},
+    {0x15542, {}, Up(17), "Zombie Rising Sprite #3:", "ZRising3"},
+    {0x15543, {}, Up(18), "Zombie Rising Sprite #4:", "ZRising4"},
+    {0x15544, {}, Up(23), "Zombie Falling Sprite #1:", "ZFalling1"},
+    {0x15545, {}, Up(24), "Zombie Falling Sprite #2:", "ZFalling2"},
+    {0x15546, {}, Up(25), "Zombie Falling Sprite #3:", "ZFalling3"},
+};
+constexpr Hack kJavelinHacks[] = {
+    {0x15558, kJavelinA}, {0x1555A, kJavelinB}, {0x1555F, kJavelinC}, {0x15561, kJavelinD}, {0x15569, kJavelinE},
+    {0x1556B, kJavelinF}, {0x1557D, kJavelinG}, {0x15584, kJavelinH}, {0x15586, kJavelinI}, {0x15588, kJavelinJ},
+    {0x1558C, kJavelinK}, {0x1557B, {}, Down(31), "Javelin Boss Projectile Fequency:"},
+};
+constexpr Hack kChameleonHacks[] = {{0x1559C, kChameleonA}, {0x155A0, kChameleonB}};
+constexpr Hack kChameleonXs[] = {
+    {0x155B8, {}, Up(), "Chameleon Boss X Coordinate (in pixels):", "CBoss1X"},
+    {0x155B9, {}, Up(), "Chameleon Decoy 1 X Coordinate (in pixels):", "CBoss2X"},
+    {0x155BA, {}, Up(), "Chameleon Decoy 2 X Coordinate (in pixels):", "CBoss3X"},
+    {0x155BB, {}, Up(), "Chameleon Decoy 3 X Coordinate (in pixels):", "CBoss4X"},
+};
+constexpr Hack kChameleonYs[] = {
+    {0x155B4, {}, Up(), "Chameleon Boss Y Coordinate (in pixels):", "CBoss1Y"},
+    {0x155B5, {}, Up(), "Chameleon Decoy 1 Y Coordinate (in pixels):", "CBoss2Y"},
+    {0x155B6, {}, Up(), "Chameleon Decoy 2 Y Coordinate (in pixels):", "CBoss3Y"},
+    {0x155B7, {}, Up(), "Chameleon Decoy 3 Y Coordinate (in pixels):", "CBoss4Y"},
+};
+constexpr Hack kChameleonHacks2[] = {
+    {0x155C2, kChameleonC}, {0x155CC, kChameleonD}, {0x155D0, kChameleonE}, {0x155D2, kChameleonF},
+    {0x155D6, kChameleonG}, {0x155DA, kChameleonH}, {0x155EE, kChameleonI}, {0x155F0, kChameleonJ},
+    {0x155F2, kChameleonK}, {0x155F4, kChameleonL}, {0x155DE, {}, Up(64), "Chameleon Boss Speed:"},
+    {0x155F6, {}, Up(31), "Chameleon Boss Activity Period Adjust:"}, {0x15605, kChameleonO}, {0x15607, kChameleonP},
+    {0x1560A, kChameleonQ}, {0x1561D, kChameleonR}, {0x15621, kChameleonS}, {0x15628, kChameleonT},
+    {0x15630, kChameleonU}, {0x15632, kChameleonV},
+};
+constexpr Hack kRoyceHacks[] = {
+    {0x1563F, kRoyceA}, {0x15640, kRoyceB}, {0x15643, kRoyceC}, {0x15645, kRoyceD}, {0x1564D, kRoyceE},
+    {0x15652, kRoyceF}, {0x15654, kRoyceG}, {0x15656, kRoyceH}, {0x15658, kRoyceI}, {0x1565C, kRoyceJ},
+    {0x1565E, kRoyceK}, {0x15674, kRoyceL}, {0x15678, kRoyceM}, {0x15679, kRoyceN}, {0x1567A, kRoyceO},
+    {0x1567E, kRoyceP}, {0x15680, kRoyceQ}, {0x15686, kRoyceR}, {0x1568B, kRoyceS}, {0x1568D, kRoyceT},
+    {0x1568F, kRoyceU}, {0x15692, kRoyceV}, {0x1569D, kRoyceW}, {0x1569F, kRoyceX}, {0x156B0, kRoyceY},
+    {0x156B2, kRoyceZ},
+};
+constexpr Hack kReaperHacks[] = {
+    {0x156B4, kReaperA}, {0x156B8, kReaperB}, {0x156B9, kReaperC}, {0x156C0, kReaperD}, {0x156C2, kReaperE},
+    {0x156C6, kReaperF},
+};
+constexpr Hack kSpiderIIHacks[] = {
+    {0x156CC, kSpiderIIA}, {0x156CE, kSpiderIIB}, {0x156DA, kSpiderIIC}, {0x156DC, kSpiderIID}, {0x156DE, kSpiderIIE},
+    {0x156DF, kSpiderIIF}, {0x156E6, kSpiderIIG}, {0x156E8, kSpiderIIH}, {0x156EC, kSpiderIII}, {0x156EE, kSpiderIIJ},
+    {0x156F0, kSpiderIIK}, {0x156F2, kSpiderIIL}, {0x156FA, kSpiderIIM}, {0x1570C, kSpiderIIN}, {0x15716, kSpiderIIO},
+    {0x1571A, kSpiderIIP}, {0x1571F, kSpiderIIQ}, {0x15723, kSpiderIIR}, {0x15725, kSpiderIIS},
+    {0x15718, {}, Down(31), "Spider II Boss Projectile Fequency:"},
+};
+constexpr Hack kDragonHacks[] = {
+    {0x1574A, kDragonA}, {0x1574C, kDragonB}, {0x15750, kDragonC}, {0x15752, kDragonD}, {0x15756, kDragonE},
+    {0x15758, kDragonF}, {0x15760, kDragonG}, {0x15771, {}, Up(20), "Dragon Boss Body Segment Sprite #:"},
+    {0x15773, kDragonI}, {0x15776, kDragonJ}, {0x1577F, kDragonK}, {0x1578A, kDragonL}, {0x1579A, kDragonM},
+    {0x157A0, kDragonN}, {0x157A2, kDragonO}, {0x157A4, kDragonP}, {0x157A6, kDragonQ}, {0x157B1, kDragonR},
+    {0x157B5, kDragonS}, {0x157C1, kDragonT}, {0x157C5, kDragonU}, {0x157C9, kDragonV}, {0x157D7, kDragonW},
+    {0x157E0, kDragonX}, {0x157E2, kDragonY}, {0x157E4, kDragonZ}, {0x157EA, kDragonAA}, {0x157EC, kDragonAB},
+    {0x157F2, kDragonAC}, {0x157F4, kDragonAD}, {0x157F8, kDragonAE}, {0x15800, kDragonAF}, {0x15806, kDragonAG},
+    {0x1580E, kDragonAH}, {0x15818, kDragonAI}, {0x15836, kDragonAJ}, {0x15838, kDragonAK}, {0x1583C, kDragonAL},
+    {0x1583E, kDragonAM}, {0x15841, kDragonAN}, {0x15845, kDragonAO}, {0x15847, kDragonAP}, {0x15853, kDragonAQ},
+    {0x15857, kDragonAR}, {0x15862, kDragonAS}, {0x1586A, kDragonAT}, {0x15877, kDragonAU}, {0x1587D, kDragonAV},
+};
+constexpr Hack kPharoahHacks[] = {
+    {0x15897, kPharoahA}, {0x1589D, kPharoahB}, {0x158A0, kPharoahC}, {0x158A2, kPharoahD}, {0x158AA, kPharoahE},
+    {0x158AC, kPharoahF}, {0x158B6, kPharoahG}, {0x158BA, kPharoahH}, {0x158C0, kPharoahI}, {0x158C2, kPharoahJ},
+    {0x158C6, kPharoahK}, {0x158C8, kPharoahL}, {0x158CC, kPharoahM}, {0x158CE, kPharoahN}, {0x158D4, kPharoahO},
+    {0x158D6, kPharoahP},
+};
+constexpr Hack kMeditatingHacks[] = {
+    {0x158DB, kMeditatingA}, {0x158E5, kMeditatingB}, {0x158F0, kMeditatingC}, {0x158F2, kMeditatingD},
+    {0x158F6, kMeditatingE}, {0x158F8, kMeditatingF}, {0x158FE, kMeditatingG}, {0x15901, kMeditatingH},
+    {0x15903, kMeditatingI}, {0x158DC, {}, Down(15), "Meditating Boss Projectile Fequency:"},
+};
+constexpr Hack kFinalHacks[] = {
+    {0x15908, kFinalA}, {0x1590C, kFinalB}, {0x15916, kFinalC}, {0x15919, kFinalD}, {0x1591E, kFinalE},
+    {0x15924, kFinalF}, {0x15929, kFinalG}, {0x1592A, kFinalH}, {0x15933, kFinalI}, {0x15944, kFinalJ},
+    {0x1594C, kFinalK}, {0x15957, kFinalL}, {0x1595A, kFinalM}, {0x1595D, kFinalN}, {0x1595F, kFinalO},
+    {0x1594D, {}, Down(15), "Final Boss Projectile Fequency:"},
+};
+constexpr Hack kLegsHacks[] = {
+    {0x1617A, kLegsA}, {0x16196, kLegsB}, {0x16198, kLegsC, {}, "Dangling Legs Hack [C]:"},
+    {0x1619A, kLegsD, {}, "Dangling Legs Hack [D]:"},
+};
+constexpr Hack kDogHacks[] = {{0x160C2, kDogA}, {0x160C4, kDogB}, {0x160CA, kDogC}, {0x160CD, kDogD}};
+constexpr Hack kUmbrellaHacks[] = {
+    {0x161A0, kUmbrellaA}, {0x161A2, kUmbrellaB}, {0x161A6, kUmbrellaC}, {0x161A8, kUmbrellaD}, {0x161AC, kUmbrellaE},
+    {0x161AE, kUmbrellaF}, {0x161C5, kUmbrellaG}, {0x161CC, kUmbrellaH}, {0x161D0, kUmbrellaI}, {0x161D2, kUmbrellaJ},
+    {0x161D4, kUmbrellaK}, {0x161DC, kUmbrellaL}, {0x161DE, kUmbrellaM}, {0x161E2, kUmbrellaN}, {0x161E6, kUmbrellaO},
+    {0x161EA, kUmbrellaP}, {0x161F0, kUmbrellaQ}, {0x161F2, kUmbrellaR}, {0x161F8, kUmbrellaS}, {0x161FC, kUmbrellaT},
+    {0x161FE, kUmbrellaU}, {0x16212, kUmbrellaV}, {0x16216, kUmbrellaW}, {0x1621D, kUmbrellaX}, {0x16222, kUmbrellaY},
+};
+constexpr Hack kUmbrellaHacks2[] = {{0x161EC, {}, Up(), "Umbrella Teleport Offset:"}};
+constexpr Hack kDeadFishHacks[] = {
+    {0x162B6, kDeadFishA}, {0x162B8, kDeadFishB}, {0x162C4, kDeadFishC}, {0x162CC, kDeadFishD}, {0x162CE, kDeadFishE},
+    {0x162E0, kDeadFishF}, {0x162E6, kDeadFishG}, {0x162E8, kDeadFishH},
+};
+constexpr Hack kDeadFishHacks2[] = {
+    {0x162F2, kDeadFishJ}, {0x162FA, kDeadFishK}, {0x1631A, kDeadFishL}, {0x16320, kDeadFishM}, {0x16322, kDeadFishN},
+    {0x16324, kDeadFishO}, {0x16330, kDeadFishP}, {0x16300, {}, Up(), "Dead Fish Sprite Number:"},
+};
+constexpr Hack kTableHacks[] = {
+    {0x1622F, kTableA}, {0x16231, kTableB}, {0x16233, kTableC}, {0x16237, kTableD}, {0x16239, kTableE},
+    {0x1623B, kTableF}, {0x1623F, kTableG}, {0x16243, kTableH}, {0x16245, kTableI}, {0x1624D, kTableJ},
+    {0x16253, kTableK}, {0x16255, kTableL}, {0x16259, kTableM}, {0x1625F, kTableN}, {0x1626B, kTableO},
+    {0x1626F, kTableP}, {0x16271, kTableQ}, {0x16275, kTableR}, {0x16277, kTableS}, {0x16279, kTableT},
+    {0x1627E, kTableU}, {0x16280, kTableV}, {0x16282, kTableW}, {0x16286, kTableX}, {0x16288, kTableY},
+    {0x16290, kTableZ}, {0x1629A, kTableAA}, {0x1629E, kTableAB}, {0x162A8, kTableAC}, {0x162AA, kTableAD},
+    {0x162AE, kTableAE},
+};
+constexpr Hack kStalagHacks[] = {
+    {0x1644F, kStalagA}, {0x16453, kStalagB}, {0x1645D, kStalagC}, {0x16469, kStalagD}, {0x16487, kStalagE},
+    {0x1648B, kStalagF}, {0x1648D, kStalagG}, {0x16499, kStalagH}, {0x1649B, kStalagI}, {0x1649D, kStalagJ},
+    {0x164A3, kStalagK}, {0x164AD, kStalagL},
+};
+constexpr Hack kDynamiteHacks[] = {
+    {0x164DE, kDynamiteA}, {0x164E0, kDynamiteB}, {0x164E4, kDynamiteC}, {0x164EA, kDynamiteD}, {0x164F0, kDynamiteE},
+    {0x164FE, kDynamiteF}, {0x16510, kDynamiteG}, {0x16512, kDynamiteH}, {0x16518, kDynamiteI}, {0x1651C, kDynamiteJ},
+    {0x16522, kDynamiteK}, {0x16524, kDynamiteL}, {0x1653A, kDynamiteM}, {0x1653C, kDynamiteN}, {0x1653E, kDynamiteO},
+    {0x16540, kDynamiteP}, {0x16544, kDynamiteQ}, {0x16548, kDynamiteR}, {0x1654E, kDynamiteS}, {0x16558, kDynamiteT},
+    {0x1656E, kDynamiteU}, {0x16574, kDynamiteV}, {0x16576, kDynamiteW}, {0x1657E, kDynamiteX}, {0x16584, kDynamiteY},
+    {0x16586, kDynamiteZ}, {0x16588, kDynamiteAA},
+};
+constexpr Hack kAlligatorHacks[] = {
+    {0x16672, kAlligatorA}, {0x16686, kAlligatorB}, {0x1668A, kAlligatorC}, {0x1669C, kAlligatorD},
+    {0x1669E, kAlligatorE},
+};
+constexpr Hack kPodHacks[] = {
+    {0x166D8, kPodA}, {0x166DE, kPodB}, {0x166E2, kPodC}, {0x166E4, kPodD}, {0x166F6, kPodE},
+};
+constexpr Hack kPodSprite[] = {{0x166DA, {}, Up(), "Passive Pod Sprite #:", "PodSprite"}};
+constexpr Hack kSeaSerpentHacks[] = {{0x16760, kSeaSerpentA}, {0x1676A, kSeaSerpentB}};
+constexpr Hack kSharkHacks[] = {
+    {0x16788, kSharkA}, {0x16796, kSharkB}, {0x1679C, kSharkC}, {0x167A2, kSharkD}, {0x167A4, kSharkE},
+    {0x167A8, kSharkF}, {0x167AE, kSharkG}, {0x167B2, kSharkH}, {0x167B6, kSharkI}, {0x167B8, kSharkJ},
+    {0x167BE, kSharkK}, {0x167CA, kSharkL}, {0x167CC, kSharkM}, {0x167DA, kSharkN}, {0x167DE, kSharkO},
+    {0x167E4, kSharkP}, {0x167EA, kSharkQ},
+};
+constexpr Hack kSharkR[] = {{0x167E6, {}, Up(), "Shark Hopping Sprite #:"}};
+constexpr Hack kWitchHacks[] = {{0x167F0, kWitchA}, {0x167F2, kWitchB}, {0x167FA, kWitchC}, {0x16802, kWitchD}};
+constexpr Hack kHeadChangeHacks[] = {
+    {0x1680A, kHeadChangeA}, {0x1680C, kHeadChangeB}, {0x1680E, kHeadChangeC}, {0x16818, kHeadChangeD},
+};
+constexpr Hack kConstellationHacks[] = {
+    {0x1681E, kConstellationA}, {0x16822, kConstellationB}, {0x16832, kConstellationC}, {0x16834, kConstellationD},
+    {0x1683A, kConstellationE}, {0x1683C, kConstellationF}, {0x1685A, kConstellationG}, {0x16862, kConstellationH},
+    {0x16864, kConstellationI}, {0x16866, kConstellationJ}, {0x16868, kConstellationK},
+};
+constexpr Hack kImpHacks[] = {
+    {0x16870, kImpA}, {0x16876, kImpB}, {0x16878, kImpC}, {0x1687A, kImpD}, {0x1687C, kImpE}, {0x1687E, kImpF},
+    {0x16880, kImpG}, {0x16882, kImpH}, {0x16884, kImpI}, {0x16886, kImpJ}, {0x1688C, kImpK},
+    {0x1688E, {}, Down(), "Max Imp Elevation:"}, {0x16892, kImpM}, {0x16894, kImpN},
+    {0x16896, {}, Down(), "Min Imp Elevation:"}, {0x1689A, kImpP}, {0x1689E, kImpQ}, {0x168A0, kImpR}, {0x168A4, kImpS},
+    {0x168A6, kImpT}, {0x168AA, kImpU}, {0x168B2, kImpV}, {0x168C2, kImpW}, {0x168D6, kImpX}, {0x168E6, kImpY},
+    {0x168E8, kImpZ}, {0x168EC, kImpAA}, {0x168F2, kImpAB}, {0x168F4, kImpAC}, {0x168F8, kImpAD}, {0x168FA, kImpAE},
+    {0x168FC, kImpAF}, {0x16902, kImpAG}, {0x16906, kImpAH}, {0x16908, kImpAI},
+};
+constexpr Hack kFencerHacks[] = {
+    {0x16910, kFencerA}, {0x1691A, kFencerB}, {0x1691C, kFencerC}, {0x1691E, kFencerD}, {0x16920, kFencerE},
+    {0x16922, kFencerF}, {0x16926, kFencerG}, {0x16928, kFencerH}, {0x16934, kFencerI}, {0x16948, kFencerJ},
+    {0x1694E, kFencerK}, {0x16950, kFencerL}, {0x1695A, kFencerM}, {0x1695C, kFencerN},
+};
+constexpr Hack kDropHacks[] = {{0x16964, kDropA}, {0x1696E, kDropB}};
+constexpr Hack kSeaSerpentHacks2[] = {{0x16990, kSeaSerpentC}, {0x16994, kSeaSerpentD}};
+constexpr Hack kTSkeletonHacks[] = {
+    {0x169C0, kTSkeletonA}, {0x169C2, kTSkeletonB}, {0x169C8, kTSkeletonC}, {0x169DA, kTSkeletonD},
+    {0x169DC, kTSkeletonE}, {0x169E2, kTSkeletonF}, {0x169E4, kTSkeletonG}, {0x16A0A, kTSkeletonH},
+};
+constexpr Hack kDripHacks[] = {{0x16A52, kDripA}};
+constexpr Hack kMBlockHacks[] = {
+    {0x16A5C, kMBlockA}, {0x16A62, kMBlockB}, {0x16A68, kMBlockC}, {0x16A6A, kMBlockD}, {0x16A72, kMBlockE},
+    {0x16A7A, kMBlockF}, {0x16A7C, kMBlockG}, {0x16A84, kMBlockH}, {0x16A86, kMBlockI}, {0x16A8E, kMBlockJ},
+    {0x16A98, kMBlockK}, {0x16A9E, kMBlockL}, {0x16AA0, kMBlockM},
+};
+constexpr Hack kSpectreHacks[] = {{0x16ACA, kSpectreA}, {0x16ACE, kSpectreB}};
+constexpr Hack kEnPrHacks[] = {
+    {0x16B56, kEnPrA}, {0x16B7C, kEnPrB}, {0x16B88, kEnPrC}, {0x16B9C, kEnPrD}, {0x16BD8, kEnPrE}, {0x16C64, kEnPrF},
+    {0x16CE0, kEnPrG},
+};
+
+// Families in the loader's order, each run at its place on the page.
+constexpr HackRun kHackRuns[] = {
+    // The possessed student and its jump table
+    {"Student", "Possesed Student", 184, 1987, kStudentHacks},
+    {.table = 0},
+    // Plant boss
+    {"Plant", "Plant Boss", 931, 2011, kPlantHacks},
+    // Dead boss
+    {"Dead", "Dead Boss", 931, 2187, kDeadHacks},
+    // Pumpkin boss
+    {"Pumpkin", "Pumpkin Boss", 931, 2299, kPumpkinHacks},
+    // Medusa boss
+    {"Medusa", "Medusa Boss", 931, 2795, kMedusaHacks},
+    // Wishing well boss
+    {"Well", "Wishing Well Boss", 931, 2939, kWellHacks},
+    // Fried food bosses
+    {"FFood", "Fried Food Boss", 931, 2987, kFFoodHacks},
+    {"FFood", "", 931, 3595, kFFoodHacks2, {}, 19},
+    {"FFood", "Fried Food Boss", 931, 3499, kFFoodHacks3, {}, 16},
+    // Spider boss
+    {"Spider", "Spider Boss", 931, 3643, kSpiderHacks},
+    // Phantom boss
+    {"Phantom", "Phantom Boss", 931, 4235, kPhantomHacks},
+    // Minotaur boss
+    {"Minotaur", "Minotaur Boss", 931, 4763, kMinotaurHacks},
+    // Cat boss
+    {"Cat", "Cat Boss", 931, 5323, kCatHacks},
+    // Punk boss
+    {"Punk", "Punk Boss", 931, 5691, kPunkHacks},
+    // Slowpoke boss
+    {"Slowpoke", "Slowpoke Boss", 931, 6123, kSlowpokeHacks},
+    // Zombie boss, with the rising and falling sprites
+    {"Zombie", "Zombie Boss", 931, 6715, kZombieHacks},
+    {"Zombie", "Zombie Boss", 931, 6779, kZombieHacks2, {}, 1},
+    // Javelin man
+    {"Javelin", "Javelin Boss", 931, 7675, kJavelinHacks},
+    // Chameleon man, with the places of its faces
+    {"Chameleon", "Chameleon Boss", 931, 8347, kChameleonHacks},
+    {"", "", 931, 8083, kChameleonXs, {}, 0, -1, 64},
+    {"", "", 931, 8115, kChameleonYs, {}, 0, -1, 64},
+    {"Chameleon", "Chameleon Boss", 931, 8411, kChameleonHacks2, {}, 2},
+    // Royce
+    {"Royce", "Royce Boss", 931, 9067, kRoyceHacks},
+    // Reaper
+    {"Reaper", "Reaper Boss", 931, 9915, kReaperHacks},
+    // Spider II boss
+    {"SpiderII", "Spider II Boss", 931, 10131, kSpiderIIHacks},
+    // Dragon boss
+    {"Dragon", "Dragon Boss", 931, 10795, kDragonHacks},
+    // Pharaoh boss
+    {"Pharoah", "Pharaoh Boss", 931, 12347, kPharoahHacks},
+    // Meditating boss
+    {"Meditating", "Meditating Boss", 931, 12875, kMeditatingHacks},
+    // Final boss
+    {"Final", "Final Boss", 931, 13211, kFinalHacks},
+    // Dangling legs and puke mouth
+    {"Legs", "Dangling Legs/Puke Mouth", 184, 2355, kLegsHacks},
+    // Human-headed dog, and the floating bat ghost's jump table
+    {"Dog", "Human-Headed Dog", 184, 2507, kDogHacks},
+    {.table = 1},
+    // Umbrella
+    {"Umbrella", "Umbrella", 144, 3653, kUmbrellaHacks},
+    {"Umbrella", "", 144, 4525, kUmbrellaHacks2, {}, 25},
+    // Dead fish and its jump table
+    {"DeadFish", "Dead Fish", 120, 8136, kDeadFishHacks},
+    {"DeadFish", "Dead Fish", 120, 8392, kDeadFishHacks2, {}, 9, 8},
+    {.table = 2},
+    // Tables and chairs
+    {"Table", "Table/Chair", 128, 11009, kTableHacks, {16, 0}},
+    // Stalags
+    {"Stalag", "Stalag", 144, 4581, kStalagHacks, {56, 2}},
+    // Dynamite
+    {"Dynamite", "Dynamite", 120, 15255, kDynamiteHacks, {16, 3}},
+    // Alligator
+    {"Alligator", "Alligator", 184, 2779, kAlligatorHacks, {80, 0}},
+    // Pod
+    {"Pod", "Pod", 184, 2955, kPodHacks, {96, 0}},
+    {"", "", 184, 3115, kPodSprite, {64, 0}},
+    // Sea serpent
+    {"SeaSerpent", "Sea Serpent", 120, 8784, kSeaSerpentHacks, {8, 0}},
+    // Shark
+    {"Shark", "Shark", 120, 8968, kSharkHacks, {32, 0}},
+    {"Shark", "", 120, 9512, kSharkR, {0, 0}, 17},
+    // Witch
+    {"Witch", "Witch", 120, 16143, kWitchHacks},
+    // Head-changer
+    {"HeadChange", "Head-Changer", 120, 13315, kHeadChangeHacks},
+    // Constellations
+    {"Constellation", "Constellation", 120, 16287, kConstellationHacks},
+    // Imp
+    {"Imp", "Imp", 120, 13467, kImpHacks},
+    // Fencer
+    {"Fencer", "Fencer", 120, 14619, kFencerHacks},
+    // Rain drop
+    {"Drop", "Rain Drop", 128, 12025, kDropHacks},
+    // Sea serpent, its other two bytes
+    {"SeaSerpent", "Sea Serpent", 120, 8848, kSeaSerpentHacks2, {8, 0}, 2},
+    // Teleporting skeleton
+    {"TSkeleton", "Teleporting Skeleton", 144, 4989, kTSkeletonHacks},
+    // Drip
+    {"Drip", "Drip", 184, 3179, kDripHacks},
+    // Moving block
+    {"MBlock", "Moving Block", 144, 5717, kMBlockHacks},
+    // Spectre and its jump table
+    {"Spectre", "Spectre", 120, 15083, kSpectreHacks},
+    {.table = 3},
+    // Enemy projectiles
+    {"EnPr", "Enemy Projectile", 595, 2115, kEnPrHacks},
+};
+
+// "A" for 0, "Z" for 25, "AA" for 26.
+std::string Letters(int k) {
+    std::string s;
+    for (++k; k > 0; k = (k - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (k - 1) % 26));
+    return s;
+}
+
+struct HackTable {
+    std::deque<std::string> words;  // the names and captions made from the runs; the lists view them
+    std::vector<ChoiceList> lists;
+    std::vector<rom::ChoicePair> pairs;
+    std::vector<CaptionColumn> columns;
+
+    std::string_view Keep(std::string s) { return words.emplace_back(std::move(s)); }
+
+    void AddRun(const HackRun& r) {
+        const int captionFirst = r.captionFirst >= 0 ? r.captionFirst : r.first;
+        for (std::size_t k = 0; k < r.hacks.size(); ++k) {
+            const Hack& h = r.hacks[k];
+            const int n = static_cast<int>(k);
+            const std::string_view name = !h.name.empty() ? h.name : Keep(std::string(r.stem) + Letters(r.first + n));
+            const std::string_view label =
+                !h.label.empty() ? h.label : Keep(std::string(r.caption) + " Hack [" + Letters(captionFirst + n) + "]:");
+            const int top = r.top + r.pitch * n;
+            if (h.entries.empty())
+                lists.push_back({name, label, r.left, top, h.offset, ChoiceKind::Number, {}, 256, h.texts});
+            else
+                lists.push_back({name, label, r.left, top, h.offset, ChoiceKind::Option, h.entries, 0, {}});
+            columns.push_back(r.column);
+        }
+    }
+
+    void AddTable(const YAdjustTable& t) {
+        lists.push_back({t.selector, t.selectorLabel, t.left, t.top, t.base, ChoiceKind::Step, {}, t.steps, {}});
+        lists.push_back({t.value, t.valueLabel, t.left, t.valueTop, t.base, ChoiceKind::Number, {}, 256, Up()});
+        pairs.push_back({t.selector, t.value});
+        columns.insert(columns.end(), 2, CaptionColumn{});
+    }
+};
+
+const HackTable& Table() {
+    static const HackTable table = [] {
+        HackTable t;
+        for (const HackRun& r : kHackRuns) {
+            if (r.table >= 0)
+                t.AddTable(kYAdjustTables[static_cast<std::size_t>(r.table)]);
+            else
+                t.AddRun(r);
+        }
+        return t;
+    }();
+    return table;
+}
 
 }  // namespace
 
-std::span<const rom::ChoiceList> EnemyHackLists() { return kEnemyHackLists; }
-std::span<const rom::ChoicePair> EnemyHackPairs() { return kEnemyHackPairs; }
+std::span<const rom::ChoiceList> EnemyHackLists() { return Table().lists; }
+std::span<const rom::ChoicePair> EnemyHackPairs() { return Table().pairs; }
+std::span<const CaptionColumn> EnemyHackCaptionColumns() { return Table().columns; }
 
 }  // namespace enemies

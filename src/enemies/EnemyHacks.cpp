@@ -1,11 +1,11 @@
 #include "EnemyHacks.h"
 
-#include <string_view>
+#include <algorithm>
 
 #include <QPalette>
 
 #include "EnemyHackTables.h"
-#include "FieldLists.h"
+#include "PageParts.h"
 #include "gfx/ChoiceListBinding.h"
 
 namespace enemies {
@@ -14,7 +14,6 @@ namespace {
 
 // The lists of the Enemies page are wider than the binding's default.
 constexpr int kListWidth = 161;
-constexpr int kListHeight = 21;
 
 // The section's help: under its title, and above the lists that need a word of explanation.
 const HelpMemo kMemos[] = {
@@ -52,50 +51,50 @@ const HelpMemo kMemos[] = {
 
 constexpr ui::TColor kTeal = 0x808000;
 
-// Narrows a caption's letters until it ends before `right`, the x its list starts at.
-void NarrowToEndBefore(ui::TLabel* label, int right) {
+constexpr int kWidest = 99;     // the stretches a caption is narrowed through
+constexpr int kNarrowest = 75;
+
+// Narrows a caption's letters, down to three quarters of their width, until the caption is at most
+// `room` pixels wide: the widest stretch that fits, or the narrowest. The page's captions were laid
+// out for a narrower font than this platform's.
+void NarrowTo(ui::TLabel* label, int room) {
+    // A label is made as wide as its caption needs: one that fits is not measured again.
+    if (label->width() <= room) return;
+    const int full = label->sizeHint().width();
+    if (full <= room) return;
     QFont font = label->font();
-    for (int stretch = 99; stretch >= 75 && label->x() + label->sizeHint().width() >= right; --stretch) {
+    auto fits = [&](int stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        return label->sizeHint().width() <= room;
+    };
+    // Letters narrow in proportion to the stretch: measuring from the stretch that should just fit
+    // takes a step or two instead of one for each stretch tried.
+    int stretch = std::clamp(100 * room / full, kNarrowest, kWidest);
+    if (fits(stretch)) {
+        while (stretch < kWidest && fits(stretch + 1)) ++stretch;
+    } else {
+        while (stretch > kNarrowest && !fits(--stretch)) {
+        }
+    }
+    if (font.stretch() != stretch) {
         font.setStretch(stretch);
         label->setFont(font);
     }
-    label->resize(label->sizeHint().width(), label->height());
 }
 
-void FitCaption(ui::TLabel* label) {
-    // A caption ends just left of its list. The few lists that stand close to the page's left edge
-    // leave their captions less room than this platform's font needs: those are narrowed to fit.
-    if (label->x() >= 0) return;
-    const int right = label->x() + label->width();
-    QFont font = label->font();
-    for (int stretch = 99; stretch >= 75 && label->sizeHint().width() > right; --stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
+void PlaceCaption(ui::TLabel* label, const ui::TComboBox* box, const CaptionColumn& column) {
+    if (column.left != kNoColumn) {
+        // A caption in its family's column ends before its list.
+        label->move(column.left, box->y() + column.down);
+        NarrowTo(label, box->x() - 1 - column.left);
+        label->resize(label->sizeHint().width(), label->height());
+    } else if (label->x() < 0) {
+        // A caption ends just left of its list; near the page's left edge it is narrowed to fit.
+        const int right = label->x() + label->width();
+        NarrowTo(label, right);
+        label->setGeometry(right - label->sizeHint().width(), label->y(), label->sizeHint().width(), label->height());
     }
-    label->setGeometry(right - label->sizeHint().width(), label->y(), label->sizeHint().width(), label->height());
-}
-
-// Families whose captions the page's design lines up in a column of their own: every caption
-// starts at `left`, `down` pixels below the top of its list. A name ending in '*' covers the
-// family's lists; exact names come first.
-struct CaptionColumn {
-    std::string_view lists;
-    int left;
-    int down;
-};
-constexpr CaptionColumn kCaptionColumns[] = {
-    {"PodSprite", 64, 0}, {"SharkR", 0, 0},      {"Alligator*", 80, 0}, {"Pod*", 96, 0},
-    {"Stalag*", 56, 2},   {"SeaSerpent*", 8, 0}, {"Shark*", 32, 0},     {"Table*", 16, 0},
-    {"Dynamite*", 16, 3},
-};
-
-const CaptionColumn* CaptionColumnOf(std::string_view list) {
-    for (const CaptionColumn& c : kCaptionColumns) {
-        const bool family = c.lists.ends_with('*');
-        const std::string_view stem = family ? c.lists.substr(0, c.lists.size() - 1) : c.lists;
-        if (family ? list.starts_with(stem) : list == stem) return &c;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -110,18 +109,10 @@ gfx::ChoiceLists& EnemyHacks::Lists() {
     if (!lists_) {
         QWidget* page = ed_.Frames.ScrollBox[11]->Content();
         BuildHelp(page);
-        lists_ = std::make_unique<gfx::ChoiceLists>(ed_.State, page, EnemyHackLists(), EnemyHackPairs());
-        for (int i = 0; i < lists_->Count(); ++i) {
-            ui::TComboBox* box = lists_->Box(i);
-            ui::TLabel* label = lists_->Label(i);
-            box->resize(kListWidth, kListHeight);
-            if (const CaptionColumn* c = CaptionColumnOf(EnemyHackLists()[static_cast<std::size_t>(i)].name)) {
-                label->move(c->left, box->y() + c->down);
-                NarrowToEndBefore(label, box->x());
-            } else {
-                FitCaption(label);
-            }
-        }
+        lists_ = std::make_unique<gfx::ChoiceLists>(ed_.State, page, EnemyHackLists(), EnemyHackPairs(), kListWidth);
+        const auto columns = EnemyHackCaptionColumns();
+        for (int i = 0; i < lists_->Count(); ++i)
+            PlaceCaption(lists_->Label(i), lists_->Box(i), columns[static_cast<std::size_t>(i)]);
     }
     return *lists_;
 }

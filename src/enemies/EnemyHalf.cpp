@@ -12,37 +12,38 @@ constexpr int kListWidth = 230;
 constexpr int kMemoLeft = 8;
 constexpr int kMemoWidth = 520;
 
-using R = FieldRule;
-using W = Words;
-
-constexpr FieldRow kEnemyRows[] = {
-    {"EnemyLife", "Life:", kListLeft, 80, R::Byte, W::Number, 256, kEnemyLife},
-    {"EnemCollisionX", "Collision X:", kListLeft, 216, R::Byte, W::Wide, 256, kEnemyCollisionX},
-    {"EnemCollisionY", "Collision Y:", kListLeft, 248, R::Byte, W::Tall, 256, kEnemyCollisionY},
-    {"EnemyFrameSelect", "Animation Frame:", kListLeft, 360, R::Selector, W::Number, kChosenSteps, kEnemyFrames},
-    {"EnemyFrameSprite", "Sprite Used:", kListLeft, 392, R::Step, W::SpriteOrEnd, 256, kEnemyFrames, kNone,
-     "EnemyFrameSelect"},
-    // The Head-Changer's second set of frames lies at its own place, whatever enemy is chosen.
-    {"EnemyFrameSelectB", "Animation Frame (2nd):", kListLeft, 424, R::Selector, W::Number, kHeadChangerFrameCount,
-     kNone, kHeadChangerFrames},
-    {"EnemyFrameSpriteB", "Sprite Used (2nd):", kListLeft, 456, R::Step, W::SpriteOrEnd, 256, kNone,
-     kHeadChangerFrames, "EnemyFrameSelectB"},
-    {"EnemyScore", "You Get:", kListLeft, 552, R::Byte, W::Points, 256, kEnemyPoints},
-};
-
-constexpr FieldRow kProjectileRows[] = {
-    {"ProjectileStyle", "Style:", kListLeft, 728, R::Style, W::Style, 8, kProjectileStyle},
-    {"ProjectileFrameSelect", "Animation Frame:", kListLeft, 824, R::Selector, W::Number, kChosenSteps,
-     kProjectileFrames},
-    {"ProjectileFrameSprite", "Sprite Used:", kListLeft, 856, R::Step, W::SpriteOrEnd, 256, kProjectileFrames,
-     kNone, "ProjectileFrameSelect"},
-};
-
 using rom::ChoiceKind;
+using rom::ChoiceList;
+
+constexpr rom::NumberTexts kSpritesOrEnd = {.words = SpriteOrEndText};
+
+constexpr ChoiceList kEnemyRows[] = {
+    FieldList("EnemyLife", "Life:", kListLeft, 80, kEnemyLife),
+    FieldList("EnemCollisionX", "Collision X:", kListLeft, 216, kEnemyCollisionX, kWide),
+    FieldList("EnemCollisionY", "Collision Y:", kListLeft, 248, kEnemyCollisionY, kTall),
+    FrameSteps("EnemyFrameSelect", "Animation Frame:", kListLeft, 360, kEnemyFrames),
+    FieldList("EnemyFrameSprite", "Sprite Used:", kListLeft, 392, kEnemyFrames, kSpritesOrEnd),
+    // The Head-Changer's second set of frames lies at its own place, whatever enemy is chosen.
+    {"EnemyFrameSelectB", "Animation Frame (2nd):", kListLeft, 424, kHeadChangerFrames, ChoiceKind::Step, {},
+     kHeadChangerFrameCount},
+    {"EnemyFrameSpriteB", "Sprite Used (2nd):", kListLeft, 456, kHeadChangerFrames, ChoiceKind::Number, {}, 256,
+     kSpritesOrEnd},
+    FieldList("EnemyScore", "You Get:", kListLeft, 552, kEnemyPoints, kPoints),
+};
+constexpr rom::ChoicePair kEnemyPairs[] = {{"EnemyFrameSelect", "EnemyFrameSprite"},
+                                           {"EnemyFrameSelectB", "EnemyFrameSpriteB"}};
+
+constexpr ChoiceList kProjectileRows[] = {
+    {"ProjectileStyle", "Style:", kListLeft, 728, kNone, ChoiceKind::Option, kStyleEntries, 0, {}, kProjectileStyle},
+    FrameSteps("ProjectileFrameSelect", "Animation Frame:", kListLeft, 824, kProjectileFrames),
+    FieldList("ProjectileFrameSprite", "Sprite Used:", kListLeft, 856, kProjectileFrames, kSpritesOrEnd),
+};
+constexpr rom::ChoicePair kProjectilePairs[] = {{"ProjectileFrameSelect", "ProjectileFrameSprite"}};
+
 constexpr rom::NumberTexts kPixels = {.suffix = " pixels"};
 constexpr rom::NumberTexts kAngles = {
     .remarks = {{{0, " straight down"}, {8, " 45 degree right (approx)"}, {249, " 45 degree left (approx)"}}}};
-constexpr rom::ChoiceList kMotionRows[] = {
+constexpr ChoiceList kMotionRows[] = {
     {"ArcPTime", "Arc ProjectileTime:", kListLeft, 984, kArcMotionTable, ChoiceKind::Step, {}, kArcMotionSteps},
     {"ArcPAdjust", "Arc Projectile Y Adjust:", kListLeft, 1016, kArcMotionTable, ChoiceKind::Number, {}, 256, kPixels},
     {"DownPTime", "Downward ProjectileTime:", kListLeft, 1048, kDownMotionTable, ChoiceKind::Step, {},
@@ -107,6 +108,11 @@ const HelpMemo kMemos[] = {
      "while."},
 };
 
+ui::TComboBox* MakeList(QWidget* page, const std::string& name, const std::string& caption, int left, int top,
+                        int width, const std::vector<std::string>& texts) {
+    return gfx::MakeCaptionedList(page, name, caption, left, top, width, texts).box;
+}
+
 std::vector<std::string> EnemyTexts() { return {rom::EnemyNames.begin(), rom::EnemyNames.end()}; }
 
 std::vector<std::string> ProjectileTexts() {
@@ -117,16 +123,16 @@ std::vector<std::string> ProjectileTexts() {
 
 }  // namespace
 
-std::span<const FieldRow> EnemyHalf::EnemyRows() { return kEnemyRows; }
-std::span<const FieldRow> EnemyHalf::ProjectileRows() { return kProjectileRows; }
+std::span<const rom::ChoiceList> EnemyHalf::EnemyRows() { return kEnemyRows; }
+std::span<const rom::ChoiceList> EnemyHalf::ProjectileRows() { return kProjectileRows; }
 std::span<const rom::ChoiceList> EnemyHalf::MotionRows() { return kMotionRows; }
 
 PresetEditor::PresetEditor(gfx::EditorState& state, QWidget* page, int left, int top, int width)
     : s_(state),
-      presets_(MakeFixedList(page, "Presets", "Preset #:", left, top, width, CountingTexts(rom::EnemyPresetCount))),
-      type_(MakeFixedList(page, "PresetsType", "Enemy Type:", left, top + 32, width, EnemyTexts())),
-      place_{MakeFixedList(page, "PresetsY", "Y Coordinate:", left, top + 64, width, CountingTexts(kPresetRows)),
-             MakeFixedList(page, "PresetsItem", "Item:", left, top + 96, width,
+      presets_(MakeList(page, "Presets", "Preset #:", left, top, width, CountingTexts(rom::EnemyPresetCount))),
+      type_(MakeList(page, "PresetsType", "Enemy Type:", left, top + 32, width, EnemyTexts())),
+      place_{MakeList(page, "PresetsY", "Y Coordinate:", left, top + 64, width, CountingTexts(kPresetRows)),
+             MakeList(page, "PresetsItem", "Item:", left, top + 96, width,
                            {rom::ItemNames.begin(), rom::ItemNames.end()})} {
     presets_->OnChange = [this] { PresetsChange(); };
     type_->OnChange = [this] { PresetsTypeChange(); };
@@ -173,15 +179,14 @@ void PresetEditor::PresetsPlaceChange(int which) {
 
 EnemyHalf::EnemyHalf(gfx::EditorState& state, QWidget* page)
     : s_(state),
-      enemySelection_(MakeFixedList(page, "EnemySelection", "Enemy:", kListLeft, 8, kListWidth, EnemyTexts())),
-      projectileSelection_(MakeFixedList(page, "ProjectileSelection", "Enemy With Projectile:", kListLeft, 632,
+      enemySelection_(MakeList(page, "EnemySelection", "Enemy:", kListLeft, 8, kListWidth, EnemyTexts())),
+      projectileSelection_(MakeList(page, "ProjectileSelection", "Enemy With Projectile:", kListLeft, 632,
                                          kListWidth, ProjectileTexts())),
-      enemyFields_(state, page, kEnemyRows, s_.EnemyFieldOffsets, kListWidth),
-      projectileFields_(state, page, kProjectileRows, s_.EnemyFieldOffsets, kListWidth),
-      motion_(state, page, kMotionRows, kMotionPairs),
+      enemyFields_(state, page, kEnemyRows, kEnemyPairs, kListWidth, s_.EnemyFieldOffsets),
+      projectileFields_(state, page, kProjectileRows, kProjectilePairs, kListWidth, s_.EnemyFieldOffsets),
+      motion_(state, page, kMotionRows, kMotionPairs, kListWidth),
       presets_(state, page, kListLeft, kPresetsTop, kListWidth) {
     for (const HelpMemo& m : kMemos) MakeHelpMemo(page, m);
-    for (int i = 0; i < motion_.Count(); ++i) motion_.Box(i)->resize(kListWidth, motion_.Box(i)->height());
     enemySelection_->SetItemIndex(0);
     projectileSelection_->SetItemIndex(0);
     enemySelection_->OnChange = [this] { EnemySelectionChange(); };
@@ -198,9 +203,15 @@ void EnemyHalf::EnemySelectionChange() {
     StoreEnemyFieldOffsets(s_.EnemyFieldOffsets, enemy, projectile);
 
     const bool headChanger = enemy_ == kHeadChanger;
-    for (const char* name : {"EnemyFrameSelectB", "EnemyFrameSpriteB"}) enemyFields_.SetListVisible(name, headChanger);
-    enemyFields_.Load({enemy.frameListLength});
-    projectileFields_.Load({projectile.frameListLength});
+    for (const char* name : {"EnemyFrameSelectB", "EnemyFrameSpriteB"})
+        enemyFields_.SetListVisible(enemyFields_.IndexOf(name), headChanger);
+    const int enemyFrames = enemyFields_.IndexOf("EnemyFrameSelect");
+    enemyFields_.Reshape(enemyFrames, WithSteps(kEnemyRows[enemyFrames], enemy.frameListLength));
+    const int projectileFrames = projectileFields_.IndexOf("ProjectileFrameSelect");
+    projectileFields_.Reshape(projectileFrames,
+                              WithSteps(kProjectileRows[projectileFrames], projectile.frameListLength));
+    enemyFields_.Load();
+    projectileFields_.Load();
     motion_.Load();
     presets_.Reset();
 }

@@ -2,7 +2,8 @@
 #include <array>
 #include <span>
 
-#include "FieldLists.h"
+#include "EnemyLists.h"
+#include "PageParts.h"
 #include "gfx/ChoiceListBinding.h"
 
 namespace enemies {
@@ -43,16 +44,16 @@ public:
     void EnemySelectionChange();
     void ProjectileSelectionChange() { EnemySelectionChange(); }
 
-    static std::span<const FieldRow> EnemyRows();
-    static std::span<const FieldRow> ProjectileRows();
+    static std::span<const rom::ChoiceList> EnemyRows();
+    static std::span<const rom::ChoiceList> ProjectileRows();
     static std::span<const rom::ChoiceList> MotionRows();
 
 private:
     gfx::EditorState& s_;
     ui::TComboBox* enemySelection_;
     ui::TComboBox* projectileSelection_;
-    FieldLists enemyFields_;
-    FieldLists projectileFields_;
+    gfx::ChoiceLists enemyFields_;
+    gfx::ChoiceLists projectileFields_;
     gfx::ChoiceLists motion_;
     PresetEditor presets_;
     int enemy_ = 0;

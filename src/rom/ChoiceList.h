@@ -20,6 +20,8 @@ enum class ChoiceKind : std::uint8_t {
     Signed,   // built, 63 entries: 0..20 stand for 0x00..0x14, 21..62 for 0xFF down to 0xD6
     Sprite,   // built, 50 entries: 0..48 stand for sprite numbers, 49 for 0xFF (ends the animation)
     Step,     // built selector of a table pair: entry t names the table's entry t; writes nothing
+    HighNibble,  // built, `count` entries: entry k stands for the byte's high half, its partner for the low
+    LowNibble,   // the same for the low half
 };
 
 // An entry that stands for no byte: choosing it writes nothing and no byte selects it.
@@ -47,6 +49,9 @@ struct NumberTexts {
     // Signed lists: the prefix of the entries that stand for negative bytes, which show k - 20.
     std::string_view backPrefix{};
     std::array<Remark, 7> remarks{};
+    // Lists whose entries the game words by a rule of its own (points, sprite codes): the text of
+    // entry k, instead of prefix, number and suffix.
+    std::string (*words)(int k) = nullptr;
 };
 
 struct ChoiceList {
@@ -60,6 +65,11 @@ struct ChoiceList {
     std::span<const ChoiceEntry> entries{};  // Option lists
     int count = 0;                           // built lists
     NumberTexts texts{};
+    // Where the byte follows what the page has chosen (a boss, an enemy): the index of its offset
+    // among the offsets the page hands its binding; then `offset` is unused. -1: the byte is at `offset`.
+    int field = -1;
+    std::string_view partner{};  // a nibble list's list of the byte's other half
+    int otherwise = -1;          // Option lists: the entry shown for a byte that no entry stands for
 };
 
 // A selector list (kind Step) and a value list over a table of `count of the selector` bytes
@@ -89,9 +99,11 @@ constexpr int EntryCount(const ChoiceList& l) {
 
 constexpr bool IsBuilt(const ChoiceList& l) { return l.kind != ChoiceKind::Option; }
 
-// The byte that choosing entry k writes. Nothing for no entry (-1, as after typed text that names
-// no entry), an index outside the list, an entry that stands for no byte, and every selector.
-constexpr std::optional<std::uint8_t> ByteOfEntry(const ChoiceList& l, int k) {
+// The byte that choosing entry k writes over the byte `now`; for a nibble list, `partner` is the
+// entry its partner list shows (the half of `now` is kept where that list shows none). Nothing for
+// no entry (-1, as after typed text that names no entry), an index outside the list, an entry that
+// stands for no byte, and every selector.
+constexpr std::optional<std::uint8_t> ByteOfEntry(const ChoiceList& l, int k, int partner = -1, int now = 0) {
     if (k < 0 || k >= EntryCount(l)) return std::nullopt;
     auto byte = [](int v) { return std::optional<std::uint8_t>(static_cast<std::uint8_t>(v & 0xFF)); };
     switch (l.kind) {
@@ -105,6 +117,8 @@ constexpr std::optional<std::uint8_t> ByteOfEntry(const ChoiceList& l, int k) {
     case ChoiceKind::Signed: return byte(k < kSignedForward ? k : kSignedForward - 1 - k);
     case ChoiceKind::Sprite: return byte(k == kSpriteEnd ? 0xFF : k);
     case ChoiceKind::Step: return std::nullopt;
+    case ChoiceKind::HighNibble: return byte(k * 16 + (partner >= 0 && partner < 16 ? partner : now & 0x0F));
+    case ChoiceKind::LowNibble: return byte((partner >= 0 && partner < 16 ? partner : (now >> 4) & 0x0F) * 16 + k);
     }
     return std::nullopt;
 }
@@ -119,12 +133,14 @@ constexpr int EntryOfByte(const ChoiceList& l, int b) {
     case ChoiceKind::Option:
         for (int k = 0; k < n; ++k)
             if (l.entries[static_cast<std::size_t>(k)].byte == b) return k;
-        return -1;
+        return inList(l.otherwise);
     case ChoiceKind::Number: return inList(b);
     case ChoiceKind::Shifted: return inList(b - 1);
     case ChoiceKind::Signed: return b < kSignedForward ? b : inList(kSignedForward - 1 + 256 - b);
     case ChoiceKind::Sprite: return b == 0xFF ? kSpriteEnd : inList(b);
     case ChoiceKind::Step: return -1;
+    case ChoiceKind::HighNibble: return inList(b >> 4);
+    case ChoiceKind::LowNibble: return inList(b & 0x0F);
     }
     return -1;
 }
@@ -139,6 +155,7 @@ inline std::string EntryText(const ChoiceList& l, int k) {
     if (l.kind == ChoiceKind::Option) return std::string(l.entries[static_cast<std::size_t>(k)].text);
     if (l.kind == ChoiceKind::Sprite && k == kSpriteEnd) return std::string(kSpriteEndText);
     const NumberTexts& t = l.texts;
+    if (t.words) return t.words(k);
     std::string s;
     if (l.kind == ChoiceKind::Signed && k >= kSignedForward) {
         s.append(t.backPrefix);

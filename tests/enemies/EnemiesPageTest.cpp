@@ -22,7 +22,7 @@ std::vector<std::string> ListNames() {
                                       "Presets",       "PresetsType",    "PresetsY",
                                       "PresetsItem"};
     for (auto rows : {enemies::BossHalf::Rows(), enemies::EnemyHalf::EnemyRows(), enemies::EnemyHalf::ProjectileRows()})
-        for (const enemies::FieldRow& r : rows) names.emplace_back(r.name);
+        for (const rom::ChoiceList& r : rows) names.emplace_back(r.name);
     for (auto rows : {enemies::EnemyHalf::MotionRows(), enemies::BossHalf::HackRows()})
         for (const rom::ChoiceList& l : rows) names.emplace_back(l.name);
     return names;

@@ -11,7 +11,7 @@
 #include "enemies/BossHalf.h"
 #include "enemies/EnemyCatalogues.h"
 #include "enemies/EnemyHalf.h"
-#include "enemies/FieldRules.h"
+#include "enemies/EnemyLists.h"
 #include "enemies/ScoreCodes.h"
 #include "gfx/EditorState.h"
 
@@ -236,71 +236,73 @@ TEST(Catalogues, EveryByteThePageEditsLiesInBankFiveOrThePresetTable) {
 }
 
 TEST(FieldRules, NibblesBehaviourStyleAndLife) {
-    const FieldRow high{"H", "", 0, 0, FieldRule::HighNibble, Words::Number, 16};
-    const FieldRow low{"L", "", 0, 0, FieldRule::LowNibble, Words::Timing, 16};
-    const FieldRow behaviour{"B", "", 0, 0, FieldRule::Behaviour, Words::Behaviour, 3};
-    const FieldRow style{"S", "", 0, 0, FieldRule::Style, Words::Style, 8};
-    const FieldRow life{"Li", "", 0, 0, FieldRule::Life, Words::Life, 256};
-    const FieldRow select{"Se", "", 0, 0, FieldRule::Selector, Words::Number, kChosenSteps};
-    const FieldContext plain{}, zombie{0, LifeKind::Zombie}, oneBelow{0, LifeKind::OneBelow}, four{4};
+    using rom::ChoiceKind;
+    using rom::ChoiceList;
+    const ChoiceList high{"H", "", 0, 0, 0, ChoiceKind::HighNibble, {}, 16};
+    const ChoiceList low{"L", "", 0, 0, 0, ChoiceKind::LowNibble, {}, 16, {.words = TimingText}};
+    const ChoiceList behaviour{"B", "", 0, 0, 0, ChoiceKind::Option, kBehaviourEntries, 0, {}, kNone, {}, kAcrossFloor};
+    const ChoiceList style{"S", "", 0, 0, 0, ChoiceKind::Option, kStyleEntries};
+    const ChoiceList life = LifeRules(LifeKind::Plain), zombie = LifeRules(LifeKind::Zombie),
+                     oneBelow = LifeRules(LifeKind::OneBelow);
+    const ChoiceList select{"Se", "", 0, 0, 0, ChoiceKind::Step};
+    const ChoiceList four = WithSteps(select, 4);
     struct Load {
-        const FieldRow* row;
-        const FieldContext* c;
+        const ChoiceList* row;
         int byte;
         int entry;
     };
     const Load loads[] = {
-        {&high, &plain, 0x47, 4},       {&low, &plain, 0x47, 7},       {&behaviour, &plain, 0x01, 0},
-        {&behaviour, &plain, 0x00, 2},  {&behaviour, &plain, 0x81, 1}, {&behaviour, &plain, 0x80, 1},
-        {&style, &plain, 0x05, 5},      {&style, &plain, 0x1E, 6},     {&style, &plain, 0x16, 7},
-        {&style, &plain, 0x06, -1},     {&life, &zombie, 0x00, 0},     {&life, &zombie, 0xFF, 1},
-        {&life, &zombie, 0x03, -1},     {&life, &oneBelow, 0x05, 5},   {&select, &four, 0x02, -1},
-        {&high, &plain, -1, -1},
+        {&high, 0x47, 4},       {&low, 0x47, 7},       {&behaviour, 0x01, 0},
+        {&behaviour, 0x00, 2},  {&behaviour, 0x81, 1}, {&behaviour, 0x80, 1},
+        {&style, 0x05, 5},      {&style, 0x1E, 6},     {&style, 0x16, 7},
+        {&style, 0x06, -1},     {&zombie, 0x00, 0},    {&zombie, 0xFF, 1},
+        {&zombie, 0x03, -1},    {&oneBelow, 0x05, 5},  {&four, 0x02, -1},
+        {&high, -1, -1},
     };
-    for (const Load& l : loads) EXPECT_EQ(FieldEntryOfByte(*l.row, *l.c, l.byte), l.entry) << l.row->name << l.byte;
+    for (const Load& l : loads) EXPECT_EQ(rom::EntryOfByte(*l.row, l.byte), l.entry) << l.row->name << l.byte;
 
     struct Write {
-        const FieldRow* row;
-        const FieldContext* c;
+        const ChoiceList* row;
         int entry, partner, now;
         int byte;  // -1: nothing written
     };
     const Write writes[] = {
-        {&high, &plain, 4, 7, 0x00, 0x47},   {&low, &plain, 0, 4, 0x47, 0x40},   {&high, &plain, 1, 15, 0x00, 0x1F},
-        {&high, &plain, 2, -1, 0x5A, 0x2A},  {&low, &plain, 3, -1, 0x5A, 0x53},  {&high, &plain, -1, 3, 0x5A, -1},
-        {&behaviour, &plain, 1, -1, 0, 0x81}, {&behaviour, &plain, 2, -1, 1, 0x00}, {&behaviour, &plain, -1, -1, 1, -1},
-        {&style, &plain, 6, -1, 0, 0x1E},    {&style, &plain, 7, -1, 0, 0x16},   {&life, &zombie, 0, -1, 5, 0x00},
-        {&life, &zombie, 1, -1, 5, 0xFF},    {&life, &zombie, -1, -1, 5, -1},    {&life, &oneBelow, 5, -1, 0, 0x05},
-        {&select, &four, 2, -1, 0, -1},      {&style, &plain, 8, -1, 0, -1},
+        {&high, 4, 7, 0x00, 0x47},   {&low, 0, 4, 0x47, 0x40},   {&high, 1, 15, 0x00, 0x1F},
+        {&high, 2, -1, 0x5A, 0x2A},  {&low, 3, -1, 0x5A, 0x53},  {&high, -1, 3, 0x5A, -1},
+        {&behaviour, 1, -1, 0, 0x81}, {&behaviour, 2, -1, 1, 0x00}, {&behaviour, -1, -1, 1, -1},
+        {&style, 6, -1, 0, 0x1E},    {&style, 7, -1, 0, 0x16},   {&zombie, 0, -1, 5, 0x00},
+        {&zombie, 1, -1, 5, 0xFF},   {&zombie, -1, -1, 5, -1},   {&oneBelow, 5, -1, 0, 0x05},
+        {&four, 2, -1, 0, -1},       {&style, 8, -1, 0, -1},
     };
     for (const Write& w : writes) {
-        const auto b = FieldByteOfEntry(*w.row, *w.c, w.entry, w.partner, w.now);
+        const auto b = rom::ByteOfEntry(*w.row, w.entry, w.partner, w.now);
         EXPECT_EQ(b ? int(*b) : -1, w.byte) << w.row->name << " entry " << w.entry;
     }
-    EXPECT_EQ(FieldEntryText(life, oneBelow, 0), "-1");
-    EXPECT_EQ(FieldEntryText(life, oneBelow, 5), "4");
-    EXPECT_EQ(FieldEntryText(life, plain, 5), "5");
-    EXPECT_EQ(FieldEntryCount(life, zombie), 2);
-    EXPECT_EQ(FieldEntryCount(select, FieldContext{kNone}), 0);
+    EXPECT_EQ(rom::EntryText(oneBelow, 0), "-1");
+    EXPECT_EQ(rom::EntryText(oneBelow, 5), "4");
+    EXPECT_EQ(rom::EntryText(life, 5), "5");
+    EXPECT_EQ(rom::EntryCount(zombie), 2);
+    EXPECT_EQ(rom::EntryCount(WithSteps(select, kNone)), 0);
 }
 
 TEST(FieldRules, EveryRowOfTheHalvesIsWellFormed) {
     std::set<std::string_view> names;
-    std::vector<std::span<const FieldRow>> tables = {BossHalf::Rows(), EnemyHalf::EnemyRows(), EnemyHalf::ProjectileRows()};
+    std::vector<std::span<const rom::ChoiceList>> tables = {BossHalf::Rows(), EnemyHalf::EnemyRows(),
+                                                            EnemyHalf::ProjectileRows()};
     for (auto rows : tables)
-        for (const FieldRow& r : rows) {
+        for (const rom::ChoiceList& r : rows) {
             SCOPED_TRACE(std::string(r.name));
             EXPECT_TRUE(names.insert(r.name).second);
             EXPECT_TRUE(r.label.ends_with(":"));
             EXPECT_NE(r.field == kNone, r.offset == kNone);
-            const std::size_t fixed = r.words == Words::Timing ? kTimingTexts.size()
-                                      : r.words == Words::Behaviour ? kBehaviourTexts.size()
-                                      : r.words == Words::Style ? kStyleTexts.size()
-                                                                : 0;
+            const std::size_t fixed = r.texts.words == TimingText                     ? kTimingTexts.size()
+                                      : r.entries.data() == kBehaviourEntries.data() ? kBehaviourTexts.size()
+                                      : r.entries.data() == kStyleEntries.data()     ? kStyleTexts.size()
+                                                                                     : 0;
             if (fixed) {
-                EXPECT_EQ(static_cast<std::size_t>(r.count), fixed);
+                EXPECT_EQ(static_cast<std::size_t>(rom::EntryCount(r)), fixed);
             }
-            EXPECT_EQ(r.rule == FieldRule::Step || r.rule == FieldRule::HighNibble || r.rule == FieldRule::LowNibble,
+            EXPECT_EQ(r.kind == rom::ChoiceKind::HighNibble || r.kind == rom::ChoiceKind::LowNibble,
                       !r.partner.empty());
         }
     for (const rom::ChoiceList& l : EnemyHalf::MotionRows()) EXPECT_TRUE(names.insert(l.name).second);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyHackTables.h"
+#include "support/ChoiceListChecks.h"
 
 using rom::ChoiceKind;
 using rom::ChoiceList;
@@ -61,17 +62,9 @@ TEST(EnemyHackTables, EveryListEditsItsOwnByteInsideTheHackStretch) {
             ++marked;
         }
 
-        std::set<int> bytes;
-        for (int k = 0; k < n; ++k) {
-            EXPECT_FALSE(rom::EntryText(l, k).empty()) << k;
-            if (const auto b = rom::ByteOfEntry(l, k)) {
-                EXPECT_TRUE(bytes.insert(*b).second) << "entry " << k << " repeats a byte";
-                EXPECT_EQ(rom::EntryOfByte(l, *b), k);
-            } else {
-                // Only the selectors and the one entry of TableB that stands for no byte.
-                EXPECT_TRUE(l.kind == ChoiceKind::Step || (l.name == "TableB" && k == 4)) << "entry " << k;
-            }
-        }
+        // Only the selectors and the one entry of TableB that stands for no byte write nothing.
+        testing_support::ExpectEntriesStandForTheirOwnBytes(
+            l, [&l](int k) { return l.kind == ChoiceKind::Step || (l.name == "TableB" && k == 4); });
 
         if (const enemies::YAdjustTable* t = TableOf(l.name)) {
             EXPECT_EQ(l.offset, t->base);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/EditorState.h"
+#include "support/ListPick.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -45,12 +46,7 @@ protected:
     int Index(const std::string& name) { return Box(name)->ItemIndex(); }
     bool Shows(const std::string& name) { return ui::Visible(ed.Control(name)); }
     // Chooses the first entry of that text, as a user picks it from the list.
-    void Pick(const std::string& name, const std::string& text) {
-        ui::TComboBox* box = Box(name);
-        for (int i = 0; i < box->Count(); ++i)
-            if (box->Item(i) == text) return box->UserPick(i);
-        ADD_FAILURE() << name << " has no entry " << text;
-    }
+    void Pick(const std::string& name, const std::string& text) { testing_support::PickText(Box(name), text); }
     // What an action changes in the image.
     template <class F>
     Bytes ChangesOf(F&& action) {

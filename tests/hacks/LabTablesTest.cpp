@@ -6,6 +6,7 @@
 
 #include "hacks/LabTables.h"
 #include "rom/RomImage.h"
+#include "support/ChoiceListChecks.h"
 
 using rom::ChoiceKind;
 using rom::ChoiceList;
@@ -62,16 +63,7 @@ TEST(LabTables, EveryListEditsItsOwnByteInsideThePagesRegions) {
         for (const rom::Remark& r : l.texts.remarks) EXPECT_TRUE(r.text.empty() || (r.entry >= 0 && r.entry < n));
 
         // Each entry stands for its own byte, so every byte loads back as the entry that wrote it.
-        std::set<int> bytes;
-        for (int k = 0; k < n; ++k) {
-            EXPECT_FALSE(rom::EntryText(l, k).empty()) << k;
-            if (const auto b = rom::ByteOfEntry(l, k)) {
-                EXPECT_TRUE(bytes.insert(*b).second) << "entry " << k << " repeats a byte";
-                EXPECT_EQ(rom::EntryOfByte(l, *b), k);
-            } else {
-                EXPECT_EQ(l.kind, ChoiceKind::Step) << "entry " << k << " writes nothing";
-            }
-        }
+        testing_support::ExpectEntriesStandForTheirOwnBytes(l, [&l](int) { return l.kind == ChoiceKind::Step; });
         const bool inPair = l.kind == ChoiceKind::Step || l.kind == ChoiceKind::Sprite || l.name == "TransMove" ||
                             l.name.ends_with("YAdjust") || l.name == "Bosses";
         if (!inPair) {

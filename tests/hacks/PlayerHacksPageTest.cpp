@@ -6,6 +6,7 @@
 
 #include "gfx/EditorState.h"
 #include "hacks/LabTables.h"
+#include "support/ListPick.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -58,12 +59,7 @@ protected:
     ui::TComboBox* Box(const std::string& name) { return ed.Control<ui::TComboBox>(name); }
     int Index(const std::string& name) { return Box(name)->ItemIndex(); }
     // Chooses the entry of that text, as a user picks it from the list.
-    void Pick(const std::string& name, const std::string& text) {
-        ui::TComboBox* box = Box(name);
-        for (int i = 0; i < box->Count(); ++i)
-            if (box->Item(i) == text) return box->UserPick(i);
-        ADD_FAILURE() << name << " has no entry " << text;
-    }
+    void Pick(const std::string& name, const std::string& text) { testing_support::PickText(Box(name), text); }
     // What a pick or typing changes in the image.
     template <class F>
     std::map<int, int> ChangesOf(F&& action) {
