@@ -51,49 +51,14 @@ const HelpMemo kMemos[] = {
 
 constexpr ui::TColor kTeal = 0x808000;
 
-constexpr int kWidest = 99;     // the stretches a caption is narrowed through
-constexpr int kNarrowest = 75;
-
-// Narrows a caption's letters, down to three quarters of their width, until the caption is at most
-// `room` pixels wide: the widest stretch that fits, or the narrowest. The page's captions were laid
-// out for a narrower font than this platform's.
-void NarrowTo(ui::TLabel* label, int room) {
-    // A label is made as wide as its caption needs: one that fits is not measured again.
-    if (label->width() <= room) return;
-    const int full = label->sizeHint().width();
-    if (full <= room) return;
-    QFont font = label->font();
-    auto fits = [&](int stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
-        return label->sizeHint().width() <= room;
-    };
-    // Letters narrow in proportion to the stretch: measuring from the stretch that should just fit
-    // takes a step or two instead of one for each stretch tried.
-    int stretch = std::clamp(100 * room / full, kNarrowest, kWidest);
-    if (fits(stretch)) {
-        while (stretch < kWidest && fits(stretch + 1)) ++stretch;
-    } else {
-        while (stretch > kNarrowest && !fits(--stretch)) {
-        }
-    }
-    if (font.stretch() != stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
-    }
-}
-
 void PlaceCaption(ui::TLabel* label, const ui::TComboBox* box, const CaptionColumn& column) {
     if (column.left != kNoColumn) {
         // A caption in its family's column ends before its list.
         label->move(column.left, box->y() + column.down);
-        NarrowTo(label, box->x() - 1 - column.left);
-        label->resize(label->sizeHint().width(), label->height());
+        label->NarrowInto(column.left, box->x() - 1, false);
     } else if (label->x() < 0) {
         // A caption ends just left of its list; near the page's left edge it is narrowed to fit.
-        const int right = label->x() + label->width();
-        NarrowTo(label, right);
-        label->setGeometry(right - label->sizeHint().width(), label->y(), label->sizeHint().width(), label->height());
+        label->NarrowInto(0, label->x() + label->width(), true);
     }
 }
 

@@ -148,17 +148,33 @@ void TLabel::SetCaption(const std::string& c) {
     setText(QString::fromStdString(c));
     // The widths the layout gives were measured in the original's font; a wider stand-in font
     // must not cut the caption short.
-    resize(std::max(minWidth_, fontMetrics().horizontalAdvance(text()) + 1), height());
+    resize(std::max(minWidth_, TextWidth(font(), text()) + 1), height());
 }
 
 void TLabel::NarrowInto(int left, int right, bool keepRight) {
+    constexpr int kWidest = 99, kNarrowest = 75;
     QFont f = font();
-    const auto need = [this](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text()) + 1; };
-    for (int stretch = 99; stretch >= 75 && need(f) > right - left; --stretch) f.setStretch(stretch);
-    setFont(f);
-    const int w = need(f);
+    const auto need = [this](QFont& font, int stretch) {
+        font.setStretch(stretch);
+        return TextWidth(font, text()) + 1;
+    };
+    const int room = right - left;
+    const int full = TextWidth(f, text()) + 1;
+    if (full > room) {
+        // Letters narrow in proportion to the stretch: start from the one that should just fit.
+        int stretch = std::clamp(100 * room / full, kNarrowest, kWidest);
+        if (need(f, stretch) <= room) {
+            while (stretch < kWidest && need(f, stretch + 1) <= room) ++stretch;
+        } else {
+            while (stretch > kNarrowest && need(f, stretch - 1) > room) --stretch;
+            if (stretch > kNarrowest) --stretch;
+        }
+        f.setStretch(stretch);
+        setFont(f);
+    }
+    const int w = TextWidth(font(), text()) + 1;
     minWidth_ = w;
-    setGeometry(keepRight ? x() + width() - w : x(), y(), w, height());
+    setGeometry(keepRight ? right - w : left, y(), w, height());
 }
 
 void MakeRoomForCaptions(QWidget* page) {
@@ -516,9 +532,7 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
 int TMemo::TextHeight(const QFont& font) const {
     const int margin = static_cast<int>(document()->documentMargin());
     const int inner = std::max(1, width() - 2 * frameWidth() - 2 * margin);
-    const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, inner, 1 << 20), Qt::TextWordWrap,
-                                                    toPlainText());
-    return r.height() + 2 * margin;
+    return WrappedLines(font, toPlainText(), inner) * QFontMetrics(font).lineSpacing() + 2 * margin;
 }
 
 void TMemo::FitText() {

@@ -1,6 +1,8 @@
 #include "Graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 #include <QFont>
@@ -31,6 +33,78 @@ QFont ToQFont(const TFont& f) {
     q.setStyleStrategy(QFont::NoAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
     return q;
+}
+
+namespace {
+
+// The widths of the printable ASCII letters of one font, looked up once.
+const std::array<int, 128>& AsciiWidths(const QFont& font) {
+    static std::unordered_map<QString, std::array<int, 128>> tables;
+    const QString key = font.key();
+    auto it = tables.find(key);
+    if (it == tables.end()) {
+        std::array<int, 128> widths{};
+        const QFontMetrics m(font);
+        for (int c = 32; c < 127; ++c) widths[static_cast<std::size_t>(c)] = m.horizontalAdvance(QChar(c));
+        it = tables.emplace(key, widths).first;
+    }
+    return it->second;
+}
+
+bool PlainAscii(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() < 32 || c.unicode() > 126) return false;
+    return true;
+}
+
+}  // namespace
+
+int TextWidth(const QFont& font, const QString& text) {
+    if (!PlainAscii(text)) return QFontMetrics(font).horizontalAdvance(text);
+    const std::array<int, 128>& widths = AsciiWidths(font);
+    int w = 0;
+    for (QChar c : text) w += widths[c.unicode()];
+    return w;
+}
+
+int WrappedLines(const QFont& font, const QString& text, int width) {
+    if (!PlainAscii(QString(text).remove(QLatin1Char('\n')))) {
+        const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+        return std::max(1, r.height() / std::max(1, QFontMetrics(font).lineSpacing()));
+    }
+    const std::array<int, 128>& widths = AsciiWidths(font);
+    const int space = widths[' '];
+    int lines = 0;
+    int used = -1;  // -1: the line holds nothing yet
+    int word = 0;
+    // Greedy filling, word by word; blanks at the end of a line take no room, and a word longer
+    // than a line is broken wherever it has to be.
+    const auto place = [&] {
+        if (used >= 0 && used + space + word <= width) {
+            used += space + word;
+        } else {
+            if (used >= 0) lines += 1;
+            used = word;
+            while (used > width && width > 0) {
+                lines += 1;
+                used -= width;
+            }
+        }
+        word = 0;
+    };
+    for (QChar c : text) {
+        if (c == QLatin1Char(' ')) {
+            place();
+        } else if (c == QLatin1Char('\n')) {
+            place();
+            lines += 1;
+            used = -1;
+        } else {
+            word += widths[c.unicode()];
+        }
+    }
+    place();
+    return lines + 1;
 }
 
 void TBitmap::SetSize(int w, int h) {

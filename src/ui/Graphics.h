@@ -33,6 +33,13 @@ struct TFont {
 // The Qt font a control or canvas draws with: no smoothing, so text pixels are exact colours.
 QFont ToQFont(const TFont& f);
 
+// The width of a caption on one line: the sum of its letters' widths. Never less than what the
+// font really draws (pairs drawn closer only make it wider, by a pixel or two), and far cheaper to
+// work out for the hundreds of captions a page makes at once.
+int TextWidth(const QFont& font, const QString& text);
+// How many lines `text` takes, word-wrapped at `width` pixels; never fewer than the font draws.
+int WrappedLines(const QFont& font, const QString& text, int width);
+
 class TBitmap;
 
 // Draws into one bitmap. Every change reports to the bitmap's owner so that a control can repaint.
