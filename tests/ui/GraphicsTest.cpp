@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include <QFontMetrics>
+
 #include "ui/Graphics.h"
 
 namespace {
@@ -258,3 +260,31 @@ TEST(Font, HeightsInPixelsAndPoints) {
         EXPECT_EQ(ui::ToQFont(f).pixelSize(), -c.height);
     }
 }
+
+namespace {
+
+// Captions are measured from letter widths: never narrower than the font draws them, so nothing is
+// cut, and wider only by what pairs of letters drawn closer save.
+TEST(TextMeasure, WidthsAndLinesNeverFallShortOfWhatIsDrawn) {
+    const QFont font = ui::ToQFont(ui::TFont{});
+    const QFontMetrics m(font);
+    const char* captions[] = {"AVATAR", "Ty Wa r. LT", "Fried Food Boss Hack [K]:", "Shot Origin Y Adjustment:",
+                              "# Of Bosses:", "caf\u00e9 \u00bd", "", "  two  blanks  "};
+    for (const char* c : captions) {
+        const QString t = QString::fromUtf8(c);
+        const int drawn = m.horizontalAdvance(t);
+        EXPECT_GE(ui::TextWidth(font, t), drawn) << c;
+        EXPECT_LE(ui::TextWidth(font, t), drawn + drawn / 8 + 2) << c;
+    }
+    const QString help = QStringLiteral(
+        "The floating bat ghost moves up and down as part of it's movement.  You can control how the "
+        "motion behaves below.\nA verylongwordthatcannotbreakanywhereatall runs on.");
+    for (int width : {60, 150, 241, 397, 905}) {
+        const int drawn = m.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, help)
+                              .height() / m.lineSpacing();
+        EXPECT_GE(ui::WrappedLines(font, help, width), drawn) << width;
+        EXPECT_LE(ui::WrappedLines(font, help, width), drawn + 2) << width;
+    }
+}
+
+}  // namespace
