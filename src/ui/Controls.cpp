@@ -379,21 +379,61 @@ void TComboBox::MakeEditable() {
             [this](const QString& t) { UserType(t.toStdString()); });
 }
 
+void TComboBox::Fill() {
+    // A page makes hundreds of lists and thousands of entries; Qt's own list takes them in only
+    // when the user first comes to the list. Until then it holds just the entry shown.
+    if (filled_) return;
+    const QSignalBlocker block(this);
+    const QString shown = isEditable() ? lineEdit()->text() : QString();
+    clear();
+    QStringList all;
+    all.reserve(static_cast<qsizetype>(texts_.size()));
+    for (const QString& t : texts_) all.push_back(t);
+    addItems(all);
+    filled_ = true;
+    setCurrentIndex(index_);
+    if (index_ < 0 && isEditable()) setEditText(shown);
+}
+
+void TComboBox::ShowChosen() {
+    if (filled_) {
+        setCurrentIndex(index_);
+        return;
+    }
+    if (index_ < 0) {
+        if (count() > 0) clear();
+        setCurrentIndex(-1);
+        return;
+    }
+    const QString& text = texts_[static_cast<std::size_t>(index_)];
+    if (count() == 0)
+        addItem(text);
+    else if (itemText(0) != text)
+        setItemText(0, text);
+    setCurrentIndex(0);
+}
+
+std::string TComboBox::Item(int i) const {
+    return i >= 0 && i < Count() ? texts_[static_cast<std::size_t>(i)].toStdString() : std::string();
+}
+
 void TComboBox::focusInEvent(QFocusEvent* e) {
+    Fill();
     MakeEditable();
     QComboBox::focusInEvent(e);
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* e) {
+    Fill();
     MakeEditable();
     QComboBox::keyPressEvent(e);
 }
 
 void TComboBox::SetItemIndex(int i) {
-    if (i < -1 || i >= count()) i = -1;
+    if (i < -1 || i >= Count()) i = -1;
     const QSignalBlocker block(this);
     index_ = i;
-    setCurrentIndex(i);
+    ShowChosen();
     if (i < 0) ShowText(QString());
 }
 
@@ -416,6 +456,8 @@ std::string TComboBox::Text() const {
 
 void TComboBox::Clear() {
     const QSignalBlocker block(this);
+    texts_.clear();
+    filled_ = true;
     clear();
     index_ = -1;
     ShowText(QString());
@@ -425,8 +467,10 @@ void TComboBox::AddItem(const std::string& text) {
     const QSignalBlocker block(this);
     // The first item of an empty list would become the current one; with no entry chosen,
     // the list keeps showing what it showed (empty, or what the user typed).
+    texts_.push_back(QString::fromStdString(text));
+    if (!filled_) return;
     const QString shown = isEditable() ? lineEdit()->text() : QString();
-    addItem(QString::fromStdString(text));
+    addItem(texts_.back());
     if (index_ < 0) {
         setCurrentIndex(-1);
         if (isEditable()) setEditText(shown);
@@ -435,21 +479,22 @@ void TComboBox::AddItem(const std::string& text) {
 
 void TComboBox::SetItems(const std::vector<std::string>& texts) {
     const QSignalBlocker block(this);
-    clear();
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& t : texts) list.push_back(QString::fromStdString(t));
-    addItems(list);
+    texts_.clear();
+    texts_.reserve(texts.size());
+    for (const auto& t : texts) texts_.push_back(QString::fromStdString(t));
     index_ = -1;
+    filled_ = false;
+    clear();
     setCurrentIndex(-1);
     ShowText(QString());
+    if (hasFocus()) Fill();
 }
 
 void TComboBox::UserPick(int i) {
     {
         const QSignalBlocker block(this);
-        index_ = (i >= 0 && i < count()) ? i : -1;
-        setCurrentIndex(index_);
+        index_ = (i >= 0 && i < Count()) ? i : -1;
+        ShowChosen();
     }
     FireChange();
 }
@@ -457,13 +502,14 @@ void TComboBox::UserPick(int i) {
 void TComboBox::UserType(const std::string& text) {
     const QString t = QString::fromStdString(text);
     int found = -1;
-    for (int i = 0; i < count(); ++i)
-        if (itemText(i) == t) {
+    for (int i = 0; i < Count(); ++i)
+        if (texts_[static_cast<std::size_t>(i)] == t) {
             found = i;
             break;
         }
     if (pickOnly_) return;  // nothing can be typed into it
     index_ = found;
+    Fill();
     MakeEditable();
     {
         // Qt's current entry follows the typed text, so that the arrow keys, the wheel and the
@@ -487,6 +533,7 @@ void TComboBox::FireChange() {
 }
 
 void TComboBox::showPopup() {
+    Fill();
     QComboBox::showPopup();
     // With no entry chosen the popup highlights none, so that a step down takes the first.
     if (index_ < 0 && view()->selectionModel()) {
@@ -496,8 +543,10 @@ void TComboBox::showPopup() {
 }
 
 void TComboBox::wheelEvent(QWheelEvent* e) {
-    if (hasFocus())
+    if (hasFocus()) {
+        Fill();
         QComboBox::wheelEvent(e);
+    }
     else
         e->ignore();
 }
@@ -525,14 +574,24 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
-    setPlainText(QString::fromStdString(text));
+    text_ = QString::fromStdString(text);
     FitText();
+}
+
+bool TMemo::viewportEvent(QEvent* e) {
+    // Laying a help text out costs more than making the memo; a page holds dozens of them, most
+    // beyond what its frame shows, so a memo takes its text in when it is first painted.
+    if (e->type() == QEvent::Paint && !laidOut_) {
+        laidOut_ = true;
+        setPlainText(text_);
+    }
+    return QPlainTextEdit::viewportEvent(e);
 }
 
 int TMemo::TextHeight(const QFont& font) const {
     const int margin = static_cast<int>(document()->documentMargin());
     const int inner = std::max(1, width() - 2 * frameWidth() - 2 * margin);
-    return WrappedLines(font, toPlainText(), inner) * QFontMetrics(font).lineSpacing() + 2 * margin;
+    return WrappedLines(font, text_, inner) * QFontMetrics(font).lineSpacing() + 2 * margin;
 }
 
 void TMemo::FitText() {

@@ -176,11 +176,11 @@ public:
     void SetText(const std::string& text);
     // A list whose text cannot be typed: the user only picks from it.
     void SetPickOnly(bool pickOnly) { pickOnly_ = pickOnly; }
-    int Count() const { return count(); }
+    int Count() const { return static_cast<int>(texts_.size()); }
     void Clear();
     void AddItem(const std::string& text);
     void SetItems(const std::vector<std::string>& texts);
-    std::string Item(int i) const { return itemText(i).toStdString(); }
+    std::string Item(int i) const;
 
     // What a user does, for the window and for tests.
     void UserPick(int i);
@@ -196,6 +196,11 @@ private:
     void MakeEditable();
     void ShowText(const QString& text);
     void FireChange();
+    // Qt's own list takes every entry in only once the user comes to it.
+    void Fill();
+    void ShowChosen();
+    std::vector<QString> texts_;
+    bool filled_ = true;
     int index_ = -1;
     bool pickOnly_ = false;
 };
@@ -217,9 +222,15 @@ public:
     void SetColors(TColor ground, TColor text);
     // The height the text takes, word-wrapped at the memo's width, in `font`.
     int TextHeight(const QFont& font) const;
+    const QString& Text() const { return text_; }
+
+protected:
+    bool viewportEvent(QEvent* e) override;
 
 private:
     void FitText();
+    QString text_;
+    bool laidOut_ = false;
 };
 
 }  // namespace ui

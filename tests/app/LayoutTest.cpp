@@ -102,7 +102,9 @@ void Inspect(QWidget* parent, std::vector<std::string>& found) {
                                   r->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, r);
             if (indicator + m.horizontalAdvance(r->text()) > r->width()) found.push_back(name + " cuts its caption");
         } else if (auto* memo = dynamic_cast<ui::TMemo*>(a)) {
-            // The text as the memo really lays it out, line by line.
+            // The text as the memo really lays it out when painted, line by line.
+            memo->grab();
+            if (memo->toPlainText() != memo->Text()) found.push_back(name + " does not show its text when painted");
             qreal height = 2 * memo->document()->documentMargin();
             for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
                 height += memo->document()->documentLayout()->blockBoundingRect(b).height();

@@ -97,7 +97,7 @@ TEST_F(PageEntry, ListsStandOnThePageWithTheirCaptionsAndOverlapNothing) {
         for (const QRect& mine : taken) over += mine.intersects(r) && mine != r ? 1 : 0;
         EXPECT_EQ(over, 0) << other->objectName().toStdString();
     }
-    EXPECT_EQ(ed.Control<ui::TMemo>("Memo13")->toPlainText().toStdString(),
+    EXPECT_EQ(ed.Control<ui::TMemo>("Memo13")->Text().toStdString(),
               "In my experience setting this life attribute to 0 is identical to setting it to 1.");
 }
 

@@ -105,7 +105,7 @@ TEST_F(HackLists, OpeningSetsEveryListFromTheImageAndWritesNothing) {
         EXPECT_TRUE(memo->isReadOnly()) << m.name;
         EXPECT_EQ(ui::Color(memo), ui::clMaroon) << m.name;
         EXPECT_EQ(memo->geometry(), m.place) << m.name;
-        EXPECT_TRUE(memo->toPlainText().toStdString().starts_with(m.begins)) << m.name;
+        EXPECT_TRUE(memo->Text().toStdString().starts_with(m.begins)) << m.name;
     }
     EXPECT_EQ(ed.Control<ui::TLabel>("EnemyHacksTitle")->Caption(), "Enemy Hacks");
 

@@ -91,7 +91,7 @@ TEST_F(PalettePage, ControlsStandWhereTheLayoutPutsThem) {
     auto* memo = ed.Control<ui::TMemo>("Memo33");
     EXPECT_EQ(memo->geometry(), QRect(120, 400, 905, 65));
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_FALSE(memo->toPlainText().isEmpty());
+    EXPECT_FALSE(memo->Text().isEmpty());
     EXPECT_TRUE(Shown("Memo33"));
 
     ui::TComboBox* list = PSelect();
