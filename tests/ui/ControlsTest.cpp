@@ -500,3 +500,34 @@ TEST_F(NumberList, TheWheelTurnsOnlyAFocusedList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list set from code, never touched: the first click opens a popup holding every entry, with
+// the one shown highlighted, and a pick from it writes through OnChange.
+TEST_F(ComboBox, AListSetFromCodeOffersEveryEntryAtTheFirstClick) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 40; ++i) texts.push_back("Entry " + std::to_string(i));
+    combo->SetItems(texts);
+    combo->SetItemIndex(7);
+    EXPECT_EQ(combo->Text(), "Entry 7");
+    EXPECT_EQ(combo->Count(), 40);
+    EXPECT_EQ(combo->Item(39), "Entry 39");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 8, combo->height() / 2));
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_EQ(view->model()->rowCount(), 40);
+    EXPECT_EQ(view->currentIndex().row(), 7);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(changes, std::vector<int>{8});
+    EXPECT_EQ(combo->Text(), "Entry 8");
+    // Set again from code after it was opened: shows and offers the new entries.
+    combo->SetItems({"a", "b", "c"});
+    combo->SetItemIndex(2);
+    EXPECT_EQ(combo->Text(), "c");
+    EXPECT_EQ(combo->currentText(), "c");
+}
+
+}  // namespace
