@@ -9,10 +9,4 @@ std::vector<std::string> CountingTexts(int count) {
     return texts;
 }
 
-ui::TMemo* MakeHelpMemo(QWidget* parent, const HelpMemo& m) {
-    auto* memo = new ui::TMemo(parent, m.name, m.left, m.top, m.width, m.height, m.text);
-    memo->SetColors(ui::clMaroon, ui::clWhite);
-    return memo;
-}
-
 }  // namespace enemies

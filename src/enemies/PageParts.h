@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Controls.h"
+#include "gfx/HelpMemo.h"
 
 // What the sections of the Enemies page share besides their lists.
 namespace enemies {
@@ -10,12 +10,7 @@ namespace enemies {
 // "0" up to count - 1.
 std::vector<std::string> CountingTexts(int count);
 
-// A read-only help text of the page, white on maroon.
-struct HelpMemo {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-};
-ui::TMemo* MakeHelpMemo(QWidget* parent, const HelpMemo& m);
+using gfx::HelpMemo;
+using gfx::MakeHelpMemo;
 
 }  // namespace enemies

@@ -3,18 +3,13 @@
 #include <QPalette>
 
 #include "LabTables.h"
+#include "gfx/HelpMemo.h"
 
 namespace hacks {
 
 namespace {
 
-struct MemoRow {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-};
-
-const MemoRow kMemos[] = {
+const gfx::HelpMemo kMemos[] = {
     {"Memo2", 264, 0, 609, 105,
      "Welcome to Brask's Lab. The hacks below change how the player moves, attacks and is animated, "
      "and a few rules of the game. Not every hack has been fully tested, on its own or together with "
@@ -80,10 +75,7 @@ gfx::ChoiceLists& PlayerHacksPage::Lists() {
 }
 
 void PlayerHacksPage::BuildHelp(QWidget* page) {
-    for (const MemoRow& m : kMemos) {
-        auto* memo = new ui::TMemo(page, m.name, m.left, m.top, m.width, m.height, m.text);
-        memo->SetColors(ui::clMaroon, ui::clWhite);
-    }
+    for (const gfx::HelpMemo& m : kMemos) gfx::MakeHelpMemo(page, m);
     for (const HeadingRow& h : kHeadings) {
         auto* heading = new ui::TLabel(page, h.name, h.left, h.top, 0, 13, h.caption);
         if (h.wrapWidth > 0) {

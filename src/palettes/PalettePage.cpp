@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "PaletteTables.h"
+#include "gfx/HelpMemo.h"
 #include "gfx/NesColors.h"
 #include "gfx/SubPaletteColours.h"
 #include "ui/Convert.h"
@@ -75,9 +76,7 @@ PalettePage::PalettePage(gfx::Editor& editor, columns::AttributePanels& panels) 
     shiftUp_ = MakeButton(frame, kShiftUp, [this] { Panel124Click(); });
     shiftDown_ = MakeButton(frame, kShiftDown, [this] { Panel125Click(); });
 
-    auto* memo = new ui::TMemo(frame, "Memo33", 120, 400, 905, 65, kHelp);
-    memo->SetColors(ui::clMaroon, ui::clWhite);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gfx::MakeHelpMemo(frame, {"Memo33", 120, 400, 905, 65, kHelp});
     MakeButton(frame, kRevert, [this] { Panel121Click(); });
 
     pselect_ = new ui::TComboBox(frame, "PSelect", 272, 472, 449, 21);
