@@ -15,7 +15,8 @@ void BM_EnemiesPageEntry(benchmark::State& st) {
 }
 BENCHMARK(BM_EnemiesPageEntry)->Unit(benchmark::kMillisecond);
 
-// The first opening, which also makes the page's controls.
+// The first opening clicked at once after the load, before the window was idle: it also makes the
+// page's controls.
 void BM_EnemiesPageFirstEntry(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
@@ -31,8 +32,8 @@ void BM_EnemiesPageFirstEntry(benchmark::State& st) {
 }
 BENCHMARK(BM_EnemiesPageFirstEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The first opening as a user's click meets it: the window's own events are handled by then, so
-// the page's work is not measured against a queue that only a benchmark leaves full.
+// The first opening as a user's click meets it: the window has been idle since the load, so the
+// controls of the two pages of many lists are made and only wait to be filled.
 void BM_EnemiesPageFirstEntryFromIdle(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
@@ -48,6 +49,23 @@ void BM_EnemiesPageFirstEntryFromIdle(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_EnemiesPageFirstEntryFromIdle)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What the idle window does once after the first load: the controls of the Enemies page and of
+// Brask's Lab made, ahead of their first opening.
+void BM_ListPagesMadeWhileIdle(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        {
+            testing_support::Editor ed;
+            ed.LoadImage(testing_support::MakeSyntheticRom());
+            st.ResumeTiming();
+            QCoreApplication::sendPostedEvents();
+            st.PauseTiming();
+        }
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ListPagesMadeWhileIdle)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Choosing a boss (its offsets, the lists whose entries change with it, every boss list from the
 // image) or an enemy (the enemy, projectile, motion and preset lists).

@@ -181,6 +181,17 @@ void TForm1::OpenDialog1CanClose(const std::string& fileName) {
         ui::SetVisible(Image1, false);
     }
     if (!r.ok) ui::AppServices().ShowError(r.error);
+    if (State.RomLoaded && !listPagesPrepared_) {
+        listPagesPrepared_ = true;
+        QMetaObject::invokeMethod(this, [this] { ui::Dispatch([this] { PrepareListPages(); }); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void TForm1::PrepareListPages() {
+    // Their frames lie under the frames made after them, so nothing of this shows.
+    Enemies->Prepare();
+    Hacks->Lists();
 }
 
 void TForm1::SaveROM1Click() {

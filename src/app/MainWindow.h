@@ -53,6 +53,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Makes the controls of the two pages of many lists once the first image is in, when the
+    // window is idle, so that their first opening is as quick as every later one.
+    void PrepareListPages();
+    bool listPagesPrepared_ = false;
     void BuildFrames();
     void BuildMenu();
     void DrawStartPicture();

@@ -14,6 +14,11 @@ void EnemiesPage::Build() {
     bosses_ = std::make_unique<BossHalf>(ed_.State, page);
 }
 
+void EnemiesPage::Prepare() {
+    Build();
+    hacks_.Lists();
+}
+
 BossHalf& EnemiesPage::Bosses() {
     Build();
     return *bosses_;

@@ -22,6 +22,9 @@ public:
     void RefreshEnemiesPage();
 
     EnemyHacks& Hacks() { return hacks_; }
+    // Makes every control of the page, hidden from the user and set from nothing yet, so that
+    // the first opening only has to fill them.
+    void Prepare();
     // The halves, made on first use.
     BossHalf& Bosses();
     EnemyHalf& Enemies();
