@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include "FreshEditor.h"
+
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -18,52 +20,22 @@ BENCHMARK(BM_EnemiesPageEntry)->Unit(benchmark::kMillisecond);
 // The first opening clicked at once after the load, before the window was idle: it also makes the
 // page's controls.
 void BM_EnemiesPageFirstEntry(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        {
-            testing_support::Editor ed;
-            ed.LoadImage(testing_support::MakeSyntheticRom());
-            st.ResumeTiming();
-            ed.Menu("Enemies1");
-            st.PauseTiming();
-        }
-        st.ResumeTiming();
-    }
+    bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Busy, [](auto& ed) { ed.Menu("Enemies1"); });
 }
 BENCHMARK(BM_EnemiesPageFirstEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first opening as a user's click meets it: the window has been idle since the load, so the
 // controls of the two pages of many lists are made and only wait to be filled.
 void BM_EnemiesPageFirstEntryFromIdle(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        {
-            testing_support::Editor ed;
-            ed.LoadImage(testing_support::MakeSyntheticRom());
-            QCoreApplication::sendPostedEvents();
-            st.ResumeTiming();
-            ed.Menu("Enemies1");
-            st.PauseTiming();
-        }
-        st.ResumeTiming();
-    }
+    bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Idle, [](auto& ed) { ed.Menu("Enemies1"); });
 }
 BENCHMARK(BM_EnemiesPageFirstEntryFromIdle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // What the idle window does once after the first load: the controls of the Enemies page and of
 // Brask's Lab made, ahead of their first opening.
 void BM_ListPagesMadeWhileIdle(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        {
-            testing_support::Editor ed;
-            ed.LoadImage(testing_support::MakeSyntheticRom());
-            st.ResumeTiming();
-            QCoreApplication::sendPostedEvents();
-            st.PauseTiming();
-        }
-        st.ResumeTiming();
-    }
+    bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Busy,
+                                   [](auto&) { QCoreApplication::sendPostedEvents(); });
 }
 BENCHMARK(BM_ListPagesMadeWhileIdle)->Unit(benchmark::kMillisecond)->Iterations(5);
 

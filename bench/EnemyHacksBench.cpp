@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FreshEditor.h"
+
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -17,18 +19,8 @@ BENCHMARK(BM_LoadEnemySettings)->Unit(benchmark::kMillisecond);
 
 // The first load, which also makes the lists with their labels, entries and the section's memos.
 void BM_LoadEnemySettingsFirst(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        {
-            testing_support::Editor ed;
-            ed.LoadImage(testing_support::MakeSyntheticRom());
-            enemies::EnemyHacks& hacks = ed.Window().Enemies->Hacks();
-            st.ResumeTiming();
-            hacks.LoadEnemySettings();
-            st.PauseTiming();
-        }
-        st.ResumeTiming();
-    }
+    bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Busy,
+                                   [](auto& ed) { ed.Window().Enemies->Hacks().LoadEnemySettings(); });
 }
 BENCHMARK(BM_LoadEnemySettingsFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 

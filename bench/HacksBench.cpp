@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FreshEditor.h"
+
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -16,17 +18,7 @@ BENCHMARK(BM_LabPageEntry)->Unit(benchmark::kMillisecond);
 
 // The first opening, which also builds the page's lists and their entries.
 void BM_LabPageFirstEntry(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        {
-            testing_support::Editor ed;
-            ed.LoadImage(testing_support::MakeSyntheticRom());
-            st.ResumeTiming();
-            ed.Menu("BrasksLab1");
-            st.PauseTiming();
-        }
-        st.ResumeTiming();
-    }
+    bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Busy, [](auto& ed) { ed.Menu("BrasksLab1"); });
 }
 BENCHMARK(BM_LabPageFirstEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
 
