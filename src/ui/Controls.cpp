@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -375,8 +376,7 @@ void TComboBox::MakeEditable() {
     // exact text chooses, and it already has at each keystroke.
     setDuplicatesEnabled(true);
     if (index_ < 0) setEditText(placeholderText());
-    connect(lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { UserType(t.toStdString()); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { Typed(t); });
 }
 
 void TComboBox::Fill() {
@@ -426,10 +426,13 @@ void TComboBox::focusInEvent(QFocusEvent* e) {
 void TComboBox::keyPressEvent(QKeyEvent* e) {
     Fill();
     MakeEditable();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) LeaveTyping();
     QComboBox::keyPressEvent(e);
 }
 
 void TComboBox::SetItemIndex(int i) {
+    // What the page sets from code takes over from any typing.
+    DropTyping();
     if (i < -1 || i >= Count()) i = -1;
     const QSignalBlocker block(this);
     index_ = i;
@@ -438,6 +441,7 @@ void TComboBox::SetItemIndex(int i) {
 }
 
 void TComboBox::SetText(const std::string& text) {
+    DropTyping();
     const QSignalBlocker block(this);
     ShowText(QString::fromStdString(text));
 }
@@ -455,6 +459,7 @@ std::string TComboBox::Text() const {
 }
 
 void TComboBox::Clear() {
+    DropTyping();
     const QSignalBlocker block(this);
     texts_.clear();
     filled_ = true;
@@ -478,6 +483,7 @@ void TComboBox::AddItem(const std::string& text) {
 }
 
 void TComboBox::SetItems(const std::vector<std::string>& texts) {
+    DropTyping();
     const QSignalBlocker block(this);
     texts_.clear();
     texts_.reserve(texts.size());
@@ -491,6 +497,8 @@ void TComboBox::SetItems(const std::vector<std::string>& texts) {
 }
 
 void TComboBox::UserPick(int i) {
+    // A pick (the popup, an arrow key, the wheel) ends any typing: the entry picked is the edit.
+    DropTyping();
     {
         const QSignalBlocker block(this);
         index_ = (i >= 0 && i < Count()) ? i : -1;
@@ -499,16 +507,56 @@ void TComboBox::UserPick(int i) {
     FireChange();
 }
 
-void TComboBox::UserType(const std::string& text) {
-    const QString t = QString::fromStdString(text);
+namespace {
+
+// The one list whose typing is not decided yet. A press anywhere outside it leaves it, also on
+// controls that take no focus (buttons drawn as panels, pictures) and on the menu bar, before that
+// control acts.
+TComboBox* typingList = nullptr;  // cleared when the list goes
+
+class LeaveOnPress : public QObject {
+public:
+    static void Install() {
+        static LeaveOnPress* filter = [] {
+            auto* f = new LeaveOnPress(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        (void)filter;
+    }
+
+protected:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (typingList && e->type() == QEvent::MouseButtonPress && o->isWidgetType() &&
+            !Within(static_cast<QWidget*>(o), typingList))
+            typingList->LeaveTyping();
+        return false;
+    }
+
+private:
+    // Parents across windows too: the list's popup is a window of its own.
+    static bool Within(const QWidget* w, const QWidget* list) {
+        for (; w; w = w->parentWidget())
+            if (w == list) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+void LeaveTyping() {
+    if (typingList) typingList->LeaveTyping();
+}
+
+void TComboBox::Typed(const QString& t) {
+    if (pickOnly_) return;  // nothing can be typed into it
     int found = -1;
     for (int i = 0; i < Count(); ++i)
         if (texts_[static_cast<std::size_t>(i)] == t) {
             found = i;
             break;
         }
-    if (pickOnly_) return;  // nothing can be typed into it
-    index_ = found;
     Fill();
     MakeEditable();
     {
@@ -522,7 +570,39 @@ void TComboBox::UserType(const std::string& text) {
         if (edit->text() != t) edit->setText(t);
         edit->setCursorPosition(cursor);
     }
-    FireChange();
+    if (typingList && typingList != this) typingList->LeaveTyping();
+    typing_ = true;
+    typingList = this;
+    LeaveOnPress::Install();
+}
+
+TComboBox::~TComboBox() { DropTyping(); }
+
+void TComboBox::DropTyping() {
+    typing_ = false;
+    if (typingList == this) typingList = nullptr;
+}
+
+void TComboBox::UserType(const std::string& text) {
+    Typed(QString::fromStdString(text));
+    LeaveTyping();
+}
+
+void TComboBox::LeaveTyping() {
+    if (!typing_) return;
+    DropTyping();
+    const QString t = lineEdit() ? lineEdit()->text() : QString();
+    int found = -1;
+    for (int i = 0; i < Count() && found < 0; ++i)
+        if (texts_[static_cast<std::size_t>(i)] == t) found = i;
+    {
+        const QSignalBlocker block(this);
+        if (found >= 0) index_ = found;
+        // Text that names no entry changes nothing: the entry in effect shows again.
+        ShowChosen();
+        if (index_ < 0) ShowText(placeholderText());
+    }
+    if (found >= 0) FireChange();
 }
 
 void TComboBox::FireChange() {
@@ -535,11 +615,20 @@ void TComboBox::FireChange() {
 void TComboBox::showPopup() {
     Fill();
     QComboBox::showPopup();
-    // With no entry chosen the popup highlights none, so that a step down takes the first.
-    if (index_ < 0 && view()->selectionModel()) {
+    // With no entry shown (none chosen, or typed text that names none) the popup highlights
+    // none, so that a step down takes the first.
+    if (currentIndex() < 0 && view()->selectionModel()) {
         view()->selectionModel()->clearSelection();
         view()->selectionModel()->clearCurrentIndex();
     }
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* e) {
+    // The list's own popup taking the focus is no leaving of the list, and nor is another window
+    // of the desktop: the user comes back to the text as it was.
+    const bool ownPopup = QApplication::activePopupWidget() == view()->window();
+    if (!ownPopup && e->reason() != Qt::ActiveWindowFocusReason) LeaveTyping();
+    QComboBox::focusOutEvent(e);
 }
 
 void TComboBox::wheelEvent(QWheelEvent* e) {

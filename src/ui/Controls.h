@@ -162,11 +162,15 @@ private:
 };
 
 // A drop-down list. ItemIndex -1 is no entry. Only a user's choice fires OnChange: a pick from the
-// list, or typing, after which ItemIndex is the entry whose text equals the typed text, else -1.
+// list, or typing. Typing is one edit, decided by the text the user leaves the list with (Return,
+// Tab, a click anywhere else, a menu): text that equals an entry's text chooses that entry; any
+// other text chooses nothing, and the list shows again the entry in effect. Until then ItemIndex
+// stays the entry in effect and nothing fires.
 class TComboBox : public QComboBox {
 public:
     TComboBox(QWidget* parent, const char* name, int left, int top, int width, int height,
               bool visible = true);
+    ~TComboBox() override;
     TNotifyEvent OnChange;
 
     int ItemIndex() const { return index_; }
@@ -182,17 +186,24 @@ public:
     void SetItems(const std::vector<std::string>& texts);
     std::string Item(int i) const;
 
-    // What a user does, for the window and for tests.
+    // What a user does, for the window and for tests. UserType types `text` over the list's
+    // text and leaves the list.
     void UserPick(int i);
     void UserType(const std::string& text);
+    // Decides the typing in progress, as leaving the list does.
+    void LeaveTyping();
     void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Shows a keystroke's text; Qt's current entry follows it.
+    void Typed(const QString& text);
+    void DropTyping();
     void MakeEditable();
     void ShowText(const QString& text);
     void FireChange();
@@ -203,7 +214,12 @@ private:
     bool filled_ = true;
     int index_ = -1;
     bool pickOnly_ = false;
+    bool typing_ = false;
 };
+
+// Decides the typing in progress in whichever list has it; a handler about to act on the image
+// from elsewhere calls it first.
+void LeaveTyping();
 
 class TRadioButton : public QRadioButton {
 public:

@@ -140,10 +140,12 @@ TEST_F(Bosses, FramePairShowsAndWritesInsideTheBossFrameList) {
     Pick("BossFrameSelect", "11");
     EXPECT_EQ(Shown("BossFrameSprite"), "Sprite # 1 X Mirrored");
     EXPECT_EQ(ChangesOf([&] { Pick("BossFrameSprite", "Sprite # 3 Y Mirrored"); }), (Bytes{{0x150C1, 0x83}}));
-    // No frame chosen: nothing shown, nothing written.
+    // Typed text that names no frame keeps frame 11: its sprite list goes on editing that byte.
     Box("BossFrameSelect")->UserType("12");
-    EXPECT_EQ(Index("BossFrameSprite"), -1);
-    EXPECT_TRUE(ChangesOf([&] { Box("BossFrameSprite")->UserPick(5); }).empty());
+    EXPECT_EQ(Shown("BossFrameSelect"), "11");
+    EXPECT_EQ(Shown("BossFrameSprite"), "Sprite # 3 Y Mirrored");
+    EXPECT_EQ(ChangesOf([&] { Pick("BossFrameSprite", "Sprite # 1 X Mirrored"); }).size(), 1u);
+    EXPECT_EQ(ChangesOf([&] { Pick("BossFrameSprite", "Sprite # 3 Y Mirrored"); }), (Bytes{{0x150C1, 0x83}}));
 
     Choose("Plant Boss");
     EXPECT_EQ(Shown("BossFrameSprite"), "Sprite # 64");

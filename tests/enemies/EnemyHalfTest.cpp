@@ -80,9 +80,11 @@ TEST_F(Enemies, FramePairsShowTheChosenFrameAndWriteOnlyInsideTheirList) {
     EXPECT_EQ(ChangesOf([&] { Pick("EnemyFrameSprite", "Sprite # 12"); }), (Bytes{{0x147C6, 0x0C}}));
     EXPECT_EQ(ChangesOf([&] { Pick("EnemyFrameSprite", "End animation early at this frame"); }),
               (Bytes{{0x147C6, 0xFF}}));
+    // Typed text that names no frame keeps frame 5: its sprite list goes on editing that byte.
     Box("EnemyFrameSelect")->UserType("16");
-    EXPECT_EQ(Shown("EnemyFrameSprite"), "");
-    EXPECT_TRUE(ChangesOf([&] { Box("EnemyFrameSprite")->UserPick(3); }).empty());
+    EXPECT_EQ(Shown("EnemyFrameSelect"), "5");
+    EXPECT_EQ(Shown("EnemyFrameSprite"), "End animation early at this frame");
+    EXPECT_EQ(ChangesOf([&] { Pick("EnemyFrameSprite", "Sprite # 12"); }), (Bytes{{0x147C6, 0x0C}}));
 
     Box("EnemySelection")->UserPick(34);
     EXPECT_EQ(Box("EnemyFrameSelect")->Count(), 60);
@@ -173,10 +175,11 @@ TEST_F(Enemies, MotionTablesAreEditedStepByStep) {
     EXPECT_EQ(ChangesOf([&] { Pick("ArcPAdjust", "3 pixels"); }), (Bytes{{0x16FC4, 0x03}}));
     Pick("DownPTime", "125");
     EXPECT_EQ(ChangesOf([&] { Pick("DownPAdjust", "1 pixels"); }), (Bytes{{0x17042, 0x01}}));
-    // No step chosen: nothing shown and nothing written.
+    // Typed text that names no step keeps step 125: its value list goes on editing that byte.
     Box("DownPTime")->UserType("126");
-    EXPECT_EQ(Shown("DownPAdjust"), "");
-    EXPECT_TRUE(ChangesOf([&] { Box("DownPAdjust")->UserPick(4); }).empty());
+    EXPECT_EQ(Shown("DownPTime"), "125");
+    EXPECT_EQ(Shown("DownPAdjust"), "1 pixels");
+    EXPECT_EQ(ChangesOf([&] { Pick("DownPAdjust", "3 pixels"); }), (Bytes{{0x17042, 0x03}}));
     // Any choice of enemy puts both tables back on their first step.
     Choose(7);
     EXPECT_EQ(Shown("ArcPTime"), "0");
@@ -237,9 +240,10 @@ TEST_F(Enemies, PresetsShowTheirRecordAndWriteItsTwoBytes) {
     EXPECT_EQ(Shown("PresetsType"), "Moving Block (Round 4)");
     EXPECT_EQ(Shown("PresetsY"), "15");
     EXPECT_EQ(ChangesOf([&] { Pick("PresetsY", "0"); }), (Bytes{{0x1F890, 0x03}}));
-    // Typed text in the preset list: no record, nothing written.
+    // Typed text in the preset list that names no preset keeps preset 321.
     Box("Presets")->UserType("322");
-    EXPECT_TRUE(ChangesOf([&] { Pick("PresetsType", "Witch (Round 8)"); }).empty());
+    EXPECT_EQ(Shown("Presets"), "321");
+    EXPECT_EQ(ChangesOf([&] { Pick("PresetsY", "15"); }), (Bytes{{0x1F890, 0xF3}}));
     ed.Menu("Enemies1");
     EXPECT_EQ(Box("Presets")->Count(), 322);
     EXPECT_EQ(Index("Presets"), -1);

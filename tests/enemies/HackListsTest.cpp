@@ -187,9 +187,11 @@ TEST_F(HackLists, TypedTextWritesOnlyWhenItNamesAnEntry) {
     EXPECT_EQ(ChangesOf([&] { Box("ZombieB")->UserType("24 (normal)"); }), (Bytes{{0x154A7, 0x18}}));
     for (const char* list : {"MedusaB", "ZombieB", "SpiderR", "PodSprite", "SharkR", "SJumpYAdjust", "SpectreD"}) {
         SCOPED_TRACE(list);
+        const int index = Box(list)->ItemIndex();
         EXPECT_TRUE(ChangesOf([&] { Box(list)->UserType("Max"); }).empty());
-        EXPECT_EQ(Box(list)->ItemIndex(), -1);
+        EXPECT_EQ(Box(list)->ItemIndex(), index);
         EXPECT_TRUE(ChangesOf([&] { Box(list)->UserType(""); }).empty());
+        EXPECT_EQ(Box(list)->ItemIndex(), index);
     }
 }
 
@@ -250,11 +252,12 @@ TEST_F(HackLists, TablePairsShowAndWriteInsideTheirTables) {
         EXPECT_EQ(step->Text(), "0");
         EXPECT_EQ(value->ItemIndex(), Byte(t.base));
 
-        // The step typed over: past the table's end the value list shows nothing and writes nothing.
+        // The step typed over past the table's end names no step: the first step stays chosen
+        // and its value list goes on editing its byte, never one outside the table.
         EXPECT_TRUE(ChangesOf([&] { step->UserType(std::to_string(t.steps)); }).empty());
-        EXPECT_EQ(step->ItemIndex(), -1);
-        EXPECT_EQ(value->ItemIndex(), -1);
-        EXPECT_TRUE(ChangesOf([&] { value->UserPick(9); }).empty());
+        EXPECT_EQ(step->ItemIndex(), 0);
+        EXPECT_EQ(value->ItemIndex(), Byte(t.base));
+        EXPECT_EQ(ChangesOf([&] { value->UserPick(9); }), (Bytes{{t.base, 9}}));
         step->UserType(std::to_string(lastStep));
         EXPECT_EQ(value->ItemIndex(), Byte(t.base + lastStep));
     }

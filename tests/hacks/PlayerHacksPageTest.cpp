@@ -204,16 +204,18 @@ TEST_F(Lab, ChoosingAnEntryWritesItsByteAndNothingElse) {
 }
 
 // A list writes only what names one of its entries: typed text equal to an entry's text chooses
-// it; any other typed text writes nothing, whatever the kind.
+// it; any other typed text writes nothing, whatever the kind, and the entry in effect shows again.
 TEST_F(Lab, TypedTextWritesOnlyWhenItNamesAnEntry) {
     ExpectOnlyWrite([&] { Box("CrawLeftA")->UserType("Crawl Left Fastest"); }, 0x10400, 0xF4);
     ExpectOnlyWrite([&] { Box("TitleDelay")->UserType("16 (normal)"); }, 0x115C7, 0x10);
     for (const char* list : {"CrawLeftA", "TitleDelay", "SLife", "TransA", "InjuryZY", "WalkSprite", "TransMove",
                              "Bosses", "Shot1YAdjust", "StartAs", "HeartValue"}) {
         SCOPED_TRACE(list);
+        const int index = Index(list);
+        const std::string shown = Box(list)->Text();
         EXPECT_TRUE(ChangesOf([&] { Box(list)->UserType("fast"); }).empty());
-        EXPECT_EQ(Index(list), -1);
-        EXPECT_EQ(Box(list)->Text(), "fast");
+        EXPECT_EQ(Index(list), index);
+        EXPECT_EQ(Box(list)->Text(), shown);
     }
 }
 
@@ -260,12 +262,12 @@ TEST_F(Lab, FrameListsNameTheTableEntryTheSpriteListEdits) {
     EXPECT_EQ(S().FrameEntryOffset[8], 0x10FB1);
     ExpectOnlyWrite([&] { Pick("FlyingSprite", "Sprite #1"); }, 0x10FB1, 0x01);
 
-    // A frame list showing typed text names no frame: its sprite list shows none and writes nothing.
+    // A frame list left with typed text that names no frame keeps its frame: its sprite list goes
+    // on editing that frame's byte.
     Box("WalkFrame")->UserType("#99");
-    EXPECT_EQ(S().FrameEntryOffset[2], -1);
-    EXPECT_EQ(Index("WalkSprite"), -1);
-    EXPECT_TRUE(ChangesOf([&] { Pick("WalkSprite", "Sprite #4"); }).empty());
-    EXPECT_EQ(Index("WalkSprite"), -1);
+    EXPECT_EQ(Box("WalkFrame")->Text(), "#0");
+    EXPECT_EQ(S().FrameEntryOffset[2], 0x10EC3);
+    ExpectOnlyWrite([&] { Pick("WalkSprite", "Sprite #4"); }, 0x10EC3, 0x04);
     // Typing a frame's own text chooses it.
     Box("WalkFrame")->UserType("#2");
     EXPECT_EQ(S().FrameEntryOffset[2], 0x10EC3 + 2);
@@ -291,14 +293,15 @@ TEST_F(Lab, TablePairsShowAndWriteTheStepTheirSelectorNames) {
     EXPECT_EQ(Box("Shot2YAdjust")->Text(), "200");
     EXPECT_EQ(S().RomImage[0x15EA6], 0x5A) << "the byte between the twin-shot tables";
 
-    // A selector showing typed text names no step: the value list shows none and writes nothing,
-    // at the next opening too.
+    // A selector left with typed text that names no step keeps its step: the value list goes on
+    // showing and writing that step's byte, at the next opening too.
     Box("Round")->UserType("10");
-    EXPECT_EQ(Index("Bosses"), -1);
-    EXPECT_TRUE(ChangesOf([&] { Pick("Bosses", "5"); }).empty());
+    EXPECT_EQ(Box("Round")->Text(), "4");
+    EXPECT_EQ(Box("Bosses")->Text(), "1");
+    ExpectOnlyWrite([&] { Pick("Bosses", "5"); }, 0x1146B + 3, 0x05);
     ed.Menu("BrasksLab1");
-    EXPECT_EQ(Index("Bosses"), -1);
-    EXPECT_TRUE(ChangesOf([&] { Pick("Bosses", "5"); }).empty());
+    EXPECT_EQ(Box("Round")->Text(), "4");
+    EXPECT_EQ(Box("Bosses")->Text(), "5");
 }
 
 // The lists show the image the page was opened on until it is opened again; the round chosen

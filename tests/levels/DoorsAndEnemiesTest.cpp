@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "LevelFixtures.h"
 #include "gfx/EditorState.h"
@@ -145,11 +146,14 @@ TEST_F(Doors, MovesChangeTheChosenDoorWithinItsBounds) {
     ed.Click("Panel89");
     EXPECT_EQ(S().RomImage[table + 7], 254);
 
-    // A typed number that names no door moves nothing.
-    const rom::RomImage now = S().RomImage;
-    List("DoorSelect")->UserType("9");
+    // A typed number that names no door leaves the door chosen before: the move acts on it alone.
+    rom::RomImage want = S().RomImage;
+    want[table + 7] = 255;
+    List("DoorSelect")->setFocus();
+    QTest::keyClick(List("DoorSelect"), Qt::Key_9);
     ed.Click("Panel90");
-    EXPECT_EQ(FirstDifference(now, S().RomImage), -1);
+    EXPECT_EQ(FirstDifference(want, S().RomImage), -1);
+    EXPECT_EQ(List("DoorSelect")->ItemIndex(), 3);
 }
 
 class Enemies : public Doors {

@@ -463,9 +463,9 @@ TEST_F(Workshop, ShiftButtonsMoveOnlyTheSelectedShownRecord) {
     EXPECT_TRUE(S().RomImage == before);
 }
 
-// While "Sprite Number" holds typed text that names no sprite, the sprite drawn before is still
-// on the page, but no record editor writes into it.
-TEST_F(Workshop, NoRecordEditReachesASpriteTheListDoesNotName) {
+// Text typed into "Sprite Number" that names no sprite chooses nothing: whatever the user does
+// next acts on the sprite chosen before, exactly as it would have without the typing.
+TEST_F(Workshop, TypedTextThatNamesNoSpriteLeavesTheSpriteInEffect) {
     using Act = void (*)(Editor&);
     struct Case {
         const char* what;
@@ -487,15 +487,26 @@ TEST_F(Workshop, NoRecordEditReachesASpriteTheListDoesNotName) {
     world.sheets[15][0] = {Records(3, 0x10)};
     OpenAt(15);
     ed.Click("Imagec8");  // a tile picked, so that a tile click would write
-    for (const Case& c : cases) {
+    const auto actOnSprite0 = [&](const Case& c, bool typeFirst) {
+        ed.LoadImage(original);
         Pick(0);
         ed.Click("RadioButton2");
         auto* number = List("SpriteNumber");
-        QTest::keyClicks(number, "zz");
-        ASSERT_EQ(number->ItemIndex(), -1) << c.what;
-        ASSERT_TRUE(Shown("SpriteTile02")) << c.what;
+        if (typeFirst) {
+            number->setFocus();
+            for (char key : std::string("zz")) QTest::keyClick(number, key);
+            EXPECT_EQ(number->ItemIndex(), 0) << c.what;
+        }
         c.act(ed);
-        EXPECT_TRUE(S().RomImage == original) << c.what;
+        QTest::keyClick(number, Qt::Key_Return);
+        EXPECT_EQ(number->ItemIndex(), 0) << c.what;
+        EXPECT_EQ(number->Text(), number->Item(0)) << c.what;
+        return S().RomImage;
+    };
+    for (const Case& c : cases) {
+        const rom::RomImage want = actOnSprite0(c, false);
+        EXPECT_FALSE(want == original) << c.what;
+        EXPECT_TRUE(actOnSprite0(c, true) == want) << c.what;
     }
     EXPECT_TRUE(ed.errors.empty());
 }
@@ -618,7 +629,7 @@ TEST_F(Workshop, TheSheetInUseIsTheSheetLastLoaded) {
     OpenAt(22);
     const int sprite0 = SpriteAt(original, 22, 0);
     List("SpriteSheet")->UserType("Intro");
-    EXPECT_EQ(List("SpriteSheet")->ItemIndex(), -1);
+    EXPECT_EQ(List("SpriteSheet")->ItemIndex(), 22);
     EXPECT_EQ(List("SpriteNumber")->Count(), 30);
     EXPECT_EQ(S().SpriteOffset, sprite0);
     ed.Click("Panel104");
@@ -647,7 +658,7 @@ TEST_F(Workshop, ReopenedAfterTypedSheetTextTheLoadedSheetKeepsItsOwnSets) {
         ed.Menu("Round13");
         ASSERT_NE(S().TileSetOffset, row.tileSetOffset()) << c.sheet;
         ed.Menu("SpriteWorkshop1");
-        EXPECT_EQ(List("SpriteSheet")->ItemIndex(), -1) << c.sheet;
+        EXPECT_EQ(List("SpriteSheet")->ItemIndex(), c.sheet) << c.sheet;
         EXPECT_EQ(S().TileSetOffset, row.tileSetOffset()) << c.sheet;
         EXPECT_EQ(S().PaletteSetOffset, row.paletteSetOffset()) << c.sheet;
         EXPECT_EQ(FieldMismatches(world.sheets[static_cast<std::size_t>(c.sheet)][0].records[0]), 0) << c.sheet;

@@ -298,9 +298,12 @@ TEST_F(ComboBox, ChoosingAgainAfterTypingShowsTheEntry) {
 
 TEST_F(ComboBox, AddingItemsKeepsTypedText) {
     combo->SetItems({"One"});
-    combo->UserType("Two");
+    QTest::keyClicks(combo, "Two");
     combo->AddItem("Two");
     EXPECT_EQ(combo->Text(), "Two");
+    combo->LeaveTyping();  // the text names the new entry now
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(changes, std::vector<int>{1});
 }
 
 TEST_F(ComboBox, UserPickFiresOnce) {
@@ -321,20 +324,35 @@ TEST_F(ComboBox, TypedTextChoosesOnlyAnExactMatch) {
         {"Bet", -1},  {"Beta ", -1},   {" Beta", -1},  {"", -1},     {"Alpha", 0},
     };
     for (const auto& c : cases) {
+        combo->SetItemIndex(2);
         changes.clear();
         combo->UserType(c.typed);
-        EXPECT_EQ(combo->ItemIndex(), c.index) << '"' << c.typed << '"';
-        EXPECT_EQ(combo->Text(), c.typed);
-        EXPECT_EQ(changes, std::vector<int>{c.index}) << '"' << c.typed << '"';
+        // Text that names no entry chooses nothing: the entry in effect shows again.
+        const int chosen = c.index >= 0 ? c.index : 2;
+        EXPECT_EQ(combo->ItemIndex(), chosen) << '"' << c.typed << '"';
+        EXPECT_EQ(combo->Text(), combo->Item(chosen));
+        EXPECT_EQ(changes, c.index >= 0 ? std::vector<int>{c.index} : std::vector<int>{}) << '"' << c.typed << '"';
     }
+    // With no entry in effect, none shows again.
+    combo->SetItemIndex(-1);
+    combo->UserType("Bet");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), "");
 }
 
-TEST_F(ComboBox, KeyboardTypingFiresPerKeystroke) {
+TEST_F(ComboBox, KeyboardTypingFiresOnlyWhenTheUserLeavesTheList) {
     combo->SetItems({"ab", "abc"});
-    // The edit field is made when the user first types into the list.
-    QTest::keyClicks(combo, "abc");
-    EXPECT_EQ(changes, (std::vector<int>{-1, 0, 1}));
+    // The edit field is made when the user first types into the list. "ab" on the way to "abc"
+    // is no choice of its own.
+    for (char key : std::string("abc")) {
+        QTest::keyClick(combo, key);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(combo->ItemIndex(), -1);
+    }
     EXPECT_EQ(combo->Text(), "abc");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(changes, (std::vector<int>{1}));
+    EXPECT_EQ(combo->ItemIndex(), 1);
 }
 
 TEST_F(ComboBox, TextSetFromCodeShowsWithNoEntryChosen) {
@@ -344,11 +362,13 @@ TEST_F(ComboBox, TextSetFromCodeShowsWithNoEntryChosen) {
     EXPECT_EQ(combo->ItemIndex(), -1);
     QTest::keyClicks(combo, "x");  // the edit field takes the shown text over, then the typing
     EXPECT_EQ(combo->Text(), "Pick onex");
+    combo->LeaveTyping();  // names no entry: the page's text shows again
+    EXPECT_EQ(combo->Text(), "Pick one");
     combo->SetItemIndex(1);
     EXPECT_EQ(combo->Text(), "Two");
     combo->SetItemIndex(-1);
     EXPECT_EQ(combo->Text(), "");
-    EXPECT_EQ(changes, std::vector<int>{-1});
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(ComboBox, APickOnlyListTakesNoTyping) {
@@ -437,17 +457,17 @@ TEST_F(NumberList, KeysWheelAndPopupGoOnFromTheTypedEntry) {
     const struct {
         const char* typed;
         Step step;
-        std::vector<int> changes;  // one per keystroke, then the step's own
+        std::vector<int> changes;  // the step's own: the keystrokes on the way choose nothing
     } cases[] = {
-        {"200", Step::Down, {2, 20, 200, 201}},
-        {"200", Step::Up, {2, 20, 200, 199}},
-        {"200", Step::WheelDown, {2, 20, 200, 201}},
-        {"200", Step::WheelUp, {2, 20, 200, 199}},
-        {"200", Step::PopupDownReturn, {2, 20, 200, 201}},
+        {"200", Step::Down, {201}},
+        {"200", Step::Up, {199}},
+        {"200", Step::WheelDown, {201}},
+        {"200", Step::WheelUp, {199}},
+        {"200", Step::PopupDownReturn, {201}},
         // Text that names no entry leaves none current: the next step down takes the first.
-        {"zz", Step::Down, {-1, -1, 0}},
-        {"zz", Step::PopupDownReturn, {-1, -1, 0}},
-        {"300", Step::Down, {3, 30, -1, 0}},
+        {"zz", Step::Down, {0}},
+        {"zz", Step::PopupDownReturn, {0}},
+        {"300", Step::Down, {0}},
     };
     for (const auto& c : cases) {
         combo->SetItemIndex(17);
@@ -477,9 +497,54 @@ TEST_F(NumberList, TypedTextKeepsItsCursorAndNamesNoEntryUntilItMatches) {
     EXPECT_EQ(combo->Text(), "1925");
     EXPECT_EQ(edit->cursorPosition(), 2);
     EXPECT_EQ(combo->currentIndex(), -1);
-    // Return chooses nothing that was not typed exactly.
+    // Return chooses nothing that was not typed exactly, and the entry in effect shows again.
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(changes, (std::vector<int>{125, -1}));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(combo->ItemIndex(), 17);
+    EXPECT_EQ(combo->Text(), "17");
+}
+
+// Typing is one edit, decided by the text the list is left with, however the user leaves it; a
+// control that takes no focus sees the list already decided when its click acts.
+TEST_F(NumberList, TypingIsDecidedWhenTheUserLeavesTheList) {
+    auto* panel = new ui::TPanel(&window, "Button", 160, 0, 40, 22, "Go", ui::clMaroon);
+    auto* other = new ui::TComboBox(&window, "Other", 0, 30, 150, 22);
+    other->SetItems({"a", "b"});
+    panel->show();
+    other->show();
+    std::vector<int> seenByClick;
+    panel->OnClick = [&] { seenByClick.push_back(combo->ItemIndex()); };
+    enum class Leave { Return, Tab, ClickPanel, ClickList };
+    const auto leave = [&](Leave how) {
+        switch (how) {
+        case Leave::Return: QTest::keyClick(combo, Qt::Key_Return); break;
+        case Leave::Tab: QTest::keyClick(combo, Qt::Key_Tab); break;
+        case Leave::ClickPanel: QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 5)); break;
+        case Leave::ClickList: QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(5, 5)); break;
+        }
+    };
+    for (Leave how : {Leave::Return, Leave::Tab, Leave::ClickPanel, Leave::ClickList}) {
+        for (const char* typed : {"300", "200"}) {
+            other->hidePopup();
+            combo->setFocus();
+            combo->SetItemIndex(17);
+            combo->lineEdit()->selectAll();
+            changes.clear();
+            seenByClick.clear();
+            for (const char* k = typed; *k; ++k) QTest::keyClick(combo, *k);
+            EXPECT_TRUE(changes.empty()) << typed;  // "3", "30", "2", "20" chose nothing
+            EXPECT_EQ(combo->ItemIndex(), 17);
+            leave(how);
+            const int chosen = std::string(typed) == "200" ? 200 : 17;
+            EXPECT_EQ(changes, chosen == 200 ? std::vector<int>{200} : std::vector<int>{})
+                << typed << " left by " << static_cast<int>(how);
+            EXPECT_EQ(combo->ItemIndex(), chosen);
+            EXPECT_EQ(combo->Text(), std::to_string(chosen));
+            if (how == Leave::ClickPanel) {
+                EXPECT_EQ(seenByClick, std::vector<int>{chosen});
+            }
+        }
+    }
 }
 
 TEST_F(NumberList, TheWheelTurnsOnlyAFocusedList) {
