@@ -101,14 +101,15 @@ void TForm1::BuildMenu() {
     files->setObjectName(QStringLiteral("LoadROM1"));
     QAction* load = files->addAction(QStringLiteral("Load ROM"));
     load->setObjectName(QStringLiteral("LoadROM2"));
-    connect(load, &QAction::triggered, this, [this] { ui::Dispatch([this] { LoadROM2Click(); }); });
+    // A menu command leaves any list the user was typing into: that typing is decided first.
+    connect(load, &QAction::triggered, this, [this] { ui::Dispatch([this] { ui::LeaveTyping(); LoadROM2Click(); }); });
     QAction* save = files->addAction(QStringLiteral("Save ROM"));
     save->setObjectName(QStringLiteral("SaveROM1"));
-    connect(save, &QAction::triggered, this, [this] { ui::Dispatch([this] { SaveROM1Click(); }); });
+    connect(save, &QAction::triggered, this, [this] { ui::Dispatch([this] { ui::LeaveTyping(); SaveROM1Click(); }); });
 
     auto bind = [this](QAction* a, const MenuEntry& e) {
         a->setObjectName(QString::fromLatin1(e.name));
-        connect(a, &QAction::triggered, this, [this, &e] { ui::Dispatch([this, &e] { OpenPage(e); }); });
+        connect(a, &QAction::triggered, this, [this, &e] { ui::Dispatch([this, &e] { ui::LeaveTyping(); OpenPage(e); }); });
     };
     for (const TopMenu& top : TopMenus) {
         // Captions are shown as they stand: "Brask's Lab" has no accelerator.

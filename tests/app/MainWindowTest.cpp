@@ -14,6 +14,7 @@
 
 #include "app/MenuTable.h"
 #include "support/Driver.h"
+#include "support/ListPick.h"
 #include "support/SyntheticRom.h"
 
 using namespace testing_support;
@@ -449,4 +450,41 @@ TEST(RomFile, SavesByteForByteAndNeverDamagesOnFailure) {
     ed.saveAnswer = TempPath("no-such-folder/x.nes");
     ed.Menu("SaveROM1");
     EXPECT_EQ(ed.errors.size(), 2u);
+}
+
+// Opening a menu or saving leaves the list being typed into: what its text names is in the image
+// before the menu acts, and text that names no entry never reaches the file.
+TEST(RomFile, MenusDecideTheTypingInProgress) {
+    Editor ed;
+    const rom::RomImage image = MakeSyntheticRom();
+    ed.LoadImage(image);
+    ed.Menu("Enemies1");
+    PickText(ed.Control<ui::TComboBox>("BossSelection"), "Pumpkin Boss");
+    auto* bossX = ed.Control<ui::TComboBox>("BossX");
+    const std::string shown = bossX->Text();
+    constexpr int kPumpkinX = 0x1502F + 2;
+    QMenuBar* bar = ed.Window().menuBar();
+    const QRect files = bar->actionGeometry(bar->actions()[0]);
+    struct Case {
+        const char* typed;
+        bool byMenuBarClick;  // else Files > Save ROM alone
+        int byte;
+    };
+    const Case cases[] = {{"300", false, image[kPumpkinX]}, {"300", true, image[kPumpkinX]}, {"30", false, 30},
+                          {"31", true, 31}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeInto(bossX, c.typed);
+        if (c.byMenuBarClick) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, files.center());
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(ed.State().RomImage[kPumpkinX], c.byte);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
+        const std::string out = TempPath("typed.nes");
+        ed.saveAnswer = out;
+        ed.Menu("SaveROM1");
+        EXPECT_EQ(ReadFile(out)[kPumpkinX], c.byte);
+        EXPECT_EQ(bossX->Text(), c.byte == image[kPumpkinX] ? shown : std::string(c.typed));
+    }
 }

@@ -154,3 +154,33 @@ TEST_F(PageEntry, TypedTextInASelectionKeepsTheOneChosenBefore) {
     Box("BossSelection")->UserType("Dragon Boss");
     EXPECT_EQ(S().BossFieldOffsets[0], 0x14F8A + 28);
 }
+
+// Typing is one edit, decided by the text the user leaves the list with: the entries its keys
+// spell on the way choose nothing, and text that names no entry leaves the image as it was and
+// the list showing the entry in effect.
+TEST_F(PageEntry, TypingWritesOnlyTheEntryTheUserLeavesTheListWith) {
+    struct Case {
+        const char* boss;  // chosen first, when not null
+        const char* list;
+        const char* typed;
+        Bytes written;
+    };
+    const Case cases[] = {
+        {"Pumpkin Boss", "BossX", "300", {}},  // passes "3" and "30"
+        {nullptr, "MinotaurQ", "2000", {}},    // passes "200"
+        {nullptr, "MinotaurQ", "200", {{0x15369, 0xC8}}},
+        {"Pumpkin Boss", "BossX", "30", {{0x1502F + 2, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.typed);
+        if (c.boss) Pick("BossSelection", c.boss);
+        const std::string before = Shown(c.list);
+        const Bytes changed = ChangesOf([&] {
+            testing_support::TypeInto(Box(c.list), c.typed);
+            QTest::keyClick(Box(c.list), Qt::Key_Tab);
+        });
+        EXPECT_EQ(changed, c.written);
+        EXPECT_FALSE(Box(c.list)->hasFocus());
+        EXPECT_EQ(Shown(c.list), c.written.empty() ? before : std::string(c.typed));
+    }
+}

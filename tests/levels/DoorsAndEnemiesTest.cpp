@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "LevelFixtures.h"
+#include "support/ListPick.h"
 #include "gfx/EditorState.h"
 #include "rom/DoorTable.h"
 #include "rom/EnemyNames.h"
@@ -206,6 +207,36 @@ TEST_F(Enemies, PlacementShowsAndWritesThePresetOfTheChosenColumn) {
     ed.Click("Panel2");
     EXPECT_EQ(List("EnemyPreset")->ItemIndex(), 1);
     EXPECT_EQ(Caption("EnemyName"), rom::EnemyNameOfTypeByte(S().RomImage[PresetAt(43)]));
+}
+
+// Typing into "Preset" or "Position" is one edit: the presets that "3" and "30" name on the way
+// to "300" are never placed, and a letter that names no position keeps the one chosen, its preset
+// and its names on screen and in the image alike.
+TEST_F(Enemies, TypedTextThatNamesNoEntryKeepsThePositionAndItsPreset) {
+    const int table = rom::Levels[0].enemyTableOffset;  // Round 1
+    SetByte(table, 8);
+    ed.Menu("Round12");
+    List("EnemyPosition")->UserPick(0);
+    ASSERT_EQ(List("EnemyPosition")->Text(), "A");
+    ASSERT_EQ(List("EnemyPreset")->Item(31), "30");
+    const int preset = List("EnemyPreset")->ItemIndex();
+    const std::vector<std::string> names = {Caption("EnemyName"), Caption("YCoordName"), Caption("ItemName")};
+    const rom::RomImage before = S().RomImage;
+    for (const auto& [list, typed] : {std::pair{"EnemyPreset", "300"}, std::pair{"EnemyPosition", "b"}}) {
+        SCOPED_TRACE(typed);
+        testing_support::TypeInto(List(list), typed);
+        QTest::keyClick(List(list), Qt::Key_Tab);
+        EXPECT_EQ(FirstDifference(before, S().RomImage), -1);
+        EXPECT_EQ(List("EnemyPosition")->Text(), "A");
+        EXPECT_EQ(List("EnemyPreset")->ItemIndex(), preset);
+        EXPECT_EQ((std::vector<std::string>{Caption("EnemyName"), Caption("YCoordName"), Caption("ItemName")}), names);
+    }
+    // The next preset down is placed at A, and only there.
+    List("EnemyPreset")->setFocus();
+    QTest::keyClick(List("EnemyPreset"), Qt::Key_Down);
+    EXPECT_EQ(List("EnemyPreset")->ItemIndex(), preset + 1);
+    EXPECT_EQ(Differences(before, S().RomImage), 1);
+    EXPECT_EQ(S().RomImage[table], 9);
 }
 
 TEST_F(Enemies, NothingIsReadOrWrittenOutsideTheRoundsTable) {

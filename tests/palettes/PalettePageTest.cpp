@@ -5,6 +5,8 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+#include "support/ListPick.h"
+
 #include "gfx/NesColors.h"
 #include "palettes/PaletteTables.h"
 #include "support/Driver.h"
@@ -281,6 +283,18 @@ TEST_F(PalettePage, AChosenSetIsEditedUntilRevertBringsBackTheAreasOwn) {
     ed.Click("Image3f");
     want[0x1AEEA] = 0x3F;
     ExpectSameImage(want, "a colour after typing");
+
+    // Keys typed one at a time pass "Round One" on the way; a click on a swatch leaves the list
+    // with text that names no set, so the colour goes into the set in use, the page's own.
+    ed.Menu("Round14");
+    const std::string shown = PSelect()->Text();
+    testing_support::TypeInto(PSelect(), "Round One After Change");
+    ed.Click("Pal01Col01");
+    EXPECT_EQ(PSelect()->Text(), shown);
+    ed.Click("Image21");
+    EXPECT_EQ(S().PaletteSetOffset, 0x1B0F7);
+    want[0x1B0F7] = 0x21;
+    ExpectSameImage(want, "a colour after typing keys");
 
     // A page entry goes back to the page's own set; the list keeps the last chosen text.
     PSelect()->UserPick(64);

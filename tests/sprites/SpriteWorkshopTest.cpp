@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/ListPick.h"
+
 #include "SpriteFixtures.h"
 #include "gfx/EditorState.h"
 #include "rom/SpriteData.h"
@@ -425,6 +427,19 @@ TEST_F(Workshop, ModeAndPaletteListsComposeTheAttribute) {
     EXPECT_EQ(List("SpriteTile01Pal")->Text(), "S. Pallette 2");
     List("SpriteTile01Mode")->UserType("Y-Mirror");
     EXPECT_EQ(Byte(attribute), 0x81);
+
+    // Typed key by key and left with Tab, an entry's text is written as a pick would write it.
+    const Case typedCases[] = {{"SpriteTile01Pal", 0, 0x40}, {"SpriteTile01Mode", 4, 0x81}};
+    for (const Case& c : typedCases) {
+        S().RomImage = original;
+        Pick(0);
+        testing_support::TypeInto(List(c.list), List(c.list)->Item(c.pick));
+        QTest::keyClick(List(c.list), Qt::Key_Tab);
+        rom::RomImage want = original;
+        want[static_cast<std::size_t>(attribute)] = static_cast<std::uint8_t>(c.written);
+        EXPECT_TRUE(S().RomImage == want) << c.list;
+        EXPECT_EQ(List(c.list)->Text(), List(c.list)->Item(c.pick));
+    }
 }
 
 TEST_F(Workshop, ShiftButtonsMoveOnlyTheSelectedShownRecord) {

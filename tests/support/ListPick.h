@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ui/Controls.h"
@@ -12,6 +15,18 @@ inline void PickText(ui::TComboBox* box, const std::string& text) {
     for (int i = 0; i < box->Count(); ++i)
         if (box->Item(i) == text) return box->UserPick(i);
     ADD_FAILURE() << box->objectName().toStdString() << " has no entry " << text;
+}
+
+// Types over the list's text as a user does: a click into it, the text selected, then one key at a
+// time. The list is not left: the test says how the user leaves it.
+inline void TypeInto(ui::TComboBox* box, const std::string& text) {
+    QApplication::setActiveWindow(box->window());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    ASSERT_NE(box->lineEdit(), nullptr);
+    box->lineEdit()->selectAll();
+    for (char key : text) QTest::keyClick(box, key);
+    ASSERT_EQ(box->Text(), text);
 }
 
 }  // namespace testing_support
