@@ -1,9 +1,11 @@
 #include "Controls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "Application.h"
 
@@ -40,6 +43,74 @@ static void Init(QWidget* w, const char* name, int left, int top, int width, int
     SetBounds(w, left, top, width, height);
     // Always set the own flag explicitly: a child then follows it once its parent shows.
     w->setVisible(visible);
+}
+
+namespace {
+
+// Where logical pixel `logical` of a window starts in device pixels.
+int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
+
+// The device pixel that holds a window position; a position Qt made by dividing a whole device
+// pixel by the ratio comes back to that pixel.
+int DevicePixel(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 1e-6)); }
+
+// Qt hands a window's mouse event to the widget under its position rounded to whole logical
+// pixels. Above scale factor 1 a device pixel lies at a fraction of a logical pixel, and rounding
+// gives the last device pixels of a control to what lies after it and the device pixel before it
+// to the control. The event goes on at the logical pixel that covers its device pixel.
+class DevicePixelRouting : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        if (e == routed_ || !o->isWindowType()) return false;
+        auto* window = static_cast<QWindow*>(o);
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        const double ratio = window->devicePixelRatio();
+        const QPointF at = mouse->position();
+        const QPoint cell(LogicalPixelOf(DevicePixel(at.x(), ratio), ratio),
+                          LogicalPixelOf(DevicePixel(at.y(), ratio), ratio));
+        if (cell == at.toPoint()) return false;
+        QMouseEvent routed(mouse->type(), QPointF(cell), QPointF(cell), mouse->globalPosition(),
+                           mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        routed.setTimestamp(mouse->timestamp());
+        QEvent* const outer = routed_;
+        routed_ = &routed;
+        QCoreApplication::sendEvent(window, &routed);
+        routed_ = outer;
+        e->setAccepted(routed.isAccepted());
+        return true;
+    }
+
+private:
+    QEvent* routed_ = nullptr;
+};
+
+}  // namespace
+
+int LogicalPixelOf(int devicePixel, double ratio) {
+    int logical = static_cast<int>(std::floor((devicePixel + 0.5) / ratio));
+    while (DeviceEdge(logical, ratio) > devicePixel) --logical;
+    while (DeviceEdge(logical + 1, ratio) <= devicePixel) ++logical;
+    return logical;
+}
+
+Clickable::Clickable() {
+    static const bool installed = [] {
+        qApp->installEventFilter(new DevicePixelRouting(qApp));
+        return true;
+    }();
+    (void)installed;
 }
 
 void Clickable::PressAt(QWidget*, QMouseEvent* e) {

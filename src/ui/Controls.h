@@ -26,10 +26,17 @@ void SetVisible(QWidget* w, bool visible);
 void SetColor(QWidget* w, TColor c);
 TColor Color(const QWidget* w);
 
+// The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per
+// logical pixel: the one whose painted area covers it. An edge that falls on half a device pixel
+// is painted from the next whole one.
+int LogicalPixelOf(int devicePixel, double ratio);
+
 // Shared by every clickable control: a left click of a shown control runs OnClick through
-// the application's dispatcher.
+// the application's dispatcher. A click goes to the control that covers the device pixel under
+// the pointer, at every scale factor.
 class Clickable {
 public:
+    Clickable();
     TNotifyEvent OnClick;
 
 protected:

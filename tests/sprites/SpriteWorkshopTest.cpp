@@ -713,6 +713,25 @@ TEST_F(Workshop, ToggleTilesheetStepsTwoSetsAndRedrawsTheSprite) {
     EXPECT_TRUE(S().RomImage == original);
 }
 
+TEST_F(Workshop, ToggleTilesheetGoesThroughEveryEvenSetAndBack) {
+    OpenAt(0);  // set 0
+    // Each click shows the set two on: 2, 4 ... 30, then set 0 again.
+    const int shown[] = {0x22010, 0x24010, 0x26010, 0x28010, 0x2A010, 0x2C010, 0x2E010, 0x30010,
+                         0x32010, 0x34010, 0x36010, 0x38010, 0x3A010, 0x3C010, 0x3E010, 0x20010};
+    for (int set : shown) {
+        ed.Click("Panel111");
+        ASSERT_EQ(S().TileSetOffset, set);
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (Picture("Image21").Pixel(x, y) !=
+                    SpritePixel(original, set, S().PaletteSetOffset, 0x21, S().PreviewPalette, 0, x / 4, y / 4))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << std::hex << set;
+    }
+    EXPECT_TRUE(S().RomImage == original);
+}
+
 TEST_F(Workshop, ReopeningShowsTheSheetLastShownAtItsFirstSprite) {
     OpenAt(7, 3);
     ed.Menu("Round13");

@@ -166,6 +166,22 @@ TEST(Control, OnClickOnlyForALeftClickOfAShownControl) {
     }
 }
 
+TEST(Control, ADevicePixelBelongsToTheLogicalPixelPaintedOnIt) {
+    // Logical pixel L is painted from device pixel L x ratio on, a half rounded up: at 1.5 logical
+    // pixel 1 takes device pixel 2 only, at 1.25 device pixels 1 and 2.
+    const struct {
+        double ratio;
+        int device, logical;
+    } rows[] = {
+        {1, 0, 0},    {1, 7, 7},    {1, -1, -1},  {2, 0, 0},    {2, 1, 0},    {2, 2, 1},    {2, 3, 1},
+        {2, -1, -1},  {2, -2, -1},  {1.5, 0, 0},  {1.5, 1, 0},  {1.5, 2, 1},  {1.5, 3, 2},  {1.5, 4, 2},
+        {1.5, 5, 3},  {1.5, 7, 4},  {1.5, 8, 5},  {1.25, 0, 0}, {1.25, 1, 1}, {1.25, 2, 1}, {1.25, 3, 2},
+        {1.25, 4, 3}, {1.25, 5, 4},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(ui::LogicalPixelOf(r.device, r.ratio), r.logical) << "device pixel " << r.device << " at " << r.ratio;
+}
+
 TEST(Control, ImageShowsItsPictureExactlyFromTheTopLeft) {
     QWidget window;
     window.resize(40, 40);
