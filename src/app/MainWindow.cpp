@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include <QDir>
-#include <QMenuBar>
 #include <QResizeEvent>
 
 #include "ui/Application.h"
@@ -91,9 +90,9 @@ void TForm1::BuildFrames() {
 }
 
 void TForm1::BuildMenu() {
-    QMenuBar* bar = menuBar();
+    auto* bar = new ui::TMainMenu(this);
+    setMenuBar(bar);
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    ui::WalkMenuBarByKeys(bar);
     // The window's small menu font, so that all ten items fit its width.
     bar->setFont(ui::ToQFont(ui::TFont{}));
     bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; margin: 0px; }"));

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QStyleOptionMenuItem>
 
 namespace ui {
 
@@ -11,7 +12,7 @@ namespace {
 
 class MenuBarWalker : public QObject {
 public:
-    explicit MenuBarWalker(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    explicit MenuBarWalker(TMainMenu* bar) : QObject(bar), bar_(bar) {
         qApp->installEventFilter(this);
         // The mouse taking the highlight elsewhere ends a walk.
         connect(bar, &QMenuBar::hovered, this, [this](QAction* a) {
@@ -23,10 +24,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
         case QEvent::KeyPress:
-            return Key(static_cast<QKeyEvent*>(e));
+            return Key(o, static_cast<QKeyEvent*>(e));
         case QEvent::MouseButtonPress:
-            // A click anywhere but on the bar ends a walk over items without a menu.
-            if (Walking() && o != bar_) Leave();
+            // A click anywhere but on the bar ends a walk that no open menu holds.
+            if ((Walking() || KeyboardOnBar()) && o != bar_) Leave();
             return false;
         default:
             return false;
@@ -39,7 +40,8 @@ private:
         return a && a->menu() && a->menu()->isVisible() ? a->menu() : nullptr;
     }
 
-    bool Key(QKeyEvent* e) {
+    bool Key(QObject* o, QKeyEvent* e) {
+        if (e->key() == Qt::Key_F10 && !(e->modifiers() & ~Qt::KeypadModifier)) return F10(o);
         QAction* current = bar_->activeAction();
         if (!current) return false;
         // The bar is being walked while one of its menus is open or it highlights an item
@@ -68,6 +70,21 @@ private:
         }
     }
 
+    // F10 starts and ends a walk as pressing and releasing Alt does: the bar is handed that press
+    // and release, so that the walk is the bar's own, whichever key began it.
+    bool F10(QObject* o) {
+        QWidget* window = bar_->window();
+        if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() != window) return false;
+        if (QApplication::activePopupWidget()) return false;
+        // Qt counts a key of Alt itself as held down with Alt.
+        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        bar_->GiveKeyboardBack();
+        return true;
+    }
+
     void Move(QAction* from, int step) {
         const QList<QAction*> items = bar_->actions();
         const qsizetype n = items.size();
@@ -90,6 +107,10 @@ private:
     // has moved the bar elsewhere, keys are the focused control's again.
     bool Walking() const { return walked_ && bar_->activeAction() == walked_; }
 
+    // The bar's own walk, begun by Alt or F10: the bar holds the keyboard and highlights an item
+    // whose menu is not open.
+    bool KeyboardOnBar() const { return bar_->hasFocus() && bar_->activeAction() && !OpenPopup(); }
+
     void Leave() {
         walked_ = nullptr;
         // Leaving by Qt's own Escape also ends the bar's popup state, which a highlight set from
@@ -99,12 +120,41 @@ private:
         QCoreApplication::sendEvent(bar_, &escape);
     }
 
-    QPointer<QMenuBar> bar_;
+    QPointer<TMainMenu> bar_;
     QPointer<QAction> walked_;
 };
 
 }  // namespace
 
-void WalkMenuBarByKeys(QMenuBar* bar) { new MenuBarWalker(bar); }
+TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {
+    new MenuBarWalker(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old && old->window() == window()) keyboardWasWith_ = old;
+    });
+}
+
+void TMainMenu::GiveKeyboardBack() {
+    // Qt gives the keyboard back itself, but not where showing a menu moved the activation to the
+    // menu's own window, nor to a control that the walk's page hid; the bar must not keep it,
+    // or a mouse passing over the bar would start a walk of its own.
+    if (!hasFocus() || activeAction()) return;
+    if (keyboardWasWith_ && keyboardWasWith_->isVisible()) {
+        keyboardWasWith_->setFocus(Qt::MenuBarFocusReason);
+    } else {
+        clearFocus();
+    }
+}
+
+void TMainMenu::keyPressEvent(QKeyEvent* e) {
+    QMenuBar::keyPressEvent(e);
+    GiveKeyboardBack();
+}
+
+void TMainMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+    QMenuBar::initStyleOption(option, action);
+    // While the bar holds the keyboard, the item it stands on is drawn as an item whose menu is
+    // open; the style would otherwise draw it as any other item, and the user would walk blind.
+    if ((option->state & QStyle::State_Selected) && hasFocus()) option->state |= QStyle::State_Sunken;
+}
 
 }  // namespace ui

@@ -1,12 +1,30 @@
 #pragma once
 #include <QMenuBar>
+#include <QPointer>
 
 namespace ui {
 
-// Left and Right walk all the menu bar's top items in both directions, through items that open
-// a page at once as well as through menus, whatever control had the focus; Return on such an item
-// opens it, Escape leaves the bar. Qt's own walk stops at the first item without a menu once
-// another control holds the keyboard focus.
-void WalkMenuBarByKeys(QMenuBar* bar);
+// The main window's menu bar, walked by keys.
+// Pressing and releasing Alt, or pressing F10, starts a walk on the first top item; the item the
+// keyboard stands on is drawn highlighted, as an item whose menu is open is, and the walk's keys
+// reach no other control. Left and Right walk all the top items in both directions, through items
+// that open a page at once as well as through menus, whatever control had the focus; Return on
+// such an item opens it, Escape or a click elsewhere leaves the bar. Qt's own walk stops at the
+// first item without a menu once another control holds the keyboard focus.
+class TMainMenu : public QMenuBar {
+public:
+    explicit TMainMenu(QWidget* parent);
+
+    // After a walk has ended, the keyboard goes back to the control that had it when the walk
+    // began, or to none where that control is no longer shown (the walk opened another page).
+    void GiveKeyboardBack();
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QPointer<QWidget> keyboardWasWith_;
+};
 
 }  // namespace ui

@@ -140,6 +140,27 @@ TEST(MainWindow, AfterALoadNoPageShowsThrough) {
     EXPECT_EQ(shot.pixel(500, client->height() - 3), maroon);
 }
 
+// A key pressed and released where a user's keys go: to the open menu, else to the control with
+// the focus.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    ASSERT_NE(to, nullptr);
+    QTest::keyClick(to, key, modifiers);
+}
+
+// The offscreen platform hands activation to the walk's menus late; a desktop gives it back.
+void ActivateAgain(QWidget& window) {
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    ASSERT_TRUE(window.isActiveWindow());
+}
+
+// The mouse moved, no button held, to a point of a control.
+void MoveMouse(QWidget* w, QPoint at) {
+    QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), at));
+}
+
 // The menu bar walked by keys after a click inside the window, which leaves a list with the focus.
 TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     Editor ed;
@@ -155,15 +176,9 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     const QList<QAction*> top = bar->actions();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[0]).center());
     ASSERT_EQ(bar->activeAction(), top[0]);
-    // Keys go where a user's keys go: to the open menu, else to the control with the focus.
-    const auto press = [](Qt::Key key) {
-        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
-        ASSERT_NE(to, nullptr);
-        QTest::keyClick(to, key);
-    };
     const auto walk = [&](Qt::Key key, int from) {
         for (int step = 1; step <= top.size(); ++step) {
-            press(key);
+            PressKey(key);
             const int at = static_cast<int>((from + (key == Qt::Key_Right ? step : -step) + 2 * top.size()) % top.size());
             ASSERT_EQ(bar->activeAction(), top[at]) << "step " << step << " from " << from;
             // An item with a menu opens it; an item without one is highlighted only.
@@ -175,9 +190,9 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     EXPECT_EQ(ed.State().EditMode, 7);
 
     // Return on an item without a menu opens its page.
-    while (bar->activeAction() != top[8]) press(Qt::Key_Right);
+    while (bar->activeAction() != top[8]) PressKey(Qt::Key_Right);
     ASSERT_EQ(top[8]->text(), "Enemies");
-    press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(ed.State().EditMode, 8);
     EXPECT_EQ(bar->activeAction(), nullptr);
     // No key of the walk reached the list that had the focus.
@@ -185,38 +200,153 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
 
     // The walk leaves the bar as a click would have. A mouse passing over it opens no menu and
     // takes no key from the list being typed into; a click on "Files" then opens that menu.
-    const auto hover = [&](QWidget* w, QPoint at) {
-        QTest::mouseMove(ed.Window().windowHandle(), w->mapTo(&ed.Window(), at));
-    };
-    // The offscreen platform hands activation to the walk's menus late; a desktop gives it back.
-    QApplication::processEvents();
-    QApplication::setActiveWindow(&ed.Window());
-    QApplication::processEvents();
-    ASSERT_TRUE(ed.Window().isActiveWindow());
+    ActivateAgain(ed.Window());
     auto* boss = ed.Control<ui::TComboBox>("BossX");
     QTest::mouseClick(boss, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_NE(boss->lineEdit(), nullptr);
     boss->lineEdit()->selectAll();
     QTest::keyClicks(boss, "12");
-    hover(bar, bar->actionGeometry(top[1]).center());
-    hover(bar, bar->actionGeometry(top[0]).center());
+    MoveMouse(bar, bar->actionGeometry(top[1]).center());
+    MoveMouse(bar, bar->actionGeometry(top[0]).center());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    press(Qt::Key_Left);
+    PressKey(Qt::Key_Left);
     QTest::keyClicks(boss, "3");
     EXPECT_EQ(boss->Text(), "132");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[0]).center());
     EXPECT_EQ(QApplication::activePopupWidget(), top[0]->menu());
-    press(Qt::Key_Escape);
-    press(Qt::Key_Escape);
-    hover(ed.Control("GroupBox2"), QPoint(50, 50));
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_Escape);
+    MoveMouse(ed.Control("GroupBox2"), QPoint(50, 50));
 
     // A click in the window ends a walk that stands on such an item.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[4]).center());
-    press(Qt::Key_Right);
+    PressKey(Qt::Key_Right);
     ASSERT_EQ(bar->activeAction(), top[5]);
     QTest::mouseClick(ed.Control("GroupBox2"), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(bar->activeAction(), nullptr);
+}
+
+// The top items of the menu bar drawn highlighted: those whose pixels differ from the bar's look
+// with no item highlighted, each of them filled with the highlight colour round its text.
+std::vector<int> HighlightedItems(QMenuBar* bar, const QImage& plain) {
+    const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    const qreal scale = shot.devicePixelRatio();
+    const QList<QAction*> top = bar->actions();
+    std::vector<int> lit;
+    for (int i = 0; i < top.size(); ++i) {
+        const QRect item = bar->actionGeometry(top[i]);
+        const QRect r(item.topLeft() * scale, item.size() * scale);
+        int changed = 0;
+        int filled = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                changed += shot.pixel(x, y) != plain.pixel(x, y);
+                filled += shot.pixel(x, y) == highlight;
+            }
+        if (changed == 0) continue;
+        EXPECT_GT(filled, r.width() * r.height() / 4) << "item " << i << " is changed but not highlighted";
+        lit.push_back(i);
+    }
+    return lit;
+}
+
+// Alt (pressed and released) and F10 start a walk of the menu bar by keys from a focused list; the
+// item the keyboard stands on is drawn highlighted at every step, and no key of the walk reaches
+// the list.
+TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("BrasksLab1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    auto* list = ed.Control<ui::TComboBox>("CrawLeftA");
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    const int shown = list->ItemIndex();
+    const rom::RomImage before = ed.State().RomImage;
+    QMenuBar* bar = ed.Window().menuBar();
+    const QList<QAction*> top = bar->actions();
+    const int n = static_cast<int>(top.size());
+    const QImage plain = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<int> none;
+
+    // F10 then Down opens the first menu; the list that had the keyboard takes neither key.
+    PressKey(Qt::Key_F10);
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), top[0]->menu());
+    EXPECT_EQ(list->ItemIndex(), shown);
+    EXPECT_EQ(ed.State().RomImage, before);
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_Escape);
+    ActivateAgain(ed.Window());
+
+    struct Start { const char* name; Qt::Key key; Qt::KeyboardModifiers modifiers; };
+    const Start starts[] = {{"Alt", Qt::Key_Alt, Qt::AltModifier}, {"F10", Qt::Key_F10, Qt::NoModifier}};
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        PressKey(s.key, s.modifiers);
+        ASSERT_EQ(bar->activeAction(), top[0]);
+        EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{0});
+        // Right walks every item once round, Left back round; each step highlights its item alone
+        // and opens no menu.
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            for (int step = 1; step <= n; ++step) {
+                PressKey(key);
+                const int at = ((key == Qt::Key_Right ? step : -step) + n) % n;
+                ASSERT_EQ(bar->activeAction(), top[at]) << "step " << step;
+                EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{at}) << "step " << step;
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            }
+        }
+        // Keys that would change a list do nothing on an item without a menu; on "Files", Down
+        // opens its menu, and Escape goes back to the bar, still highlighting "Files".
+        while (bar->activeAction() != top[5]) PressKey(Qt::Key_Right);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home}) PressKey(key);
+        EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{5});
+        while (bar->activeAction() != top[0]) PressKey(Qt::Key_Left);
+        PressKey(Qt::Key_Down);
+        EXPECT_EQ(QApplication::activePopupWidget(), top[0]->menu());
+        PressKey(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{0});
+        ActivateAgain(ed.Window());
+        // Escape ends the walk: nothing highlighted, the keyboard back with the list, which shows
+        // what it showed, and the image as it was.
+        PressKey(Qt::Key_Escape);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(HighlightedItems(bar, plain), none);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->ItemIndex(), shown);
+        EXPECT_EQ(ed.State().RomImage, before);
+        // A mouse passing over the bar afterwards opens no menu and highlights nothing.
+        MoveMouse(bar, bar->actionGeometry(top[1]).center());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(HighlightedItems(bar, plain), none);
+        MoveMouse(ed.Control("GroupBox2"), QPoint(50, 50));
+    }
+
+    // A click elsewhere in the window ends the walk, as Escape does.
+    PressKey(Qt::Key_F10);
+    PressKey(Qt::Key_Right);
+    ASSERT_EQ(bar->activeAction(), top[1]);
+    QTest::mouseClick(ed.Control("GroupBox2"), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(HighlightedItems(bar, plain), none);
+    // F10 a second time ends the walk as Alt does; Return on an item without a menu opens it.
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
+    PressKey(Qt::Key_F10);
+    PressKey(Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    PressKey(Qt::Key_F10);
+    while (bar->activeAction() != top[8]) PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ed.State().EditMode, 8);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), bar);
+    EXPECT_EQ(ed.State().RomImage, before);
 }
 
 TEST(MainWindow, MenuHoldsEveryEntryWithItsCaption) {
