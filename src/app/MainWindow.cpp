@@ -173,7 +173,10 @@ void TForm1::LoadROM2Click() {
 
 void TForm1::OpenDialog1CanClose(const std::string& fileName) {
     const rom::LoadResult r = rom::LoadRomFile(fileName, State.RomImage);
-    if (r.ok) State.RomLoaded = 1;
+    if (r.ok) {
+        State.RomLoaded = 1;
+        ++State.CompleteLoads;
+    }
     if (State.RomLoaded) {
         ui::SetVisible(Frames.GroupBox1, true);
         ui::SetVisible(Frames.GroupBox2, true);

@@ -32,6 +32,8 @@ struct EditorState {
 
     // --- shared by several pages
     std::uint8_t RomLoaded = 0;
+    // Complete loads so far: what a page remembers about one image is void once another is loaded.
+    int CompleteLoads = 0;
     int AreaCode = -1;
     int StaticScreenScroll = 0;
     int AttributeRowShift = 0;

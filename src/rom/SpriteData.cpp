@@ -25,30 +25,39 @@ void PutWord(RomImage& image, int x, int value) {
 }
 
 struct Span {
-    int begin, end;  // [begin, end)
+    int begin, end;    // [begin, end)
+    SpriteEdit cause;  // what reaching it is refused as
     bool Meets(int b, int e) const { return begin < e && b < end; }
 };
 
-// Everything another part of the program reads sprite data through or from: every sheet's
-// pointer table, every mirror place, and the sprites of every sheet but `own`.
-std::vector<Span> ForeignData(const RomImage& image, int own) {
+// What the sprite data of sheet `own` must keep clear of when it moves: the sprites of every
+// other sheet, every sheet's pointer table and every repeat of an entry.
+std::vector<Span> SpriteDataOfOthers(const RomImage& image, int own) {
     std::vector<Span> spans;
     for (int k = 0; k < SpriteSheetCount; ++k) {
         const SpriteSheet& sheet = SpriteSheetTable[static_cast<std::size_t>(k)];
-        spans.push_back({sheet.pointerTableOffset, sheet.pointerTableOffset + 2 * sheet.spriteCount});
+        spans.push_back({sheet.pointerTableOffset, sheet.pointerTableOffset + 2 * sheet.spriteCount,
+                         SpriteEdit::PointerTable});
         if (k == own) continue;
         const SheetLayout other = ScanSheet(image, sheet);
         for (std::size_t m = 0; m < other.spriteOffsets.size(); ++m)
-            spans.push_back({other.spriteOffsets[m], other.dataEnds[m]});
+            spans.push_back({other.spriteOffsets[m], other.dataEnds[m], SpriteEdit::OtherSheet});
     }
     for (const PointerMirror& mirror : PointerMirrorSlots)
         for (int place : mirror.places)
-            if (place) spans.push_back({place, place + 2});
+            if (place) spans.push_back({place, place + 2, SpriteEdit::PointerTable});
     return spans;
 }
 
-bool Untouched(const std::vector<Span>& foreign, int begin, int end) {
-    return std::none_of(foreign.begin(), foreign.end(), [&](const Span& s) { return s.Meets(begin, end); });
+// Whether a move of sheet `own` may write the bytes [begin, end): Done, or what they belong to.
+SpriteEdit MayWrite(const RomImage& image, int own, int begin, int end, SpriteEditMemory* memory) {
+    for (const Span& s : SpriteDataOfOthers(image, own))
+        if (s.Meets(begin, end)) return s.cause;
+    if (const RomRegion* region = OtherPagesRegion(begin, end, kSpriteWorkshop)) {
+        if (memory) memory->reached = region;
+        return SpriteEdit::OtherPage;
+    }
+    return SpriteEdit::Done;
 }
 
 // The sheet's data as one stretch [begin, end) of its bank, or nothing when its sprites do not
@@ -113,7 +122,7 @@ SpriteEdit Prepare(const RomImage& image, int sheetIndex, int item, Edit& e) {
     e.offset = e.layout.EntryOffset(item);
     e.owner = e.layout.EntryOwner(item);
     e.count = ByteAt(image, e.offset);
-    if (!Contiguous(e.layout, e.sheet->bank, e.begin, e.end)) return SpriteEdit::Tangled;
+    if (!Contiguous(e.layout, e.sheet->bank, e.begin, e.end)) return SpriteEdit::OutOfOrder;
     return SpriteEdit::Done;
 }
 
@@ -158,20 +167,31 @@ SheetLayout ScanSheet(const RomImage& image, const SpriteSheet& sheet) {
     return layout;
 }
 
-SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item) {
+SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item, SpriteEditMemory* memory) {
+    if (memory) memory->reached = nullptr;
     Edit e;
     if (const SpriteEdit r = Prepare(image, sheetIndex, item, e); r != SpriteEdit::Done) return r;
-    if (e.count > 39 || e.layout.tilesInUse >= e.sheet->tileBudget) return SpriteEdit::Full;
+    if (e.count > 39) return SpriteEdit::FullSprite;
+    if (e.layout.tilesInUse >= e.sheet->tileBudget) return SpriteEdit::BudgetUsed;
     const int at = e.offset + 4 * e.count + 1;  // the entry's trailing byte: the new record goes here
-    if (!PointersStayPointers(image, e.layout, at, 4)) return SpriteEdit::Tangled;
+    if (!PointersStayPointers(image, e.layout, at, 4)) return SpriteEdit::PointerWouldTurn;
     // The sheet's budget is what the game leaves it; within it, the sheet grows into the 4 bytes
-    // after its data, which must lie inside its bank and belong to no other sheet's sprites,
-    // pointer table or mirror. What they held is not examined: an image edited before may hold
-    // anything there.
-    if (e.end + 4 > BankEnd(e.sheet->bank)) return SpriteEdit::NoRoom;
-    if (!Untouched(ForeignData(image, sheetIndex), at, e.end + 4)) return SpriteEdit::NoRoom;
+    // after its data, which must lie inside its bank and belong to nothing anyone else reads.
+    // What they held is not examined: an image edited before may hold anything there.
+    if (e.end + 4 > BankEnd(e.sheet->bank)) return SpriteEdit::BankEnd;
+    if (const SpriteEdit r = MayWrite(image, sheetIndex, at, e.end + 4, memory); r != SpriteEdit::Done) return r;
 
     std::uint8_t* data = image.data();
+    if (memory) {
+        // What is remembered at or beyond the sheet's end is left from a shrinking this memory did
+        // not see, and no longer true.
+        std::erase_if(memory->taken, [&](const SpriteEditMemory::Taken& t) {
+            return t.sheet == sheetIndex && t.offset >= e.end;
+        });
+        SpriteEditMemory::Taken taken{sheetIndex, e.end, {}};
+        std::copy(data + e.end, data + e.end + 4, taken.bytes.begin());
+        memory->taken.push_back(taken);
+    }
     std::memmove(data + at + 4, data + at, static_cast<std::size_t>(e.end - at));
     std::copy(kNewSpriteRecord.begin(), kNewSpriteRecord.end(), data + at);
     data[e.offset] = static_cast<std::uint8_t>(e.count + 1);
@@ -179,19 +199,31 @@ SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item) {
     return SpriteEdit::Done;
 }
 
-SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int record) {
+SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int record, SpriteEditMemory* memory) {
+    if (memory) memory->reached = nullptr;
     Edit e;
     if (const SpriteEdit r = Prepare(image, sheetIndex, item, e); r != SpriteEdit::Done) return r;
     if (record < 0 || record >= e.count) return SpriteEdit::NoRecord;
     if (e.count < 2) return SpriteEdit::TooFew;
     const int at = e.offset + 4 * record + 1;  // the record that goes
-    if (!PointersStayPointers(image, e.layout, at + 4, -4)) return SpriteEdit::Tangled;
-    if (!Untouched(ForeignData(image, sheetIndex), at, e.end)) return SpriteEdit::NoRoom;
+    if (!PointersStayPointers(image, e.layout, at + 4, -4)) return SpriteEdit::PointerWouldTurn;
+    if (const SpriteEdit r = MayWrite(image, sheetIndex, at, e.end, memory); r != SpriteEdit::Done) return r;
 
+    // The 4 bytes handed back: what this sheet's growth took from there, when the memory knows
+    // it; else the value of the byte after them.
+    const int freed = e.end - 4;
+    std::array<std::uint8_t, 4> fill{};
+    fill.fill(static_cast<std::uint8_t>(ByteAt(image, e.end)));
+    if (memory) {
+        for (const SpriteEditMemory::Taken& t : memory->taken)
+            if (t.sheet == sheetIndex && t.offset == freed) fill = t.bytes;
+        std::erase_if(memory->taken, [&](const SpriteEditMemory::Taken& t) {
+            return t.sheet == sheetIndex && t.offset >= freed;
+        });
+    }
     std::uint8_t* data = image.data();
-    const auto padding = static_cast<std::uint8_t>(ByteAt(image, e.end));
     std::memmove(data + at, data + at + 4, static_cast<std::size_t>(e.end - at - 4));
-    std::fill(data + e.end - 4, data + e.end, padding);
+    std::copy(fill.begin(), fill.end(), data + freed);
     data[e.offset] = static_cast<std::uint8_t>(e.count - 1);
     FixPointers(image, *e.sheet, e.layout, e.owner, at + 4, -4);
     return SpriteEdit::Done;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "RomImage.h"
+#include "RomRegions.h"
 #include "SpriteSheets.h"
 
 // Sprite data of a sheet: finding its sprites, trailing parts and embedded pointers, and giving
@@ -56,26 +57,48 @@ int ReadSpritePointer(const RomImage& image, int entryOffset, int bank);
 
 enum class SpriteEdit {
     Done,
-    NoEntry,       // the list entry names no sprite or trailing part of the sheet
-    NoRecord,      // the record to remove is not one of the sprite's
-    Full,          // 40 records, or the sheet's budget reached
-    TooFew,        // a sprite keeps at least one record
-    Tangled,       // the sheet's sprites do not lie one behind another in table order inside
-                   // their bank, or a pointer would stop being one
-    NoRoom,        // the sheet would grow out of its bank or into other data
-    ShortImage,    // the image ends before the sheet's bank does
+    NoEntry,           // the list entry names no sprite or trailing part of the sheet
+    NoRecord,          // the record to remove is not one of the sprite's
+    FullSprite,        // the sprite has 40 records
+    BudgetUsed,        // the sheet holds as many records as its budget allows
+    TooFew,            // a sprite keeps at least one record
+    OutOfOrder,        // the sheet's sprites do not lie one behind another in table order inside
+                       // their bank
+    PointerWouldTurn,  // an embedded pointer, corrected, would read as a trailing part's count
+    BankEnd,           // the sheet would grow past the end of its bank
+    OtherSheet,        // the move would reach another sheet's sprites
+    PointerTable,      // the move would reach a sprite pointer table or a repeat of one
+    OtherPage,         // the move would reach bytes that another page edits or reads
+    ShortImage,        // the image ends before the sheet's bank does
+};
+
+// What the workshop's edits of one image keep between them.
+struct SpriteEditMemory {
+    // The 4 bytes a sheet's growth took from behind its data, with where they lay.
+    struct Taken {
+        int sheet;
+        int offset;
+        std::array<std::uint8_t, 4> bytes;
+    };
+    std::vector<Taken> taken;
+    // The region of RomRegions that the last move refused as OtherPage would have reached.
+    const RomRegion* reached = nullptr;
 };
 
 // Appends kNewSpriteRecord to list entry `item` of sheet `sheetIndex`: everything from the
 // entry's trailing byte to the end of the sheet's data moves 4 bytes up, the count grows, and
 // the later sprites' table entries (with their mirrors) and the embedded pointers that moved
-// gain 4. Within the sheet's budget it grows into the 4 bytes after its data, which must belong
-// to no other sheet's sprites, pointer table or mirror.
-SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item);
+// gain 4. Within the sheet's budget it grows into the 4 bytes after its data, which must lie in
+// its bank and belong to no other sheet's sprites, to no pointer table or repeat, and to no
+// region that another page edits or reads (RomRegions). With a memory, the bytes it takes are
+// remembered there.
+SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item, SpriteEditMemory* memory = nullptr);
 // Removes record `record` (0-based) of list entry `item`: the rest of the sheet's data moves
-// 4 bytes down, the 4 bytes it leaves take the value of the byte after them (the free space it
-// hands back), and pointers are fixed as on adding. Where the free space after a sheet is one
-// value, adding and then removing the new record gives back the image exactly.
-SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int record);
+// 4 bytes down and pointers are fixed as on adding. The 4 bytes the sheet hands back at the end
+// of its data get back what they held before this sheet grew over them, when the memory holds
+// that (so adding a record and then removing one gives back the image byte for byte, whatever
+// lies behind the sheet); bytes the memory does not know take the value of the byte after them.
+SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int record,
+                              SpriteEditMemory* memory = nullptr);
 
 }  // namespace rom

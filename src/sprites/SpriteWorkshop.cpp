@@ -249,6 +249,9 @@ void SpriteWorkshop::ResolveAndDraw() {
     ui::SetVisible(remove_, OffersRemove(count));
     ui::SetVisible(add_, OffersAdd(count, s.TilesInUse, s.TileBudget));
     DrawSprite(entry, count);
+    // A selected row that this sprite hides gives way to row 1, so that every button on the page
+    // acts on a record that is shown.
+    if (SelectedShownRow() < 0) rows_[0].radio->SetChecked(true);
 }
 
 // ---- drawing
@@ -372,7 +375,8 @@ void SpriteWorkshop::ShiftClick(int button) {
 
 void SpriteWorkshop::Panel104Click() {
     if (ChosenEntryOffset() < 0 || SelectedShownRow() < 0) return;
-    const rom::SpriteEdit result = rom::AddSpriteRecord(ed_.State.RomImage, loadedSheet_, spriteNumber_->ItemIndex());
+    const rom::SpriteEdit result =
+        rom::AddSpriteRecord(ed_.State.RomImage, loadedSheet_, spriteNumber_->ItemIndex(), &EditMemory());
     if (result != rom::SpriteEdit::Done) return ReportRefusal(result);
     Rebuild();
 }
@@ -381,25 +385,65 @@ void SpriteWorkshop::Panel105Click() {
     const int i = SelectedShownRow();
     if (RecordOffset(i + 1) < 0) return;
     const rom::SpriteEdit result =
-        rom::RemoveSpriteRecord(ed_.State.RomImage, loadedSheet_, spriteNumber_->ItemIndex(), i);
+        rom::RemoveSpriteRecord(ed_.State.RomImage, loadedSheet_, spriteNumber_->ItemIndex(), i, &EditMemory());
     if (result != rom::SpriteEdit::Done) return ReportRefusal(result);
     Rebuild();
 }
 
+rom::SpriteEditMemory& SpriteWorkshop::EditMemory() {
+    // What the sheets' growth took is known of the image it was taken from only.
+    if (memoryOfLoad_ != ed_.State.CompleteLoads) {
+        memory_ = {};
+        memoryOfLoad_ = ed_.State.CompleteLoads;
+    }
+    return memory_;
+}
+
+namespace {
+
+std::string Hex(int offset) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%05X", offset);
+    return text;
+}
+
+// Why a move was refused, one text a cause. Entries and records that do not exist are no
+// request at all: the page never asks for them.
+struct Refusal {
+    rom::SpriteEdit cause;
+    const char* text;
+};
+constexpr std::array<Refusal, 10> kRefusals = {{
+    {rom::SpriteEdit::FullSprite, "This sprite already has 40 tiles, the most a sprite can have."},
+    {rom::SpriteEdit::BudgetUsed, "This sheet already holds as many tiles as it may use."},
+    {rom::SpriteEdit::TooFew, "A sprite keeps at least one tile."},
+    {rom::SpriteEdit::OutOfOrder,
+     "The sprites of this sheet do not lie one behind another in the order of its pointer table, "
+     "so its data cannot be moved safely."},
+    {rom::SpriteEdit::PointerWouldTurn,
+     "Moving this sheet's data would correct an embedded pointer so that its first byte reads as "
+     "the tile count of a trailing part."},
+    {rom::SpriteEdit::BankEnd, "There is no room for one more tile behind this sheet's data in its bank."},
+    {rom::SpriteEdit::OtherSheet, "Moving this sheet's data would overwrite the sprites of another sheet."},
+    {rom::SpriteEdit::PointerTable,
+     "Moving this sheet's data would overwrite a sprite pointer table or a repeat of one of its entries."},
+    {rom::SpriteEdit::OtherPage, "Moving this sheet's data would overwrite bytes that another page uses."},
+    {rom::SpriteEdit::ShortImage, "The image ends before the bank that holds this sheet's sprites."},
+}};
+
+}  // namespace
+
 void SpriteWorkshop::ReportRefusal(rom::SpriteEdit result) {
-    // A hidden button or a row without a record is no request at all; these are refusals
-    // the user must hear of, since the button was there and nothing happened.
-    if (result == rom::SpriteEdit::ShortImage)
-        ui::AppServices().ShowError(
-            "The image ends before the bank that holds this sheet's sprites. Nothing was changed.");
-    else if (result == rom::SpriteEdit::Tangled)
-        ui::AppServices().ShowError(
-            "The sprites of this sheet do not lie one behind another in the order of its pointer table, "
-            "so its data cannot be moved safely. Nothing was changed.");
-    else if (result == rom::SpriteEdit::NoRoom)
-        ui::AppServices().ShowError(
-            "There is no room behind this sheet's data in its bank, or moving it would overwrite "
-            "data of another sheet. Nothing was changed.");
+    const auto found = std::find_if(kRefusals.begin(), kRefusals.end(),
+                                    [result](const Refusal& r) { return r.cause == result; });
+    if (found == kRefusals.end()) return;
+    std::string text = found->text;
+    // Bytes of another page are named with their page.
+    if (const rom::RomRegion* region = memory_.reached; result == rom::SpriteEdit::OtherPage && region)
+        text = std::string("Moving this sheet's data would overwrite ") + region->contents + " (" +
+               Hex(region->first) + " to " + Hex(region->end - 1) + "), which " +
+               (region->pages ? "belong to " + rom::EditingPageNames(region->pages) : "every page reads") + ".";
+    ui::AppServices().ShowError(text + " Nothing was changed.");
 }
 
 void SpriteWorkshop::Rebuild() {

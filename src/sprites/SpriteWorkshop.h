@@ -72,7 +72,8 @@ private:
     // The sheet's lists, SpriteNumber's entries and the two labels, from a fresh scan.
     void Rescan();
     void SelectSpriteGraphics();
-    // SpriteOffset for the chosen entry, the two buttons, and the drawing.
+    // SpriteOffset for the chosen entry, the two buttons, the drawing, and row 1 selected in place
+    // of a selected row that the sprite hides.
     void ResolveAndDraw();
     // The sprite whose count byte is at `entry`, with `count` records.
     void DrawSprite(int entry, int count);
@@ -80,6 +81,8 @@ private:
     // Ends an add or remove: lists again, the same entry drawn, row 1 selected.
     void Rebuild();
     void ReportRefusal(rom::SpriteEdit result);
+    // What the adds and removes of the image now loaded remember between them.
+    rom::SpriteEditMemory& EditMemory();
     // The selected row when it is shown, else -1.
     int SelectedShownRow() const;
     const rom::SpriteSheet& LoadedSheetRow() const;
@@ -103,6 +106,8 @@ private:
     ui::TPanel* remove_ = nullptr;
     std::array<TileRow, kTileRows> rows_{};
     int loadedSheet_ = -1;
+    rom::SpriteEditMemory memory_;
+    int memoryOfLoad_ = -1;  // the complete load memory_ belongs to
     // Set while the level view has a sprite drawn: the tile sheet is hidden behind the level
     // page then, and every page that shows it draws it afresh when it opens.
     bool forOverlay_ = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyHackTables.h"
+#include "rom/RomRegions.h"
 #include "support/ChoiceListChecks.h"
 
 using rom::ChoiceKind;
@@ -89,6 +90,21 @@ TEST(EnemyHackTables, EveryListEditsItsOwnByteInsideTheHackStretch) {
         EXPECT_LE(t.base + t.steps - 1, enemies::kEnemyHackBytesLast);
         for (int x = t.base; x < t.base + t.steps; ++x) EXPECT_FALSE(singles.contains(x)) << std::hex << x;
     }
+}
+
+// The image's one table of regions gives every byte the page's lists edit to the Enemies page.
+TEST(EnemyHackTables, TheRegionTableGivesEveryByteTheListsEditToThePage) {
+    auto ours = [](int x) {
+        for (const rom::RomRegion& r : rom::RomRegions)
+            if (r.Meets(x, x + 1) && (r.pages & rom::kEnemiesPage)) return true;
+        return false;
+    };
+    for (const rom::ChoiceList& l : enemies::EnemyHackLists())
+        if (l.field < 0) {
+            EXPECT_TRUE(ours(l.offset)) << l.name;
+        }
+    for (const enemies::YAdjustTable& t : enemies::kYAdjustTables)
+        for (int x = t.base; x < t.base + t.steps; ++x) EXPECT_TRUE(ours(x)) << t.value << " " << std::hex << x;
 }
 
 TEST(EnemyHackTables, PairsJoinATimeStepSelectorToTheValueListOfItsTable) {

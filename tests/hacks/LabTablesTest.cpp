@@ -6,6 +6,7 @@
 
 #include "hacks/LabTables.h"
 #include "rom/RomImage.h"
+#include "rom/RomRegions.h"
 #include "support/ChoiceListChecks.h"
 
 using rom::ChoiceKind;
@@ -105,6 +106,21 @@ TEST(LabTables, EveryListEditsItsOwnByteInsideThePagesRegions) {
             EXPECT_TRUE(tableBytes.insert(x).second) << std::hex << x;
         }
     }
+}
+
+// The image's one table of regions gives every byte the page edits to Brask's Lab.
+TEST(LabTables, TheRegionTableGivesEveryByteThePageEditsToIt) {
+    auto ours = [](int x) {
+        for (const rom::RomRegion& r : rom::RomRegions)
+            if (r.Meets(x, x + 1) && (r.pages & rom::kBrasksLab)) return true;
+        return false;
+    };
+    for (const ChoiceList& l : hacks::LabLists())
+        if (l.field < 0) {
+            EXPECT_TRUE(ours(l.offset)) << l.name;
+        }
+    for (const Table& t : kTables)
+        for (int x = t.base; x < t.base + t.length; ++x) EXPECT_TRUE(ours(x)) << t.value << " " << std::hex << x;
 }
 
 TEST(LabTables, PairsJoinASelectorToAValueListOverItsTable) {

@@ -223,6 +223,62 @@ TEST(SpriteEdits, AddThenRemoveGivesBackTheImage) {
     }
 }
 
+// Sheet 16's data 4 bytes behind sheet 15's, the 4 bytes between them all different.
+rom::RomImage NeighbourFourBytesBehind(const SpriteRom& world) {
+    rom::RomImage image = world.Build();
+    const int end = DataEnd(world.sheets[15], DataStart(15));
+    for (int i = 0; i < 4; ++i) image[static_cast<std::size_t>(end + i)] = static_cast<std::uint8_t>(0x11 * (i + 1));
+    WriteSheet(image, 16, world.sheets[16], end + 4);
+    return image;
+}
+
+// With a memory, the bytes a sheet's growth took come back when it shrinks again, whatever lies
+// behind them and whatever other sheets did meanwhile; without one, the 4 bytes handed back take
+// the value of the byte after them, here the count byte of sheet 16's first sprite.
+TEST(SpriteEdits, RemovingHandsBackWhatAddingTookWithANeighbourFourBytesBehind) {
+    struct Step {
+        bool add;
+        int sheet, item, record;
+        SpriteEdit result = SpriteEdit::Done;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"add, remove the new record", {{true, 15, 0, 0}, {false, 15, 0, 1}}},
+        {"add to the last sprite, remove the new record", {{true, 15, 3, 0}, {false, 15, 3, 1}}},
+        {"add, let the neighbour grow and shrink, remove",
+         {{true, 15, 0, 0}, {true, 16, 2, 0}, {false, 16, 2, 1}, {false, 15, 0, 1}}},
+        {"add, a second add refused against the neighbour, remove",
+         {{true, 15, 1, 0}, {true, 15, 1, 0, SpriteEdit::OtherSheet}, {false, 15, 1, 1}}},
+        {"add, remove, add again, remove again",
+         {{true, 15, 2, 0}, {false, 15, 2, 1}, {true, 15, 2, 0}, {false, 15, 2, 1}}},
+    };
+    SpriteRom world;
+    const rom::RomImage before = NeighbourFourBytesBehind(world);
+    for (const Case& c : cases) {
+        rom::RomImage image = before;
+        rom::SpriteEditMemory memory;
+        for (const Step& s : c.steps) {
+            const SpriteEdit r = s.add ? rom::AddSpriteRecord(image, s.sheet, s.item, &memory)
+                                       : rom::RemoveSpriteRecord(image, s.sheet, s.item, s.record, &memory);
+            ASSERT_EQ(r, s.result) << c.what;
+        }
+        EXPECT_TRUE(image == before) << c.what << " first difference at "
+                                     << (Differences(before, image).empty() ? -1 : Differences(before, image)[0]);
+        EXPECT_TRUE(memory.taken.empty()) << c.what;
+    }
+
+    rom::RomImage image = before;
+    ASSERT_EQ(rom::AddSpriteRecord(image, 15, 0), SpriteEdit::Done);
+    ASSERT_EQ(rom::RemoveSpriteRecord(image, 15, 0, 1), SpriteEdit::Done);
+    const int end = DataEnd(world.sheets[15], DataStart(15));
+    rom::RomImage want = before;
+    std::fill(want.begin() + end, want.begin() + end + 4, std::uint8_t{1});
+    EXPECT_TRUE(image == want);
+}
+
 // What is refused changes nothing at all.
 TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
     using Plan = void (*)(SpriteRom&);
@@ -240,31 +296,45 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
         {"no such entry", nullptr, nullptr, 15, 4, true, 0, SpriteEdit::NoEntry},
         {"no such sheet", nullptr, nullptr, 24, 0, true, 0, SpriteEdit::NoEntry},
         {"40 records", [](SpriteRom& w) { w.sheets[1][3] = {Records(40, 0)}; }, nullptr, 1, 3, true, 0,
-         SpriteEdit::Full},
-        {"budget used up", nullptr, nullptr, 3, 0, true, 0, SpriteEdit::Full},
+         SpriteEdit::FullSprite},
+        {"budget used up", nullptr, nullptr, 3, 0, true, 0, SpriteEdit::BudgetUsed},
         {"the last record", nullptr, nullptr, 15, 0, false, 0, SpriteEdit::TooFew},
         {"no such record", [](SpriteRom& w) { w.sheets[15][0] = {Records(2, 0)}; }, nullptr, 15, 0, false, 2,
          SpriteEdit::NoRecord},
         {"sprites out of table order", nullptr,
          [](const SpriteRom&, rom::RomImage& image) { std::swap(image[0xDC8E], image[0xDC90]); }, 15, 0, true, 0,
-         SpriteEdit::Tangled},
+         SpriteEdit::OutOfOrder},
         {"a pointer that would turn into a trailing part",
          [](SpriteRom& w) { w.sheets[15][2] = {Records(2, 0), {}, 0x33, 0x02}; }, nullptr, 15, 2, false, 0,
-         SpriteEdit::Tangled},
+         SpriteEdit::PointerWouldTurn},
+        {"a pointer that would wrap round to a trailing part on adding",
+         [](SpriteRom& w) { w.sheets[15][2] = {Records(2, 0), {}, 0xFF, 0xFD}; }, nullptr, 15, 1, true, 0,
+         SpriteEdit::PointerWouldTurn},
         {"another sheet's sprite in the padding behind", nullptr,
          [](const SpriteRom& w, rom::RomImage& image) {
              const int value = rom::SpritePointerValue(DataEnd(w.sheets[15], DataStart(15)), 3);
              image[0xDC96] = static_cast<std::uint8_t>(value & 0xFF);
              image[0xDC97] = static_cast<std::uint8_t>(value >> 8);
          },
-         15, 0, true, 0, SpriteEdit::NoRoom},
+         15, 0, true, 0, SpriteEdit::OtherSheet},
         {"another sheet's sprite inside the moved data", [](SpriteRom& w) { w.sheets[15][3] = {Records(6, 0xEE)}; },
          [](const SpriteRom& w, rom::RomImage& image) {
              const int value = rom::SpritePointerValue(DataEnd(w.sheets[15], DataStart(15)) - 10, 3);
              image[0xDC96] = static_cast<std::uint8_t>(value & 0xFF);
              image[0xDC97] = static_cast<std::uint8_t>(value >> 8);
          },
-         15, 1, true, 0, SpriteEdit::NoRoom},
+         15, 1, true, 0, SpriteEdit::OtherSheet},
+        {"the next sheet's pointer table right behind", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) { WriteSheetEndingAt(image, 6, w.sheets[6], 0xCC1C); }, 6, 0,
+         true, 0, SpriteEdit::PointerTable},
+        {"the bytes of Brask's Lab right behind", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) { WriteSheetEndingAt(image, 23, w.sheets[23], kLabFirstByte); },
+         23, 0, true, 0, SpriteEdit::OtherPage},
+        {"the bytes of Brask's Lab inside the moved data", [](SpriteRom& w) { w.sheets[23][16] = {Records(2, 0)}; },
+         [](const SpriteRom& w, rom::RomImage& image) {
+             WriteSheetEndingAt(image, 23, w.sheets[23], kLabFirstByte + 3);
+         },
+         23, 16, false, 0, SpriteEdit::OtherPage},
         {"an image that ends inside the sheet's bank", nullptr,
          [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(4) - 1); }, 22, 0, false, 0,
          SpriteEdit::ShortImage},
@@ -301,8 +371,8 @@ TEST(SpriteAdd, NeverGrowsPastTheBank) {
         SpriteEdit result;
     };
     const Case cases[] = {
-        {21, 3, SpriteEdit::NoRoom}, {21, 4, SpriteEdit::Done},
-        {23, 3, SpriteEdit::NoRoom}, {23, 4, SpriteEdit::Done},
+        {21, 3, SpriteEdit::BankEnd}, {21, 4, SpriteEdit::Done},
+        {23, 3, SpriteEdit::BankEnd}, {23, 4, SpriteEdit::Done},
     };
     for (const Case& c : cases) {
         SpriteRom world;

@@ -63,7 +63,8 @@ int DataEnd(const SheetPlan& plan, int start) {
 void WriteSheet(rom::RomImage& image, int sheet, const SheetPlan& plan, int start) {
     const rom::SpriteSheet& s = rom::SpriteSheetTable[static_cast<std::size_t>(sheet)];
     if (start < 0) start = DataStart(sheet);
-    for (int at = start; at < RegionEnd(sheet); ++at) Put(image, at, kPadding);
+    if (start >= DataStart(sheet))
+        for (int at = start; at < RegionEnd(sheet); ++at) Put(image, at, kPadding);
     int at = start;
     for (std::size_t m = 0; m < plan.size(); ++m) {
         const SpritePlan& sprite = plan[m];
@@ -92,6 +93,10 @@ void WriteSheet(rom::RomImage& image, int sheet, const SheetPlan& plan, int star
             Put(image, at++, 0);
         }
     }
+}
+
+void WriteSheetEndingAt(rom::RomImage& image, int sheet, const SheetPlan& plan, int end) {
+    WriteSheet(image, sheet, plan, end - DataEnd(plan, 0));
 }
 
 int PointerEntry(const rom::RomImage& image, int sheet, int m) {

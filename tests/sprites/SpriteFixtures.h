@@ -28,6 +28,8 @@ struct SpritePlan {
 using SheetPlan = std::vector<SpritePlan>;
 
 inline constexpr std::uint8_t kPadding = 0xEE;
+// The first byte of Brask's Lab in bank 4, which also holds sheets 22 and 23.
+inline constexpr int kLabFirstByte = 0x1033B;
 
 // Where sheet k's data starts; the region up to the next sheet's start is padding after it.
 int DataStart(int sheet);
@@ -41,8 +43,10 @@ struct SpriteRom {
 };
 
 // Writes one sheet: table entries, mirror places, data from `start` (DataStart(sheet) when -1)
-// and padding after it up to the next sheet's region.
+// and, when that lies in the sheet's own region, padding after it up to the next sheet's region.
 void WriteSheet(rom::RomImage& image, int sheet, const SheetPlan& plan, int start = -1);
+// The same, the data placed so that it ends just before `end`; nothing else is written.
+void WriteSheetEndingAt(rom::RomImage& image, int sheet, const SheetPlan& plan, int end);
 // One past the last byte of the sheet's data as WriteSheet lays it out.
 int DataEnd(const SheetPlan& plan, int start);
 

@@ -12,6 +12,7 @@
 #include "rom/SpriteData.h"
 #include "sprites/SpriteRules.h"
 #include "support/Driver.h"
+#include "support/ListPick.h"
 #include "ui/Convert.h"
 
 using namespace sprite_fixtures;
@@ -47,8 +48,10 @@ protected:
     std::uint8_t Byte(int x) { return S().RomImage[static_cast<std::size_t>(x)]; }
 
     // Loads the world as built and opens the workshop on sheet `sheet`, entry `item`.
-    void OpenAt(int sheet, int item = 0) {
-        original = world.Build();
+    void OpenAt(int sheet, int item = 0) { OpenOn(world.Build(), sheet, item); }
+    // The same on an image of the test's own.
+    void OpenOn(const rom::RomImage& image, int sheet, int item = 0) {
+        original = image;
         ed.LoadImage(original);
         ed.Menu("SpriteWorkshop1");
         if (sheet != 0) List("SpriteSheet")->UserPick(sheet);
@@ -467,15 +470,17 @@ TEST_F(Workshop, ShiftButtonsMoveOnlyTheSelectedShownRecord) {
         want[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(c.moved);
         EXPECT_TRUE(S().RomImage == want) << c.panel << " row " << c.row;
     }
-    // Row 5 stays selected when a one-record sprite is chosen; hidden, it moves nothing.
+    // Choosing a one-record sprite while row 5 is selected selects row 1 in its place: a shift
+    // button moves record 1 of that sprite and nothing else.
     ed.Click("RadioButton5");
     Pick(1);
-    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton5")->Checked());
+    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
     EXPECT_FALSE(Shown("RadioButton5"));
-    const rom::RomImage before = S().RomImage;
-    for (const char* p : {"Panel100", "Panel101", "Panel102", "Panel103", "Panel107", "Panel108", "Panel109", "Panel110"})
-        ed.Click(p);
-    EXPECT_TRUE(S().RomImage == before);
+    rom::RomImage want = S().RomImage;
+    const int y = SpriteAt(original, 15, 1) + 1;
+    want[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(want[static_cast<std::size_t>(y)] + 1);
+    ed.Click("Panel101");
+    EXPECT_TRUE(S().RomImage == want);
 }
 
 // Text typed into "Sprite Number" that names no sprite chooses nothing: whatever the user does
@@ -550,6 +555,44 @@ TEST_F(Workshop, AddThenRemoveThroughThePageGivesBackTheImage) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
+// Sheet 16's data lies 4 bytes behind sheet 15's. Adding to sheet 15, going to sheet 16 and to
+// another page, editing sheet 16 and coming back, then removing the new record gives back the
+// image, but for the edit. What an add took from one image is never put back into another loaded
+// since: there the 4 bytes handed back take the value of the byte after them.
+TEST_F(Workshop, AddThenRemoveGivesBackTheImageWithANeighbourSheetFourBytesBehind) {
+    world.sheets[15][0] = {Records(2, 0x10)};
+    rom::RomImage image = world.Build();
+    const int end = DataEnd(world.sheets[15], DataStart(15));
+    for (int i = 0; i < 4; ++i) image[static_cast<std::size_t>(end + i)] = static_cast<std::uint8_t>(0x11 * (i + 1));
+    WriteSheet(image, 16, world.sheets[16], end + 4);
+    OpenOn(image, 15);
+    ed.Click("Panel104");
+    const rom::RomImage added = S().RomImage;
+    ASSERT_EQ(Byte(SpriteAt(original, 15, 0)), 3);
+
+    testing_support::PickText(List("SpriteSheet"), "Round 6 more");
+    ed.Click("Panel101");  // sheet 16, sprite 0, record 1: Y one down
+    ed.Menu("Round13");
+    ed.Menu("SpriteWorkshop1");
+    testing_support::PickText(List("SpriteSheet"), "Round 6");
+    ed.Click("RadioButton3");
+    ed.Click("Panel105");
+    rom::RomImage want = original;
+    want[static_cast<std::size_t>(end + 5)] = static_cast<std::uint8_t>(want[static_cast<std::size_t>(end + 5)] + 1);
+    EXPECT_TRUE(S().RomImage == want);
+
+    ed.Click("Panel104");  // taken from this image once more, then another image loaded
+    ed.LoadImage(added);
+    Pick(0);  // the sprite drawn again from the image now loaded
+    ed.Click("RadioButton3");
+    ed.Click("Panel105");
+    want = added;
+    ASSERT_EQ(rom::RemoveSpriteRecord(want, 15, 0, 2), rom::SpriteEdit::Done);
+    EXPECT_TRUE(S().RomImage == want);
+    EXPECT_EQ(Byte(end), Byte(end + 4));
+    EXPECT_TRUE(ed.errors.empty());
+}
+
 // Removing the middle record of a sprite moves every later sprite of the sheet down by 4: each
 // of their table entries and each mirror place of those entries is rewritten, and the image is
 // then exactly the one built with that sprite holding two records.
@@ -591,50 +634,129 @@ TEST_F(Workshop, RemovingAMiddleRecordRewritesEveryMirrorOfEveryMovedEntry) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
-TEST_F(Workshop, AddingAndRemovingNeedASelectedShownRow) {
+// On "Round 6", with row 3 of a three-record sprite selected, choosing a one-record sprite hides
+// row 3 and selects row 1; "Add a tile" stays offered and adds to that sprite. A row that the new
+// sprite still shows stays selected.
+TEST_F(Workshop, AChosenSpriteThatHidesTheSelectedRowSelectsRowOne) {
     world.sheets[15][0] = {Records(3, 0x10)};
     world.sheets[15][1] = {Records(2, 0x20)};
-    OpenAt(15);
+    OpenAt(0);
+    testing_support::PickText(List("SpriteSheet"), "Round 6");
+    ed.Click("RadioButton2");
+    Pick(1);
+    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton2")->Checked());
+    Pick(0);
     ed.Click("RadioButton3");
-    Pick(1);  // two records: both buttons are offered, but row 3 is hidden and stays selected
+    Pick(2);
+    EXPECT_FALSE(Shown("RadioButton3"));
+    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
     ASSERT_TRUE(Shown("Panel104"));
-    ASSERT_TRUE(Shown("Panel105"));
     ed.Click("Panel104");
-    ed.Click("Panel105");
-    EXPECT_TRUE(S().RomImage == original);
+    rom::RomImage want = original;
+    ASSERT_EQ(rom::AddSpriteRecord(want, 15, 2), rom::SpriteEdit::Done);
+    EXPECT_TRUE(S().RomImage == want);
+    EXPECT_TRUE(Shown("SpriteTile02"));
     EXPECT_TRUE(ed.errors.empty());
 }
 
-// Each refusal has its own message, and nothing is changed.
+// Each refusal says its own reason, and nothing is changed. A move is refused on the image the
+// workshop opened on, or on a second image loaded while the page still offers the button the
+// first one called for, or on an image that ends inside the sheet's bank (which cannot be loaded,
+// so it is set in place).
 TEST_F(Workshop, AMoveThatCannotBeMadeSafelyIsRefusedAndSaidSo) {
+    using Plan = void (*)(SpriteRom&);
     using Patch = void (*)(const SpriteRom&, rom::RomImage&);
+    enum How { kOpenedOn, kLoadedAfter, kSetInPlace };
     struct Case {
         const char* what;
-        Patch patch;
+        Plan plan;    // the sheets of the first image
+        Patch patch;  // the image the move is tried on, from the first
+        How how;
+        int sheet, item, row;
+        const char* button;
         const char* said;
     };
     const Case cases[] = {
-        {"another sheet's sprite right behind this sheet's data",
+        {"Brask's Lab right behind sheet 23", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) { WriteSheetEndingAt(image, 23, w.sheets[23], kLabFirstByte); },
+         kOpenedOn, 23, 0, 1, "Panel104",
+         "Moving this sheet's data would overwrite the player's hack bytes and animation and movement tables "
+         "(0x1033B to 0x115C7), which belong to Brask's Lab. Nothing was changed."},
+        {"an embedded pointer that would turn into a trailing part", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) {
+             SheetPlan plan = w.sheets[15];
+             plan[2] = {Records(2, 0x10), {}, 0x33, 0x02};
+             WriteSheet(image, 15, plan);
+         },
+         kOpenedOn, 15, 2, 1, "Panel105",
+         "Moving this sheet's data would correct an embedded pointer so that its first byte reads as the tile "
+         "count of a trailing part. Nothing was changed."},
+        {"sprites out of table order", nullptr,
+         [](const SpriteRom&, rom::RomImage& image) { std::swap(image[0xDC8E], image[0xDC90]); }, kOpenedOn, 15, 0, 1,
+         "Panel104",
+         "The sprites of this sheet do not lie one behind another in the order of its pointer table, so its data "
+         "cannot be moved safely. Nothing was changed."},
+        {"another sheet's sprite right behind", nullptr,
          [](const SpriteRom& w, rom::RomImage& image) {
              const int value = rom::SpritePointerValue(DataEnd(w.sheets[15], DataStart(15)), 3);
              image[0xDC96] = static_cast<std::uint8_t>(value & 0xFF);
              image[0xDC97] = static_cast<std::uint8_t>(value >> 8);
          },
-         "another sheet"},
-        {"sprites out of table order",
-         [](const SpriteRom&, rom::RomImage& image) { std::swap(image[0xDC8E], image[0xDC90]); }, "order"},
-        {"an image that ends inside the sheet's bank",
-         [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(3) - 1); }, "image ends"},
+         kOpenedOn, 15, 0, 1, "Panel104",
+         "Moving this sheet's data would overwrite the sprites of another sheet. Nothing was changed."},
+        {"the next sheet's pointer table right behind", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) { WriteSheetEndingAt(image, 6, w.sheets[6], 0xCC1C); },
+         kOpenedOn, 6, 0, 1, "Panel104",
+         "Moving this sheet's data would overwrite a sprite pointer table or a repeat of one of its entries. "
+         "Nothing was changed."},
+        {"the end of the bank 3 bytes behind", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) {
+             WriteSheetEndingAt(image, 21, w.sheets[21], rom::BankEnd(3) - 3);
+         },
+         kOpenedOn, 21, 0, 1, "Panel104",
+         "There is no room for one more tile behind this sheet's data in its bank. Nothing was changed."},
+        {"a sprite of 40 records in the image loaded since", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) {
+             SheetPlan plan = w.sheets[23];
+             plan[0] = {Records(40, 0)};
+             WriteSheet(image, 23, plan);
+         },
+         kLoadedAfter, 23, 0, 1, "Panel104",
+         "This sprite already has 40 tiles, the most a sprite can have. Nothing was changed."},
+        {"the budget used up in the image loaded since", nullptr,
+         [](const SpriteRom& w, rom::RomImage& image) {
+             SheetPlan plan = w.sheets[4];
+             plan[1] = {Records(29, 0)};
+             WriteSheet(image, 4, plan);
+         },
+         kLoadedAfter, 4, 0, 1, "Panel104", "This sheet already holds as many tiles as it may use. Nothing was changed."},
+        {"one record left in the image loaded since", [](SpriteRom& w) { w.sheets[15][0] = {Records(2, 0x10)}; },
+         [](const SpriteRom& w, rom::RomImage& image) {
+             SheetPlan plan = w.sheets[15];
+             plan[0].records.resize(1);
+             WriteSheet(image, 15, plan);
+         },
+         kLoadedAfter, 15, 0, 1, "Panel105", "A sprite keeps at least one tile. Nothing was changed."},
+        {"an image that ends inside the sheet's bank", nullptr,
+         [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(3) - 1); }, kSetInPlace, 15, 0, 1,
+         "Panel104", "The image ends before the bank that holds this sheet's sprites. Nothing was changed."},
     };
     for (const Case& c : cases) {
-        OpenAt(15);
+        world = SpriteRom();
+        if (c.plan) c.plan(world);
+        rom::RomImage image = world.Build();
+        c.patch(world, image);
+        if (c.how == kOpenedOn) OpenOn(image, c.sheet, c.item);
+        else OpenAt(c.sheet, c.item);
+        ed.Click("RadioButton" + std::to_string(c.row));
+        ASSERT_TRUE(Shown(c.button)) << c.what;
+        if (c.how == kLoadedAfter) ed.LoadImage(image);
+        if (c.how == kSetInPlace) S().RomImage = image;
         ed.errors.clear();
-        c.patch(world, S().RomImage);
-        const rom::RomImage before = S().RomImage;
-        ed.Click("Panel104");
-        EXPECT_TRUE(S().RomImage == before) << c.what;
+        ed.Click(c.button);
+        EXPECT_TRUE(S().RomImage == image) << c.what;
         ASSERT_EQ(ed.errors.size(), 1u) << c.what;
-        EXPECT_NE(ed.errors[0].find(c.said), std::string::npos) << c.what << ": " << ed.errors[0];
+        EXPECT_EQ(ed.errors[0], c.said) << c.what;
     }
 }
 
