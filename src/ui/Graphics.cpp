@@ -30,6 +30,12 @@ QFont ToQFont(const TFont& f) {
     QFont q(QStringLiteral("Liberation Sans"));
     q.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     q.setPixelSize(std::max(1, -f.Height()));
+    if (f.Name == "System") {
+        // "System" is a raster font of one fixed size, heavy, that draws far larger than a small
+        // size asks: a bold letter of its height stands in, so that short labels stay legible.
+        q.setPixelSize(SystemFontPixels);
+        q.setBold(true);
+    }
     q.setStyleStrategy(QFont::NoAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
     return q;
