@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev googletest
-          libbenchmark-dev fonts-dejavu-core fonts-liberation2 libgl-dev)
+          libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-croscore libgl-dev)
 
 install_missing() {
   local missing=()

@@ -24,12 +24,21 @@ QRect Clip(const TRect& r, const QImage& img) {
 
 QFont ToQFont(const TFont& f) {
     // The Windows fonts the layout was made with are not here; a plain sans font of the same
-    // pixel height stands in, drawn without smoothing so that text pixels are exact colours.
-    // Liberation Sans has the widths of the original's sans fonts, so captions fit the widths
-    // the layout gives them; DejaVu Sans serves where it is missing.
-    QFont q(QStringLiteral("Liberation Sans"));
-    q.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // pixel height stands in, drawn without smoothing and fully hinted so that text pixels are
+    // exact colours and stems sharp. Arimo has the widths of the original's sans fonts, so
+    // captions fit the widths the layout gives them, and its hinting keeps every letter's
+    // designed advance: letters spaced to whole pixels at the size asked stay evenly spaced when a
+    // scaled window draws them larger. (Liberation Sans, of the same widths, hints "w" two pixels
+    // wider at 11 pixels, so words fell apart after it.) The others serve where it is missing.
+    QFont q(QStringLiteral("Arimo"));
+    q.setFamilies({QStringLiteral("Arimo"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     q.setPixelSize(std::max(1, -f.Height()));
+    if (f.Name == "System") {
+        // "System" is a raster font of one fixed size, heavy, that draws far larger than a small
+        // size asks: a bold letter of its height stands in, so that short labels stay legible.
+        q.setPixelSize(SystemFontPixels);
+        q.setBold(true);
+    }
     q.setStyleStrategy(QFont::NoAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
     return q;

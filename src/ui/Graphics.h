@@ -30,6 +30,9 @@ struct TFont {
     }
 };
 
+// The pixel height that the raster font "System" draws at, whatever size is asked.
+constexpr int SystemFontPixels = 13;
+
 // The Qt font a control or canvas draws with: no smoothing, so text pixels are exact colours.
 QFont ToQFont(const TFont& f);
 

@@ -1,5 +1,7 @@
+#include <cctype>
 #include <climits>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -232,5 +234,58 @@ TEST(BlockTypeLabels, CodesAndSources) {
     for (const Case& c : cases) {
         if (c.source >= 0 && c.source < rom::RomSize) s.RomImage[c.source] = static_cast<std::uint8_t>(c.byte);
         EXPECT_EQ(gfx::BlockTypeAbbreviation(s, c.source), c.label) << c.source;
+    }
+}
+
+namespace {
+
+// A label as the block panels and the preview draw it: yellow on maroon at a tile's top left.
+QImage DrawnLabel(const gfx::EditorState& s, const std::string& label) {
+    ui::TBitmap tile(32, 32);
+    tile.Canvas().BrushColor = ui::clBlack;
+    tile.Canvas().FillRect({0, 0, 32, 32});
+    tile.Canvas().BrushColor = ui::clMaroon;
+    tile.Canvas().Font = s.SmallFont;
+    tile.Canvas().TextOut(0, 0, label);
+    return tile.Image();
+}
+
+int PixelsApart(const QImage& a, const QImage& b) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) apart += a.pixel(x, y) != b.pixel(x, y);
+    return apart;
+}
+
+}  // namespace
+
+// The labels are drawn in the stand-in for the raster font "System", which draws far larger than
+// the size asked: capitals as tall as a third of the tile, every label whole within the tile, no
+// two labels alike, and "N" not to be taken for "H" (at the size asked, the two were drawn alike).
+TEST(BlockTypeLabels, EveryLabelCanBeReadAndToldApart) {
+    constexpr int kCapitalHeight = 9, kApart = 8;
+    gfx::EditorState s;
+    std::vector<std::string> labels;
+    for (int code = 0; code <= 8; ++code) labels.push_back(gfx::BlockTypeAbbreviation(s, -1000 - code));
+    labels.push_back("H");
+    std::vector<QImage> drawn;
+    for (const std::string& label : labels) drawn.push_back(DrawnLabel(s, label));
+    ui::TBitmap measure(1, 1);
+    measure.Canvas().Font = s.SmallFont;
+    const QRgb yellow = ui::ToQRgb(ui::clYellow);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_LE(measure.Canvas().TextWidth(labels[i]), 32) << labels[i];
+        int top = 32, bottom = -1;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (drawn[i].pixel(x, y) == yellow) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (std::isupper(static_cast<unsigned char>(labels[i][0]))) {
+            EXPECT_GE(bottom - top + 1, kCapitalHeight) << labels[i];
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GE(PixelsApart(drawn[i], drawn[j]), kApart) << labels[i] << " and " << labels[j];
     }
 }

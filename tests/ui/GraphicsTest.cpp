@@ -4,6 +4,8 @@
 #include <string>
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
 
 #include "ui/Graphics.h"
 
@@ -284,6 +286,61 @@ TEST(TextMeasure, WidthsAndLinesNeverFallShortOfWhatIsDrawn) {
                               .height() / m.lineSpacing();
         EXPECT_GE(ui::WrappedLines(font, help, width), drawn) << width;
         EXPECT_LE(ui::WrappedLines(font, help, width), drawn + 2) << width;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Which device pixel columns of `text` carry ink, drawn in `font` on a picture of device pixel
+// ratio `scale`, as a window under that scale factor draws it.
+std::vector<bool> InkColumns(const QFont& font, const QString& text, qreal scale) {
+    const int width = ui::TextWidth(font, text) + 8, height = QFontMetrics(font).height() + 4;
+    QImage picture(qCeil(width * scale), qCeil(height * scale), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::white);
+    {
+        QPainter p(&picture);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(2, 2, width, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    std::vector<bool> ink(static_cast<std::size_t>(picture.width()), false);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != QColor(Qt::white).rgb()) ink[static_cast<std::size_t>(x)] = true;
+    return ink;
+}
+
+int LastInk(const std::vector<bool>& ink) {
+    for (int x = static_cast<int>(ink.size()) - 1; x >= 0; --x)
+        if (ink[static_cast<std::size_t>(x)]) return x;
+    return -1;
+}
+
+// A word reads as one when no letter stands off from the next: the blank columns after each "w"
+// (whose advance the font's hinting once stretched) are no wider than the widest gap that follows
+// any other letter of the word, at every scale factor a screen may use.
+TEST(TextMeasure, WordsHoldTogetherAtEveryScale) {
+    const QFont font = ui::ToQFont(ui::TFont{});
+    for (qreal scale : {1.0, 1.5, 2.0}) {
+        for (const char* w : {"Alter Doorways", "Crawling Left Hack", "knows", "down"}) {
+            const QString word = QString::fromLatin1(w);
+            const std::vector<bool> whole = InkColumns(font, word, scale);
+            int widestW = 0, widestOther = 0;
+            for (int i = 0; i + 1 < word.size(); ++i) {
+                if (word[i] == QLatin1Char(' ') || word[i + 1] == QLatin1Char(' ')) continue;
+                // The ink of the first i + 1 letters ends where letter i ends in the whole word.
+                const int end = LastInk(InkColumns(font, word.left(i + 1), scale));
+                int next = end + 1;
+                while (next < static_cast<int>(whole.size()) && !whole[static_cast<std::size_t>(next)]) ++next;
+                const int gap = next - end - 1;
+                int& widest = word[i] == QLatin1Char('w') ? widestW : widestOther;
+                widest = std::max(widest, gap);
+            }
+            EXPECT_LE(widestW, widestOther) << w << " at scale " << scale;
+        }
     }
 }
 
