@@ -227,6 +227,20 @@ int SpriteWorkshop::RecordOffset(int row) {
     return entry + 4 * (row - 1) + 1;
 }
 
+int SpriteWorkshop::ShownRecordOffset(int row) {
+    const int record = RecordOffset(row);
+    // A shown row can outlive its record when another image is loaded under the page. A row on
+    // screen is an offer: rather than ignore the click, the page is drawn again from the image.
+    if (record < 0 && ChosenEntryOffset() >= 0 && row >= 1 && row <= kTileRows &&
+        ui::Visible(rows_[static_cast<std::size_t>(row - 1)].radio)) {
+        ui::AppServices().ShowError("Tile " + ui::IntToStr(row) +
+                                    " of this sprite is not in the image loaded now; the sprite is shown again as "
+                                    "the image holds it. Nothing was changed.");
+        Rebuild();
+    }
+    return record;
+}
+
 void SpriteWorkshop::SelectSpriteGraphics() {
     gfx::EditorState& s = ed_.State;
     SpriteGraphics g{};
@@ -342,8 +356,9 @@ void SpriteWorkshop::SpriteTileClick(int row) {
     gfx::EditorState& s = ed_.State;
     if (s.SelectionText == "-1") return;
     const int tile = ui::StrToIntDef(s.SelectionText, -1);
-    const int record = RecordOffset(row);
-    if (tile < 0 || record < 0) return;
+    if (tile < 0) return;
+    const int record = ShownRecordOffset(row);
+    if (record < 0) return;
     s.WriteRomByte(record + kTile, tile & 0xFF);
     SpriteNumberChange();
 }
@@ -352,7 +367,7 @@ void SpriteWorkshop::SpriteTileAttributeChange(int row) {
     gfx::EditorState& s = ed_.State;
     const TileRow& r = rows_[static_cast<std::size_t>(row - 1)];
     const int attribute = ComposeTileAttribute(r.mode->ItemIndex(), r.pal->ItemIndex());
-    const int record = RecordOffset(row);
+    const int record = attribute >= 0 ? ShownRecordOffset(row) : RecordOffset(row);
     if (attribute >= 0 && record >= 0) s.WriteRomByte(record + kAttribute, attribute);
     // Drawn again either way, so that a list left without a written entry shows the byte's again.
     SpriteNumberChange();
@@ -362,7 +377,7 @@ void SpriteWorkshop::ShiftClick(int button) {
     gfx::EditorState& s = ed_.State;
     if (button < 0 || button >= static_cast<int>(kShiftButtons.size())) return;
     const ShiftButton& b = kShiftButtons[static_cast<std::size_t>(button)];
-    const int record = RecordOffset(SelectedShownRow() + 1);
+    const int record = ShownRecordOffset(SelectedShownRow() + 1);
     if (record < 0) return;
     const int at = record + static_cast<int>(b.axis);
     const int value = s.ReadRomByte(at);
@@ -383,7 +398,7 @@ void SpriteWorkshop::Panel104Click() {
 
 void SpriteWorkshop::Panel105Click() {
     const int i = SelectedShownRow();
-    if (RecordOffset(i + 1) < 0) return;
+    if (ShownRecordOffset(i + 1) < 0) return;
     const rom::SpriteEdit result =
         rom::RemoveSpriteRecord(ed_.State.RomImage, loadedSheet_, spriteNumber_->ItemIndex(), i, &EditMemory());
     if (result != rom::SpriteEdit::Done) return ReportRefusal(result);

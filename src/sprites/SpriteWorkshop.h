@@ -94,6 +94,9 @@ private:
     // or the row is none of its records. Every record editor writes through it and nowhere else,
     // so nothing is written into a sprite that is not shown.
     int RecordOffset(int row);
+    // RecordOffset of a row the user acted on; a shown row without a record redraws the page and
+    // says so.
+    int ShownRecordOffset(int row);
     void SetRowShown(int row, bool shown);
 
     gfx::Editor& ed_;

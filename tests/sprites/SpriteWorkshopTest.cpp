@@ -659,6 +659,38 @@ TEST_F(Workshop, AChosenSpriteThatHidesTheSelectedRowSelectsRowOne) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
+// Another image loaded under the page can leave a shown row without its record. Every control
+// that acts on that row says so, changes nothing and draws the sprite again as the image holds it.
+TEST_F(Workshop, ARowWhoseRecordIsGoneAfterAnotherLoadSaysSoAndIsDrawnAgain) {
+    using Act = void (*)(Editor&);
+    const std::pair<const char*, Act> acts[] = {
+        {"Remove", [](Editor& e) { e.Click("Panel105"); }},
+        {"up", [](Editor& e) { e.Click("Panel100"); }},
+        {"tile click", [](Editor& e) { e.Click("SpriteTile03"); }},
+        {"Pal pick", [](Editor& e) { e.Control<ui::TComboBox>("SpriteTile03Pal")->UserPick(3); }},
+    };
+    SpriteRom shorter = world;
+    world.sheets[15][0] = {Records(3, 0x10)};
+    shorter.sheets[15][0] = {Records(1, 0x10)};
+    const rom::RomImage second = shorter.Build();
+    for (const auto& [what, act] : acts) {
+        SCOPED_TRACE(what);
+        OpenAt(15);
+        ed.Click("Imagec8");  // a tile picked, so that a tile click would write
+        ed.Click("RadioButton3");
+        ed.LoadImage(second);
+        ASSERT_TRUE(Shown("SpriteTile03"));
+        ed.errors.clear();
+        act(ed);
+        EXPECT_TRUE(S().RomImage == second);
+        ASSERT_EQ(ed.errors.size(), 1u);
+        EXPECT_NE(ed.errors[0].find("Tile 3 of this sprite is not in the image"), std::string::npos) << ed.errors[0];
+        EXPECT_FALSE(Shown("SpriteTile03"));
+        EXPECT_FALSE(Shown("Panel105"));  // one record left: nothing to remove
+        EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
+    }
+}
+
 // Each refusal says its own reason, and nothing is changed. A move is refused on the image the
 // workshop opened on, or on a second image loaded while the page still offers the button the
 // first one called for, or on an image that ends inside the sheet's bank (which cannot be loaded,
