@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -685,6 +686,10 @@ void TComboBox::FireChange() {
 
 void TComboBox::showPopup() {
     Fill();
+    // Entries longer than the list is wide are shown whole: the popup grows to the widest.
+    QAbstractItemView* v = view();
+    v->setMinimumWidth(v->sizeHintForColumn(0) + 2 * v->frameWidth() +
+                       (count() > maxVisibleItems() ? v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0));
     QComboBox::showPopup();
     // With no entry shown (none chosen, or typed text that names none) the popup highlights
     // none, so that a step down takes the first.

@@ -612,3 +612,20 @@ TEST_F(ComboBox, AListSetFromCodeOffersEveryEntryAtTheFirstClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A popup shows its entries whole, however narrow the list.
+TEST_F(ComboBox, ThePopupIsWideEnoughForItsLongestEntry) {
+    const std::string longest = "X/Y-Mirror & Background Priority";
+    combo->SetItems({"Draw Normal", longest});
+    combo->setFixedWidth(60);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
+    combo->hidePopup();
+}
+
+}  // namespace
