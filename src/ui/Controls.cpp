@@ -623,12 +623,7 @@ void LeaveTyping() {
 
 void TComboBox::Typed(const QString& t) {
     if (pickOnly_) return;  // nothing can be typed into it
-    int found = -1;
-    for (int i = 0; i < Count(); ++i)
-        if (texts_[static_cast<std::size_t>(i)] == t) {
-            found = i;
-            break;
-        }
+    const int found = IndexOfText(t);
     Fill();
     MakeEditable();
     {
@@ -650,6 +645,11 @@ void TComboBox::Typed(const QString& t) {
 
 TComboBox::~TComboBox() { DropTyping(); }
 
+int TComboBox::IndexOfText(const QString& text) const {
+    const auto at = std::find(texts_.begin(), texts_.end(), text);
+    return at == texts_.end() ? -1 : static_cast<int>(at - texts_.begin());
+}
+
 void TComboBox::DropTyping() {
     typing_ = false;
     if (typingList == this) typingList = nullptr;
@@ -664,9 +664,7 @@ void TComboBox::LeaveTyping() {
     if (!typing_) return;
     DropTyping();
     const QString t = lineEdit() ? lineEdit()->text() : QString();
-    int found = -1;
-    for (int i = 0; i < Count() && found < 0; ++i)
-        if (texts_[static_cast<std::size_t>(i)] == t) found = i;
+    const int found = IndexOfText(t);
     {
         const QSignalBlocker block(this);
         if (found >= 0) index_ = found;

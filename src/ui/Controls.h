@@ -211,6 +211,8 @@ private:
     // Shows a keystroke's text; Qt's current entry follows it.
     void Typed(const QString& text);
     void DropTyping();
+    // The first entry whose text is exactly `text`, -1 for none.
+    int IndexOfText(const QString& text) const;
     void MakeEditable();
     void ShowText(const QString& text);
     void FireChange();
