@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -530,16 +531,17 @@ TEST_F(NumberList, TypingIsDecidedWhenTheUserLeavesTheList) {
     other->show();
     std::vector<int> seenByClick;
     panel->OnClick = [&] { seenByClick.push_back(combo->ItemIndex()); };
-    enum class Leave { Return, Tab, ClickPanel, ClickList };
+    enum class Leave { Return, KeypadEnter, Tab, ClickPanel, ClickList };
     const auto leave = [&](Leave how) {
         switch (how) {
         case Leave::Return: QTest::keyClick(combo, Qt::Key_Return); break;
+        case Leave::KeypadEnter: QTest::keyClick(combo, Qt::Key_Enter, Qt::KeypadModifier); break;
         case Leave::Tab: QTest::keyClick(combo, Qt::Key_Tab); break;
         case Leave::ClickPanel: QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 5)); break;
         case Leave::ClickList: QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(5, 5)); break;
         }
     };
-    for (Leave how : {Leave::Return, Leave::Tab, Leave::ClickPanel, Leave::ClickList}) {
+    for (Leave how : {Leave::Return, Leave::KeypadEnter, Leave::Tab, Leave::ClickPanel, Leave::ClickList}) {
         for (const char* typed : {"300", "200"}) {
             other->hidePopup();
             combo->setFocus();
@@ -561,6 +563,32 @@ TEST_F(NumberList, TypingIsDecidedWhenTheUserLeavesTheList) {
             }
         }
     }
+}
+
+// Switching to another window of the desktop in mid-typing leaves nothing: the user comes back to
+// the text as it was, types on, and leaving the list then decides.
+TEST_F(NumberList, AnotherWindowTakingTheKeyboardDecidesNothing) {
+    QWidget elsewhere;
+    elsewhere.setGeometry(300, 0, 100, 60);
+    elsewhere.show();
+    combo->lineEdit()->selectAll();
+    changes.clear();
+    QTest::keyClick(combo, '2');  // on the way to "200": entry 2, which must not be written
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_FALSE(combo->hasFocus());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(combo->ItemIndex(), 17);
+    EXPECT_EQ(combo->Text(), "2");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(combo->hasFocus());
+    QTest::keyClick(combo, '0');
+    QTest::keyClick(combo, '0');
+    EXPECT_TRUE(changes.empty());
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(changes, std::vector<int>{200});
+    EXPECT_EQ(combo->Text(), "200");
 }
 
 TEST_F(NumberList, TheWheelTurnsOnlyAFocusedList) {
@@ -615,17 +643,38 @@ TEST_F(ComboBox, AListSetFromCodeOffersEveryEntryAtTheFirstClick) {
 
 namespace {
 
-// A popup shows its entries whole, however narrow the list.
-TEST_F(ComboBox, ThePopupIsWideEnoughForItsLongestEntry) {
-    const std::string longest = "X/Y-Mirror & Background Priority";
-    combo->SetItems({"Draw Normal", longest});
+// A popup shows its entries whole, however narrow the list, also beside the scroll bar of a list
+// with more entries than the popup shows at once.
+TEST_F(ComboBox, ThePopupShowsItsLongestEntryWhole) {
+    const QString longest = QStringLiteral("X/Y-Mirror & Background Priority");
     combo->setFixedWidth(60);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(view->isVisible());
-    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
-    combo->hidePopup();
+    for (const int entries : {2, 40}) {
+        std::vector<std::string> texts = {"Draw Normal", longest.toStdString()};
+        while (static_cast<int>(texts.size()) < entries) texts.push_back(std::to_string(texts.size()));
+        combo->SetItems(texts);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), entries > combo->maxVisibleItems()) << entries;
+        // The longest entry's letters as drawn, from its first inked column to its last: all of
+        // them, not cut short where the view ends.
+        const QImage shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = shot.devicePixelRatio();
+        const QRect row = view->visualRect(view->model()->index(1, 0));
+        const QRgb ground = view->palette().color(QPalette::Base).rgb();
+        int first = shot.width(), last = -1;
+        for (int y = static_cast<int>(row.top() * scale); y < static_cast<int>((row.bottom() + 1) * scale); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != ground) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        const int ink = view->fontMetrics().tightBoundingRect(longest).width();
+        EXPECT_GE((last - first + 1) / scale, ink - 1) << entries << " entries";
+        EXPECT_LT(last, shot.width() - 1) << entries << " entries";
+        combo->hidePopup();
+    }
 }
 
 }  // namespace
