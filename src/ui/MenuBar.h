@@ -5,7 +5,8 @@
 namespace ui {
 
 // The main window's menu bar, walked by keys.
-// Pressing and releasing Alt, or pressing F10, starts a walk on the first top item; the item the
+// Pressing and releasing Alt, or pressing F10 alone, starts a walk on the first top item (F10 with
+// Shift, the desktop's context-menu key, or with Ctrl is the focused control's); the item the
 // keyboard stands on is drawn highlighted, as an item whose menu is open is, and the walk's keys
 // reach no other control. Left and Right walk all the top items in both directions, through items
 // that open a page at once as well as through menus, whatever control had the focus; Return on
