@@ -253,9 +253,26 @@ std::vector<int> HighlightedItems(QMenuBar* bar, const QImage& plain) {
     return lit;
 }
 
-// Alt (pressed and released) and F10 start a walk of the menu bar by keys from a focused list; the
-// item the keyboard stands on is drawn highlighted at every step, and no key of the walk reaches
-// the list.
+// The presses of one key that reach a control.
+class PressesReaching : public QObject {
+public:
+    PressesReaching(QWidget* control, Qt::Key key) : key_(key) { control->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == key_) ++count;
+        return false;
+    }
+
+private:
+    Qt::Key key_;
+};
+
+// Alt (pressed and released) and F10 alone start a walk of the menu bar by keys from a focused list;
+// the item the keyboard stands on is drawn highlighted at every step, and no key of the walk
+// reaches the list. F10 with Shift (the desktop's context-menu key) or Ctrl starts nothing and goes
+// to the list.
 TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
@@ -271,6 +288,30 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
     const int n = static_cast<int>(top.size());
     const QImage plain = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::vector<int> none;
+
+    PressesReaching reaching(list, Qt::Key_F10);
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        bool walks;
+    } f10s[] = {
+        {"F10", Qt::NoModifier, true},
+        {"Shift+F10", Qt::ShiftModifier, false},
+        {"Ctrl+F10", Qt::ControlModifier, false},
+        {"Ctrl+Shift+F10", Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const auto& f : f10s) {
+        SCOPED_TRACE(f.name);
+        reaching.count = 0;
+        PressKey(Qt::Key_F10, f.modifiers);
+        EXPECT_EQ(bar->activeAction(), f.walks ? top[0] : nullptr);
+        EXPECT_EQ(HighlightedItems(bar, plain), f.walks ? std::vector<int>{0} : none);
+        EXPECT_EQ(reaching.count, f.walks ? 0 : 1);
+        // Escape ends a walk, also one that should not have begun, and the keyboard is the list's.
+        if (bar->activeAction()) PressKey(Qt::Key_Escape);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
 
     // F10 then Down opens the first menu; the list that had the keyboard takes neither key.
     PressKey(Qt::Key_F10);
@@ -348,60 +389,6 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
     EXPECT_EQ(bar->activeAction(), nullptr);
     EXPECT_NE(QApplication::focusWidget(), bar);
     EXPECT_EQ(ed.State().RomImage, before);
-}
-
-// The presses of one key that reach a control.
-class PressesReaching : public QObject {
-public:
-    PressesReaching(QWidget* control, Qt::Key key) : key_(key) { control->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == key_) ++count;
-        return false;
-    }
-
-private:
-    Qt::Key key_;
-};
-
-// F10 alone starts the walk as Alt does; with Shift (the desktop's context-menu key) or Ctrl it
-// starts nothing and goes to the control that has the keyboard.
-TEST(MainWindow, OnlyF10AloneStartsTheMenuBarWalk) {
-    Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
-    ed.Menu("BrasksLab1");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
-    auto* list = ed.Control<ui::TComboBox>("CrawLeftA");
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(QApplication::focusWidget(), list);
-    QMenuBar* bar = ed.Window().menuBar();
-    const QAction* files = bar->actions().front();
-    const QImage plain = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    PressesReaching reaching(list, Qt::Key_F10);
-    const struct {
-        const char* name;
-        Qt::KeyboardModifiers modifiers;
-        bool walks;
-    } ways[] = {
-        {"F10", Qt::NoModifier, true},
-        {"Shift+F10", Qt::ShiftModifier, false},
-        {"Ctrl+F10", Qt::ControlModifier, false},
-        {"Ctrl+Shift+F10", Qt::ControlModifier | Qt::ShiftModifier, false},
-    };
-    for (const auto& w : ways) {
-        SCOPED_TRACE(w.name);
-        reaching.count = 0;
-        PressKey(Qt::Key_F10, w.modifiers);
-        EXPECT_EQ(bar->activeAction(), w.walks ? files : nullptr);
-        EXPECT_EQ(HighlightedItems(bar, plain), w.walks ? std::vector<int>{0} : std::vector<int>{});
-        EXPECT_EQ(reaching.count, w.walks ? 0 : 1);
-        // Escape ends a walk, also one that should not have begun, and the keyboard is the list's.
-        if (bar->activeAction()) PressKey(Qt::Key_Escape);
-        EXPECT_EQ(QApplication::focusWidget(), list);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    }
 }
 
 TEST(MainWindow, MenuHoldsEveryEntryWithItsCaption) {
