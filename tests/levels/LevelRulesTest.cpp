@@ -298,34 +298,23 @@ TEST(LevelRules, EnemyPresetsNamesAndSprites) {
     }
 }
 
-TEST(DoorwayLists, LoadAndWriteRulesOfEachKind) {
+// What no entry stands for: a code of none of the entries loads as no entry, and no entry (or
+// one past the last) writes nothing. Every entry's own code is walked through the page.
+TEST(DoorwayLists, CodesAndChoicesOfNoEntry) {
     const auto list = [](const char* name) -> const DoorChoiceList& {
         for (const DoorChoiceList& l : kDoorChoiceLists)
             if (std::string(l.name) == name) return l;
         throw std::runtime_error(name);
     };
-    struct Load { const char* list; int byte, entry; };
-    const Load loads[] = {
-        {"DTSelect", 0x00, 0},  {"DTSelect", 0x0F, 15}, {"DTSelect", 0xFF, 16}, {"DTSelect", 0x10, -1},
-        {"SSSelect", 200, 200}, {"DCSelect", 0x03, 0},  {"DCSelect", 0x83, 1},  {"DCSelect", 0xC3, 5},
-        {"DCSelect", 0x33, -1}, {"DCSelect", 0xD0, -1}, {"DLTSelect", 0xC3, 3}, {"SXSelect", 0xA5, 5},
-        {"SYSelect", 0xA5, 10},
-    };
-    for (const Load& l : loads) EXPECT_EQ(EntryOfByte(list(l.list), l.byte), l.entry) << l.list << " " << l.byte;
+    struct Load { const char* list; int byte; };
+    const Load loads[] = {{"DTSelect", 0x10}, {"DTSelect", 0xFE}, {"DCSelect", 0x33}, {"DCSelect", 0xD0},
+                          {"DCSelect", 0x13}};
+    for (const Load& l : loads) EXPECT_EQ(EntryOfByte(list(l.list), l.byte), -1) << l.list << " " << l.byte;
 
-    struct Write { const char* list; int byte, entry, want; };
-    const Write writes[] = {
-        {"DTSelect", 0x03, 16, 0xFF}, {"DTSelect", 0xFF, 9, 0x09},  {"SSSelect", 0, 255, 255},
-        {"DCSelect", 0x03, 5, 0xC3},  {"DLTSelect", 0xC3, 0, 0xC0}, {"DLTSelect", 0x33, 7, 0x37},
-        {"SXSelect", 0xA0, 5, 0xA5},  {"SYSelect", 0x05, 10, 0xA5}, {"DCSelect", 0x03, -1, -1},
-        {"SYSelect", 0x05, 16, -1},
-    };
-    for (const Write& w : writes) EXPECT_EQ(ByteWithEntry(list(w.list), w.byte, w.entry), w.want) << w.list;
-
-    EXPECT_EQ(EntryTexts(list("DLTSelect")).back(), "Screen 15");
-    EXPECT_EQ(EntryTexts(list("SSSelect")).size(), 256u);
-    EXPECT_EQ(EntryTexts(list("DTSelect")).back(), "Exiting Room");
-    EXPECT_EQ(kAreaChoices[12].areaCode, 41);
+    struct Write { const char* list; int byte, entry; };
+    const Write writes[] = {{"DCSelect", 0x03, -1}, {"SYSelect", 0x05, 16}, {"DTSelect", 0x00, 17},
+                            {"SSSelect", 0x00, 256}};
+    for (const Write& w : writes) EXPECT_EQ(ByteWithEntry(list(w.list), w.byte, w.entry), -1) << w.list << " " << w.entry;
 }
 
 }  // namespace
