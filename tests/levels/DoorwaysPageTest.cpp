@@ -145,7 +145,8 @@ TEST_F(Doorways, EachListWritesItsFieldOfTheChosenDoor) {
     for (const Field& f : fields) {
         SCOPED_TRACE(f.list);
         ASSERT_EQ(List(f.list)->Count(), static_cast<int>(f.codes.size()));
-        const int at = rom::DoorRecordOffset(f.room ? round1.roomTableOffset : round1.destinationTableOffset, 2) + f.byte;
+        const int table = f.room ? round1.roomTableOffset : round1.destinationTableOffset;
+        const int at = rom::DoorRecordOffset(table, 2) + f.byte;
         const int mask = ((1 << f.width) - 1) << f.shift;
         for (std::size_t k = 0; k < f.codes.size(); ++k) {
             List(f.list)->UserPick(static_cast<int>(k));

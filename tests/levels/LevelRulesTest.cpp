@@ -307,7 +307,8 @@ TEST(DoorwayLists, CodesAndChoicesOfNoEntry) {
     struct Write { const char* list; int byte, entry; };
     const Write writes[] = {{"DCSelect", 0x03, -1}, {"SYSelect", 0x05, 16}, {"DTSelect", 0x00, 17},
                             {"SSSelect", 0x00, 256}};
-    for (const Write& w : writes) EXPECT_EQ(ByteWithEntry(list(w.list), w.byte, w.entry), -1) << w.list << " " << w.entry;
+    for (const Write& w : writes)
+        EXPECT_EQ(ByteWithEntry(list(w.list), w.byte, w.entry), -1) << w.list << " " << w.entry;
 }
 
 }  // namespace

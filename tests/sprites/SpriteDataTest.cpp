@@ -292,6 +292,15 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
         int record;
         SpriteEdit result;
     };
+    // The last repeat of all, 0xDE38-0xDE39, has free bytes behind it: sheet 19 placed there puts
+    // its first count byte on one byte of the repeat, which a move would rewrite.
+    const Plan twoRecords = [](SpriteRom& w) { w.sheets[19][0] = {Records(2, 0)}; };
+    const Patch onFirstByte = [](const SpriteRom& w, rom::RomImage& image) {
+        WriteSheet(image, 19, w.sheets[19], 0xDE38);
+    };
+    const Patch onSecondByte = [](const SpriteRom& w, rom::RomImage& image) {
+        WriteSheet(image, 19, w.sheets[19], 0xDE39);
+    };
     const Case cases[] = {
         {"no such entry", nullptr, nullptr, 15, 4, true, 0, SpriteEdit::NoEntry},
         {"no such sheet", nullptr, nullptr, 24, 0, true, 0, SpriteEdit::NoEntry},
@@ -338,20 +347,14 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
         {"an image that ends inside the sheet's bank", nullptr,
          [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(4) - 1); }, 22, 0, false, 0,
          SpriteEdit::ShortImage},
-        // The last repeat of all, 0xDE38-0xDE39, has free bytes behind it: a sheet placed there
-        // puts its first count byte on one byte of the repeat, and a move would rewrite it.
-        {"a count byte on a repeat's first byte, adding", [](SpriteRom& w) { w.sheets[19][0] = {Records(2, 0)}; },
-         [](const SpriteRom& w, rom::RomImage& image) { WriteSheet(image, 19, w.sheets[19], 0xDE38); }, 19, 0, true,
-         0, SpriteEdit::PointerTable},
-        {"a count byte on a repeat's first byte, removing", [](SpriteRom& w) { w.sheets[19][0] = {Records(2, 0)}; },
-         [](const SpriteRom& w, rom::RomImage& image) { WriteSheet(image, 19, w.sheets[19], 0xDE38); }, 19, 0, false,
-         1, SpriteEdit::PointerTable},
-        {"a count byte on a repeat's second byte, adding", [](SpriteRom& w) { w.sheets[19][0] = {Records(2, 0)}; },
-         [](const SpriteRom& w, rom::RomImage& image) { WriteSheet(image, 19, w.sheets[19], 0xDE39); }, 19, 0, true,
-         0, SpriteEdit::PointerTable},
-        {"a count byte on a repeat's second byte, removing", [](SpriteRom& w) { w.sheets[19][0] = {Records(2, 0)}; },
-         [](const SpriteRom& w, rom::RomImage& image) { WriteSheet(image, 19, w.sheets[19], 0xDE39); }, 19, 0, false,
-         1, SpriteEdit::PointerTable},
+        {"a count byte on a repeat's first byte, adding", twoRecords, onFirstByte, 19, 0, true, 0,
+         SpriteEdit::PointerTable},
+        {"a count byte on a repeat's first byte, removing", twoRecords, onFirstByte, 19, 0, false, 1,
+         SpriteEdit::PointerTable},
+        {"a count byte on a repeat's second byte, adding", twoRecords, onSecondByte, 19, 0, true, 0,
+         SpriteEdit::PointerTable},
+        {"a count byte on a repeat's second byte, removing", twoRecords, onSecondByte, 19, 0, false, 1,
+         SpriteEdit::PointerTable},
     };
     for (const Case& c : cases) {
         SpriteRom world;
