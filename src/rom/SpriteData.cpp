@@ -60,6 +60,13 @@ SpriteEdit MayWrite(const RomImage& image, int own, int begin, int end, SpriteEd
     return SpriteEdit::Done;
 }
 
+// Whether a move of sheet `own` may write the count byte at `count` and the bytes [begin, end)
+// that move: the count byte is rewritten too, though it does not move.
+SpriteEdit MayMove(const RomImage& image, int own, int count, int begin, int end, SpriteEditMemory* memory) {
+    if (const SpriteEdit r = MayWrite(image, own, count, count + 1, memory); r != SpriteEdit::Done) return r;
+    return MayWrite(image, own, begin, end, memory);
+}
+
 // The sheet's data as one stretch [begin, end) of its bank, or nothing when its sprites do not
 // lie one behind another in table order: moving by 4 is right only for such a sheet.
 bool Contiguous(const SheetLayout& layout, int bank, int& begin, int& end) {
@@ -179,7 +186,8 @@ SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item, SpriteEdit
     // after its data, which must lie inside its bank and belong to nothing anyone else reads.
     // What they held is not examined: an image edited before may hold anything there.
     if (e.end + 4 > BankEnd(e.sheet->bank)) return SpriteEdit::BankEnd;
-    if (const SpriteEdit r = MayWrite(image, sheetIndex, at, e.end + 4, memory); r != SpriteEdit::Done) return r;
+    if (const SpriteEdit r = MayMove(image, sheetIndex, e.offset, at, e.end + 4, memory); r != SpriteEdit::Done)
+        return r;
 
     std::uint8_t* data = image.data();
     if (memory) {
@@ -207,7 +215,7 @@ SpriteEdit RemoveSpriteRecord(RomImage& image, int sheetIndex, int item, int rec
     if (e.count < 2) return SpriteEdit::TooFew;
     const int at = e.offset + 4 * record + 1;  // the record that goes
     if (!PointersStayPointers(image, e.layout, at + 4, -4)) return SpriteEdit::PointerWouldTurn;
-    if (const SpriteEdit r = MayWrite(image, sheetIndex, at, e.end, memory); r != SpriteEdit::Done) return r;
+    if (const SpriteEdit r = MayMove(image, sheetIndex, e.offset, at, e.end, memory); r != SpriteEdit::Done) return r;
 
     // The 4 bytes handed back: what this sheet's growth took from there, when the memory knows
     // it; else the value of the byte after them.

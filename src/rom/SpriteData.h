@@ -89,9 +89,9 @@ struct SpriteEditMemory {
 // entry's trailing byte to the end of the sheet's data moves 4 bytes up, the count grows, and
 // the later sprites' table entries (with their mirrors) and the embedded pointers that moved
 // gain 4. Within the sheet's budget it grows into the 4 bytes after its data, which must lie in
-// its bank and belong to no other sheet's sprites, to no pointer table or repeat, and to no
-// region that another page edits or reads (RomRegions). With a memory, the bytes it takes are
-// remembered there.
+// its bank. No byte it writes, the entry's count byte included, may belong to another sheet's
+// sprites, to a pointer table or repeat, or to a region that another page edits or reads
+// (RomRegions). With a memory, the bytes it takes are remembered there.
 SpriteEdit AddSpriteRecord(RomImage& image, int sheetIndex, int item, SpriteEditMemory* memory = nullptr);
 // Removes record `record` (0-based) of list entry `item`: the rest of the sheet's data moves
 // 4 bytes down and pointers are fixed as on adding. The 4 bytes the sheet hands back at the end

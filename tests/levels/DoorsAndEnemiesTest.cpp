@@ -63,6 +63,48 @@ protected:
     }
 };
 
+// Every level of the Change Levels menu opens the door list of its own round or room set, each
+// right after a level of another list, so that none keeps the doors of the level shown before.
+TEST_F(Doors, EveryLevelOpensTheDoorListOfItsRoundOrRoomSet) {
+    struct Tables { int position, count, destination, room; };
+    constexpr Tables round1{0x98DE, 6, 0x9A56, 0x9BBE}, round2{0x98EB, 9, 0x9A62, 0x9BCC},
+        round3{0x98FE, 6, 0x9A74, 0x9BDE}, round4{0x990B, 7, 0x9A80, 0x9BEA}, round5{0x991A, 6, 0x9A8E, 0x9BF8},
+        round6{0x9927, 56, 0x9A9A, 0x9C04}, round7{0x9998, 36, 0x9B0A, 0x9C74}, round8{0x99E1, 6, 0x9B52, 0x9CBC},
+        rooms1{0x99EE, 4, 0x9B5E, 0x9CC8}, rooms2{0x99F7, 4, 0x9B66, 0x9CD0}, rooms3{0x9A00, 4, 0x9B6E, 0x9CD8},
+        rooms4{0x9A09, 4, 0x9B76, 0x9CE0}, rooms5{0x9A12, 4, 0x9B7E, 0x9CE8}, rooms6{0x9A1B, 4, 0x9B86, 0x9CF0},
+        rooms7{0x9A24, 4, 0x9B8E, 0x9CF8}, rooms8{0x9A2D, 4, 0x9B96, 0x9D00};
+    const std::pair<const char*, Tables> levels[] = {
+        {"Round12", round1}, {"Round1EmptyRoom1", rooms1}, {"Round1PlantRoom1", rooms1},
+        {"Round1DeadThingRoom1", rooms1}, {"Round1PumpkinRoom1", rooms1},
+        {"Round22", round2}, {"Round2EmptyRoom1", rooms2}, {"Round2MedusaRoom1", rooms2},
+        {"Round2WishingWellRoom1", rooms2}, {"Round2FriedFoodRoom1", rooms2},
+        {"Round34", round3}, {"Round3EmptyRoom1", rooms3}, {"Round3MonotaurRoom1", rooms3},
+        {"Round3SphinxRoom1", rooms3}, {"Round3SpiderRoom1", rooms3},
+        {"Round44", round4}, {"Round4EmptyRoom1", rooms4}, {"Round4CatRoom1", rooms4},
+        {"Round4PunkRoom1", rooms4}, {"Round4SlowpokeRoom1", rooms4},
+        {"Round54", round5}, {"Round5EmptyRoom1", rooms5}, {"Round5ZombieRoom1", rooms5},
+        {"Round5JavelinRoom1", rooms5},
+        {"Round64", round6}, {"Round6Room1", rooms6},
+        {"Round74", round7}, {"Round7EmptyRoom1", rooms7}, {"Round7RoyceRoom1", rooms7},
+        {"Round7ReaperRoom1", rooms7}, {"Round7SpiderRoom1", rooms7},
+        {"Round84", round8}, {"Round8EmptyRoom1", rooms8}, {"Round8DragonRoom1", rooms8},
+        {"PharoahRoom1", rooms8}, {"Round85", rooms8}, {"FinalRoom1", rooms8},
+    };
+    ASSERT_EQ(std::size(levels), static_cast<std::size_t>(rom::LevelCount));
+    for (int row = 0; row < rom::LevelCount; ++row) {
+        const auto& [item, doors] = levels[static_cast<std::size_t>(row)];
+        SCOPED_TRACE(item);
+        EXPECT_EQ(LevelItem(row), item);
+        ed.Menu(doors.position == round6.position ? "Round12" : "Round64");
+        ed.Menu(item);
+        EXPECT_EQ(S().DoorPositionTableOffset, doors.position);
+        EXPECT_EQ(S().DoorCount, doors.count);
+        EXPECT_EQ(S().DoorDestinationTableOffset, doors.destination);
+        EXPECT_EQ(S().DoorRoomTableOffset, doors.room);
+        EXPECT_EQ(List("DoorSelect")->Count(), doors.count);
+    }
+}
+
 // Doors stand at Y = 1 + k % 11, X = 3k + 1 in the prepared image.
 TEST_F(Doors, MarkersShowTheDoorsOfTheVisibleColumnsByTheirNumbers) {
     ed.Menu("Round12");

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "LevelFixtures.h"
@@ -98,32 +101,69 @@ TEST_F(Doorways, EachRoundEntryOpensItsAreasDoorList) {
     }
 }
 
+// Every entry of every value list, picked in turn for door 2: its code goes into its part of the
+// door's byte, the rest of the byte and of the image kept; going to door 1 and back shows the
+// entry again. Door 1 holds codes that no entry of the two code lists stands for.
 TEST_F(Doorways, EachListWritesItsFieldOfTheChosenDoor) {
-    SetDoor(2, 0x03, 0x10, 0x03, 0x00);
+    struct Field {
+        const char* list;
+        bool room;           // the door's room record, else its destination record
+        int byte;            // 0 or 1 of the record
+        int shift, width;    // the bits the list edits: value << shift, width bits
+        std::vector<int> codes;
+        std::vector<std::string> texts;
+    };
+    const auto numbers = [](int n, const std::string& prefix) {
+        std::vector<std::string> t;
+        for (int k = 0; k < n; ++k) t.push_back(prefix + std::to_string(k));
+        return t;
+    };
+    const auto upTo = [](int n) {
+        std::vector<int> v;
+        for (int k = 0; k < n; ++k) v.push_back(k);
+        return v;
+    };
+    std::vector<int> destinationCodes = upTo(16);
+    destinationCodes.push_back(0xFF);
+    const Field fields[] = {
+        {"DTSelect", false, 0, 0, 8, destinationCodes,
+         {"Round 1", "Round 2", "Round 3", "Round 4", "Round 5", "Round 6", "Round 7", "Round 8", "Round 1 Room",
+          "Round 2 Room", "Round 3 Room", "Round 4 Room", "Round 5 Room", "Round 6 Room", "Round 7 Room",
+          "Round 8 Room", "Exiting Room"}},
+        {"SSSelect", false, 1, 0, 8, upTo(256), numbers(256, "")},
+        {"DCSelect", true, 0, 4, 4, {0, 8, 9, 10, 11, 12},
+         {"Not A Room", "Nothing In Room", "First Boss", "Second Boss", "Third Boss", "Fourth Boss"}},
+        {"DLTSelect", true, 0, 0, 4, upTo(16), numbers(16, "Screen ")},
+        {"SXSelect", true, 1, 0, 4, upTo(16), numbers(16, "")},
+        {"SYSelect", true, 1, 4, 4, upTo(16), numbers(16, "")},
+    };
+    SetDoor(1, 0x10, 0x00, 0x30, 0x00);
+    SetDoor(2, 0x03, 0x10, 0x93, 0xA5);
     ed.Menu("AlterDoorways1");
     List("DoorS")->UserPick(1);
-    const int destination = rom::DoorRecordOffset(round1.destinationTableOffset, 2);
-    const int room = rom::DoorRecordOffset(round1.roomTableOffset, 2);
-    const rom::RomImage before = S().RomImage;
-
-    List("DTSelect")->UserPick(16);
-    EXPECT_EQ(Byte(destination), 0xFF);
-    EXPECT_EQ(List("DTSelect")->Text(), "Exiting Room");
-    List("SSSelect")->UserPick(200);
-    EXPECT_EQ(Byte(destination + 1), 200);
-    List("DCSelect")->UserPick(5);
-    EXPECT_EQ(Byte(room), 0xC3);
-    List("DLTSelect")->UserPick(0);
-    EXPECT_EQ(Byte(room), 0xC0);
-    List("SXSelect")->UserPick(5);
-    List("SYSelect")->UserPick(10);
-    EXPECT_EQ(Byte(room + 1), 0xA5);
-    EXPECT_EQ(Differences(before, S().RomImage), 4);
+    rom::RomImage want = S().RomImage;
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.list);
+        ASSERT_EQ(List(f.list)->Count(), static_cast<int>(f.codes.size()));
+        const int table = f.room ? round1.roomTableOffset : round1.destinationTableOffset;
+        const int at = rom::DoorRecordOffset(table, 2) + f.byte;
+        const int mask = ((1 << f.width) - 1) << f.shift;
+        for (std::size_t k = 0; k < f.codes.size(); ++k) {
+            List(f.list)->UserPick(static_cast<int>(k));
+            auto& b = want[static_cast<std::size_t>(at)];
+            b = static_cast<std::uint8_t>((b & ~mask) | f.codes[k] << f.shift);
+            ASSERT_EQ(FirstDifference(want, S().RomImage), -1) << f.texts[k];
+            List("DoorS")->UserPick(0);
+            List("DoorS")->UserPick(1);
+            EXPECT_EQ(EntryShown(f.list), static_cast<int>(k)) << f.texts[k];
+            EXPECT_EQ(List(f.list)->Text(), f.texts[k]);
+        }
+    }
 
     // The doorway lists take no typing: text typed at them writes nothing, even an entry's.
     List("DTSelect")->UserType("Round 9");
     List("DTSelect")->UserType("Round 3");
-    EXPECT_EQ(Byte(destination), 0xFF);
+    EXPECT_EQ(FirstDifference(want, S().RomImage), -1);
     EXPECT_EQ(List("DTSelect")->Text(), "Exiting Room");
     EXPECT_FALSE(List("DTSelect")->isEditable());
 }

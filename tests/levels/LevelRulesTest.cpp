@@ -180,16 +180,9 @@ TEST(LevelRules, EveryLevelGivesTheConstantsOfItsEntry) {
     }
 }
 
+// The door list of every level's own code is walked through the level pages; a code of no level
+// finds none.
 TEST(LevelRules, DoorListsByAreaCodeAndTheirPlaceInTheTables) {
-    struct Row { int code, position, count; };
-    const Row rows[] = {{2, 0x98DE, 6},  {9, 0x98EB, 9},  {46, 0x9927, 56}, {52, 0x9998, 36}, {4, 0x99EE, 4},
-                        {7, 0x99EE, 4},  {43, 0x9A12, 4}, {49, 0x9A1B, 4},  {68, 0x9A2D, 4}};
-    for (const Row& r : rows) {
-        const rom::DoorList* l = rom::DoorListByAreaCode(r.code);
-        ASSERT_NE(l, nullptr) << r.code;
-        EXPECT_EQ(l->positionTableOffset, r.position) << r.code;
-        EXPECT_EQ(l->doorCount, r.count) << r.code;
-    }
     for (int code : {0, 3, 15, 44, 69}) EXPECT_EQ(rom::DoorListByAreaCode(code), nullptr) << code;
     // Position lists each end in a byte of no list; destination lists are back to back; room
     // lists too, except two loose bytes after Round 1's.
@@ -298,34 +291,24 @@ TEST(LevelRules, EnemyPresetsNamesAndSprites) {
     }
 }
 
-TEST(DoorwayLists, LoadAndWriteRulesOfEachKind) {
+// What no entry stands for: a code of none of the entries loads as no entry, and no entry (or
+// one past the last) writes nothing. Every entry's own code is walked through the page.
+TEST(DoorwayLists, CodesAndChoicesOfNoEntry) {
     const auto list = [](const char* name) -> const DoorChoiceList& {
         for (const DoorChoiceList& l : kDoorChoiceLists)
             if (std::string(l.name) == name) return l;
         throw std::runtime_error(name);
     };
-    struct Load { const char* list; int byte, entry; };
-    const Load loads[] = {
-        {"DTSelect", 0x00, 0},  {"DTSelect", 0x0F, 15}, {"DTSelect", 0xFF, 16}, {"DTSelect", 0x10, -1},
-        {"SSSelect", 200, 200}, {"DCSelect", 0x03, 0},  {"DCSelect", 0x83, 1},  {"DCSelect", 0xC3, 5},
-        {"DCSelect", 0x33, -1}, {"DCSelect", 0xD0, -1}, {"DLTSelect", 0xC3, 3}, {"SXSelect", 0xA5, 5},
-        {"SYSelect", 0xA5, 10},
-    };
-    for (const Load& l : loads) EXPECT_EQ(EntryOfByte(list(l.list), l.byte), l.entry) << l.list << " " << l.byte;
+    struct Load { const char* list; int byte; };
+    const Load loads[] = {{"DTSelect", 0x10}, {"DTSelect", 0xFE}, {"DCSelect", 0x33}, {"DCSelect", 0xD0},
+                          {"DCSelect", 0x13}};
+    for (const Load& l : loads) EXPECT_EQ(EntryOfByte(list(l.list), l.byte), -1) << l.list << " " << l.byte;
 
-    struct Write { const char* list; int byte, entry, want; };
-    const Write writes[] = {
-        {"DTSelect", 0x03, 16, 0xFF}, {"DTSelect", 0xFF, 9, 0x09},  {"SSSelect", 0, 255, 255},
-        {"DCSelect", 0x03, 5, 0xC3},  {"DLTSelect", 0xC3, 0, 0xC0}, {"DLTSelect", 0x33, 7, 0x37},
-        {"SXSelect", 0xA0, 5, 0xA5},  {"SYSelect", 0x05, 10, 0xA5}, {"DCSelect", 0x03, -1, -1},
-        {"SYSelect", 0x05, 16, -1},
-    };
-    for (const Write& w : writes) EXPECT_EQ(ByteWithEntry(list(w.list), w.byte, w.entry), w.want) << w.list;
-
-    EXPECT_EQ(EntryTexts(list("DLTSelect")).back(), "Screen 15");
-    EXPECT_EQ(EntryTexts(list("SSSelect")).size(), 256u);
-    EXPECT_EQ(EntryTexts(list("DTSelect")).back(), "Exiting Room");
-    EXPECT_EQ(kAreaChoices[12].areaCode, 41);
+    struct Write { const char* list; int byte, entry; };
+    const Write writes[] = {{"DCSelect", 0x03, -1}, {"SYSelect", 0x05, 16}, {"DTSelect", 0x00, 17},
+                            {"SSSelect", 0x00, 256}};
+    for (const Write& w : writes)
+        EXPECT_EQ(ByteWithEntry(list(w.list), w.byte, w.entry), -1) << w.list << " " << w.entry;
 }
 
 }  // namespace

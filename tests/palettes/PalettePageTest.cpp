@@ -207,7 +207,8 @@ TEST_F(PalettePage, SwatchAndColourPicksEditTheShownSet) {
     ExpectSameImage(want, "Image30");
 }
 
-// A sub-palette pick shows its colour and number in the preview; colours then write nothing.
+// A sub-palette pick shows its colour and number in the preview; a colour clicked after any of
+// the four writes nothing and leaves the pick and its preview as they were.
 TEST_F(PalettePage, SubPalettePicksPreviewTheirColourAndNumber) {
     ed.LoadImage(MakeSyntheticRom());
     ed.Menu("TitleScreen2");
@@ -225,11 +226,12 @@ TEST_F(PalettePage, SubPalettePicksPreviewTheirColourAndNumber) {
         for (int y = 8; y < 24; ++y)
             for (int x = 8; x < 20; ++x) black += p.Pixel(x, y) == ui::clBlack;
         EXPECT_GT(black, 0) << n;
+
+        ed.Click("Image21");
+        ExpectSameImage(before, ("a colour after pick " + std::to_string(n)).c_str());
+        EXPECT_TRUE(ui::Visible(preview)) << n;
+        EXPECT_EQ(S().SelectionText, std::to_string(n));
     }
-    ed.Click("Image21");
-    ExpectSameImage(before, "a colour after a sub-palette pick");
-    EXPECT_TRUE(ui::Visible(preview));
-    EXPECT_EQ(S().SelectionText, "4");
 }
 
 // A colour box recolours its panel at once; the preview of a pick stays as it was drawn.

@@ -292,6 +292,15 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
         int record;
         SpriteEdit result;
     };
+    // The last repeat of all, 0xDE38-0xDE39, has free bytes behind it: sheet 19 placed there puts
+    // its first count byte on one byte of the repeat, which a move would rewrite.
+    const Plan twoRecords = [](SpriteRom& w) { w.sheets[19][0] = {Records(2, 0)}; };
+    const Patch onFirstByte = [](const SpriteRom& w, rom::RomImage& image) {
+        WriteSheet(image, 19, w.sheets[19], 0xDE38);
+    };
+    const Patch onSecondByte = [](const SpriteRom& w, rom::RomImage& image) {
+        WriteSheet(image, 19, w.sheets[19], 0xDE39);
+    };
     const Case cases[] = {
         {"no such entry", nullptr, nullptr, 15, 4, true, 0, SpriteEdit::NoEntry},
         {"no such sheet", nullptr, nullptr, 24, 0, true, 0, SpriteEdit::NoEntry},
@@ -338,6 +347,14 @@ TEST(SpriteEdits, RefusalsLeaveTheImageAlone) {
         {"an image that ends inside the sheet's bank", nullptr,
          [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(4) - 1); }, 22, 0, false, 0,
          SpriteEdit::ShortImage},
+        {"a count byte on a repeat's first byte, adding", twoRecords, onFirstByte, 19, 0, true, 0,
+         SpriteEdit::PointerTable},
+        {"a count byte on a repeat's first byte, removing", twoRecords, onFirstByte, 19, 0, false, 1,
+         SpriteEdit::PointerTable},
+        {"a count byte on a repeat's second byte, adding", twoRecords, onSecondByte, 19, 0, true, 0,
+         SpriteEdit::PointerTable},
+        {"a count byte on a repeat's second byte, removing", twoRecords, onSecondByte, 19, 0, false, 1,
+         SpriteEdit::PointerTable},
     };
     for (const Case& c : cases) {
         SpriteRom world;
@@ -364,7 +381,8 @@ TEST(SpriteAdd, GrowsOverWhateverLiesBehind) {
     for (int i = end + 4; i < rom::RomSize; ++i) ASSERT_EQ(image[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << i;
 }
 
-// A sheet grows up to the last byte of its bank and never past it.
+// A sheet grows up to the last byte of its bank and never past it; grown that far, it still
+// gives the record back.
 TEST(SpriteAdd, NeverGrowsPastTheBank) {
     struct Case {
         int sheet, room;
@@ -383,7 +401,8 @@ TEST(SpriteAdd, NeverGrowsPastTheBank) {
         WriteSheet(image, c.sheet, plan, start);
         for (int x = start + DataEnd(plan, 0); x < bankEnd; ++x) image[static_cast<std::size_t>(x)] = kPadding;
         const rom::RomImage before = image;
-        EXPECT_EQ(rom::AddSpriteRecord(image, c.sheet, 0), c.result) << c.sheet << " room " << c.room;
+        rom::SpriteEditMemory memory;
+        EXPECT_EQ(rom::AddSpriteRecord(image, c.sheet, 0, &memory), c.result) << c.sheet << " room " << c.room;
         if (c.result != SpriteEdit::Done) {
             EXPECT_TRUE(image == before) << c.sheet << " room " << c.room;
             continue;
@@ -391,6 +410,8 @@ TEST(SpriteAdd, NeverGrowsPastTheBank) {
         EXPECT_EQ(At(image, bankEnd - 1), At(before, bankEnd - 1 - 4)) << c.sheet;
         for (int x = bankEnd; x < rom::RomSize; ++x)
             ASSERT_EQ(At(image, x), At(before, x)) << c.sheet << " " << std::hex << x;
+        EXPECT_EQ(rom::RemoveSpriteRecord(image, c.sheet, 0, 1, &memory), SpriteEdit::Done) << c.sheet;
+        EXPECT_TRUE(image == before) << c.sheet;
     }
 }
 
