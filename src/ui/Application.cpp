@@ -19,6 +19,7 @@ Services& AppServices() {
             d.setFileMode(QFileDialog::AnyFile);  // a name that is not there is reported by the load
             d.setDefaultSuffix(QStringLiteral("nes"));
             d.setNameFilter(QStringLiteral("*.nes"));
+            d.setOption(QFileDialog::DontUseNativeDialog, true);
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
             return d.selectedFiles().front().toStdString();
         },
@@ -28,6 +29,7 @@ Services& AppServices() {
             d.setDefaultSuffix(QStringLiteral("nes"));
             d.setNameFilter(QStringLiteral("*.nes"));
             d.setOption(QFileDialog::DontConfirmOverwrite, true);
+            d.setOption(QFileDialog::DontUseNativeDialog, true);
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
             return d.selectedFiles().front().toStdString();
         },
@@ -37,6 +39,18 @@ Services& AppServices() {
         },
     };
     return s;
+}
+
+void PrepareQt() {
+    // Opening a page shows hundreds of controls, and Qt posts an event for each one. Glib's event
+    // loop wakes itself with a system call for every event posted, Qt's own loop once for all. The
+    // file dialogs are Qt's own, so nothing needs glib's loop.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    // For every control it repaints, Qt looks through all the controls above it in the same frame
+    // for opaque ones that would hide part of it. A page holds up to 1,400 controls in one frame,
+    // and that search costs far more than the pixels it could save: without it a control that is
+    // covered is painted and then covered again, which shows the same.
+    if (!qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS")) qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
 }
 
 void Dispatch(const std::function<void()>& handler) {
