@@ -46,11 +46,6 @@ void PrepareQt() {
     // loop wakes itself with a system call for every event posted, Qt's own loop once for all. The
     // file dialogs are Qt's own, so nothing needs glib's loop.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
-    // For every control it repaints, Qt looks through all the controls above it in the same frame
-    // for opaque ones that would hide part of it. A page holds up to 1,400 controls in one frame,
-    // and that search costs far more than the pixels it could save: without it a control that is
-    // covered is painted and then covered again, which shows the same.
-    if (!qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS")) qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
 }
 
 void Dispatch(const std::function<void()>& handler) {
