@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace ui {
 
@@ -82,7 +83,28 @@ void TApplication::SetOnIdle(IdleEvent handler) {
     armed_ = true;
 }
 
-bool TApplication::eventFilter(QObject*, QEvent* e) {
+namespace {
+
+// Whether no part of a control lies within what its parents show of it.
+bool OutOfSight(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* c = w; !c->isWindow(); c = c->parentWidget()) {
+        const QWidget* parent = c->parentWidget();
+        if (!parent) return false;
+        r = r.translated(c->pos()) & parent->rect();
+        if (r.isEmpty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TApplication::eventFilter(QObject* o, QEvent* e) {
+    // A control that shows posts itself a repaint, and Qt weighs every repaint against all the
+    // controls of its frame: a page of 1,400 controls would pay that 1,400 times over. A control
+    // that lies wholly outside what its frames show has nothing to paint; when scrolling brings
+    // it into view, the area it comes into is painted anew with it.
+    if (e->type() == QEvent::UpdateLater && o->isWidgetType() && OutOfSight(static_cast<QWidget*>(o))) return true;
     if (inIdle_) return false;
     switch (e->type()) {
     // Painting, layout, the object tree's bookkeeping and the timers Qt keeps for itself are

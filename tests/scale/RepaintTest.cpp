@@ -67,6 +67,11 @@ TEST(Repaint, TheWindowShowsWhatItsControlsDrawAfterEveryStep) {
         {"sprite workshop", [&] { ed.Menu("SpriteWorkshop1"); }},
         {"Brask's Lab", [&] { ed.Menu("BrasksLab1"); }},
         {"Enemies", [&] { ed.Menu("Enemies1"); }},
+        // Controls that lay outside the frame when the page showed come into view.
+        {"Enemies scrolled down", [&] { ed.Window().Frames.ScrollBox[11]->SetVertPosition(900); }},
+        {"Enemies scrolled to the end", [&] { ed.Window().Frames.ScrollBox[11]->SetVertPosition(100000); }},
+        {"a boss chosen", [&] { ed.Control<ui::TComboBox>("BossSelection")->UserPick(3); }},
+        {"Enemies scrolled back", [&] { ed.Window().Frames.ScrollBox[11]->SetVertPosition(0); }},
         {"blocks of round 8 again", [&] { ed.Menu("Round82"); }},
         {"another image", [&] { ed.LoadImage(other); }},
         {"level of round 1", [&] { ed.Menu("Round12"); }},
