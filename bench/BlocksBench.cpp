@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Frame.h"
 #include "blocks/BlockPage.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
@@ -15,12 +16,12 @@ static void BM_DrawBlockPanelsRound8(benchmark::State& st) {
 }
 BENCHMARK(BM_DrawBlockPanelsRound8)->Unit(benchmark::kMillisecond);
 
-// What a click on "TogglePalette" costs: the tile sheet, the selection and all 135 panels.
+// What a click on "Toggle Palettes" costs, with its repaint: the tile sheet, the selection and all 135 panels.
 static void BM_TogglePaletteRound8(benchmark::State& st) {
     testing_support::Editor ed;
     ed.LoadImage(testing_support::MakeSyntheticRom());
     ed.Menu("Round82");
     QWidget* toggle = ed.Control("Panel7");
-    for (auto _ : st) testing_support::Click(toggle);
+    bench_support::EachWithFrame(st, ed.Window(), [&] { testing_support::Click(toggle); });
 }
-BENCHMARK(BM_TogglePaletteRound8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TogglePaletteRound8)->Apply(bench_support::UserAction);

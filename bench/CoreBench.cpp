@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gfx/TileDecoder.h"
+#include "ui/Application.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -31,8 +32,12 @@ BENCHMARK(BM_DrawTileSheet)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ui::PrepareQt();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Timings with their paint depend on the screen's scale: say which one they were taken at.
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    benchmark::AddCustomContext("QT_SCALE_FACTOR", scale.isEmpty() ? "1" : scale.toStdString());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -13,16 +13,16 @@ void BM_LoadEnemySettings(benchmark::State& st) {
     ed.LoadImage(testing_support::MakeSyntheticRom());
     ed.Menu("Enemies1");
     enemies::EnemyHacks& hacks = ed.Window().Enemies->Hacks();
-    for (auto _ : st) hacks.LoadEnemySettings();
+    bench_support::EachWithFrame(st, ed.Window(), [&] { hacks.LoadEnemySettings(); });
 }
-BENCHMARK(BM_LoadEnemySettings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadEnemySettings)->Apply(bench_support::UserAction);
 
 // The first load, which also makes the lists with their labels, entries and the section's memos.
 void BM_LoadEnemySettingsFirst(benchmark::State& st) {
     bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Busy,
                                    [](auto& ed) { ed.Window().Enemies->Hacks().LoadEnemySettings(); });
 }
-BENCHMARK(BM_LoadEnemySettingsFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadEnemySettingsFirst)->Apply(bench_support::UserAction)->Iterations(3);
 
 // A choice in a hack list: one byte written.
 void BM_EnemyHackChoice(benchmark::State& st) {
@@ -31,8 +31,8 @@ void BM_EnemyHackChoice(benchmark::State& st) {
     ed.Menu("Enemies1");
     auto* box = ed.Control<ui::TComboBox>("DragonH");
     int k = 0;
-    for (auto _ : st) box->UserPick(k++ & 255);
+    bench_support::EachWithFrame(st, ed.Window(), [&] { box->UserPick(k++ & 255); });
 }
-BENCHMARK(BM_EnemyHackChoice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyHackChoice)->Apply(bench_support::UserAction);
 
 }  // namespace

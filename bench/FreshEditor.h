@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include "Frame.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -11,19 +11,25 @@ namespace bench_support {
 
 enum class AfterLoad { Busy, Idle };
 
-// Times `step` alone on a fresh window that has just loaded a synthetic image: the window and
-// the load are made, and taken down, outside the timing. `Idle` lets the window handle what the
-// load left it to do, as it would before a user's next click.
+// Times `step` and the frame it causes on a fresh window that has just loaded a synthetic image
+// and painted it: the window and the load are made, and taken down, outside the timing. `Idle`
+// lets the window handle what the load left it to do, as it would before a user's next click.
 inline void TimeOnFreshLoad(benchmark::State& st, AfterLoad after,
                             const std::function<void(testing_support::Editor&)>& step) {
+    PaintTotal paint(st);
     for (auto _ : st) {
         st.PauseTiming();
         {
             testing_support::Editor ed;
+            if (!OnScreen(ed.Window())) st.SkipWithError("the window was never shown");
             ed.LoadImage(testing_support::MakeSyntheticRom());
-            if (after == AfterLoad::Idle) QCoreApplication::sendPostedEvents();
+            Frame frame(ed.Window(), paint);
+            const auto before = paint.total;
+            if (after == AfterLoad::Idle) frame.Show(); else frame.Paint();
+            paint.total = before;
             st.ResumeTiming();
             step(ed);
+            if (after == AfterLoad::Idle) frame.Show(); else frame.Paint();
             st.PauseTiming();
         }
         st.ResumeTiming();

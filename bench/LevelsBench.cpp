@@ -1,19 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "Frame.h"
 #include "rom/EnemyNames.h"
 #include "rom/LevelTable.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
 namespace {
-
-// Round 7 shows all 102 picker images: the largest level page entry.
-void BM_LevelPageEntry(benchmark::State& st) {
-    testing_support::Editor ed;
-    ed.LoadImage(testing_support::MakeSyntheticRom());
-    for (auto _ : st) ed.Menu("Round74");
-}
-BENCHMARK(BM_LevelPageEntry)->Unit(benchmark::kMillisecond);
 
 // One click on ">": the eight level images redrawn, with palette markers and door markers on.
 void BM_LevelScroll(benchmark::State& st) {
@@ -23,11 +16,9 @@ void BM_LevelScroll(benchmark::State& st) {
     ed.Click("TogglePView");
     ed.Click("ToggleDoorView");
     int clicks = 0;
-    for (auto _ : st) {
-        ed.Click(++clicks % 100 < 50 ? "Panel2" : "Panel1");
-    }
+    bench_support::EachWithFrame(st, ed.Window(), [&] { ed.Click(++clicks % 100 < 50 ? "Panel2" : "Panel1"); });
 }
-BENCHMARK(BM_LevelScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScroll)->Apply(bench_support::UserAction);
 
 // One click on ">" with the enemy view on and a full view: an enemy at each of its 16 positions,
 // of the round's four kinds, each carrying one of the three items.
@@ -45,8 +36,8 @@ void BM_LevelScrollWithEnemies(benchmark::State& st) {
     ed.Menu("Round12");
     ed.Click("ToggleEnemyView");
     int clicks = 0;
-    for (auto _ : st) ed.Click(++clicks % 100 < 50 ? "Panel2" : "Panel1");
+    bench_support::EachWithFrame(st, ed.Window(), [&] { ed.Click(++clicks % 100 < 50 ? "Panel2" : "Panel1"); });
 }
-BENCHMARK(BM_LevelScrollWithEnemies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScrollWithEnemies)->Apply(bench_support::UserAction);
 
 }  // namespace

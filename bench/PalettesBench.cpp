@@ -1,17 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "Frame.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
 namespace {
-
-// A whole palette page entry: swatches, the 72 attribute cells and the NES colour picker.
-void BM_PalettePageEntry(benchmark::State& st) {
-    testing_support::Editor ed;
-    ed.LoadImage(testing_support::MakeSyntheticRom());
-    for (auto _ : st) ed.Menu("Round71");
-}
-BENCHMARK(BM_PalettePageEntry)->Unit(benchmark::kMillisecond);
 
 // One painted quadrant: the byte written and all 72 cells redrawn.
 void BM_AttributePaint(benchmark::State& st) {
@@ -19,8 +12,8 @@ void BM_AttributePaint(benchmark::State& st) {
     ed.LoadImage(testing_support::MakeSyntheticRom());
     ed.Menu("TitleScreen2");
     ed.Click("ColorPanel3");
-    for (auto _ : st) ed.Click("ColPan02_Img17");
+    bench_support::EachWithFrame(st, ed.Window(), [&] { ed.Click("ColPan02_Img17"); });
 }
-BENCHMARK(BM_AttributePaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttributePaint)->Apply(bench_support::UserAction);
 
 }  // namespace

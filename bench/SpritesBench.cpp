@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Frame.h"
 #include "rom/SpriteSheets.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
@@ -34,9 +35,9 @@ void BM_DrawSprite(benchmark::State& st) {
     ed.Menu("SpriteWorkshop1");
     ed.Control<ui::TComboBox>("SpriteSheet")->UserPick(23);
     auto* number = ed.Control<ui::TComboBox>("SpriteNumber");
-    for (auto _ : st) number->UserPick(0);
+    bench_support::EachWithFrame(st, ed.Window(), [&] { number->UserPick(0); });
 }
-BENCHMARK(BM_DrawSprite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSprite)->Apply(bench_support::UserAction);
 
 // Choosing a sheet: scan, lists, labels, the tile sheet and the sheet's first sprite.
 void BM_SpriteSheetChange(benchmark::State& st) {
@@ -45,9 +46,9 @@ void BM_SpriteSheetChange(benchmark::State& st) {
     ed.Menu("SpriteWorkshop1");
     auto* sheet = ed.Control<ui::TComboBox>("SpriteSheet");
     int k = 0;
-    for (auto _ : st) sheet->UserPick(k++ % 2 ? 0 : 23);
+    bench_support::EachWithFrame(st, ed.Window(), [&] { sheet->UserPick(k++ % 2 ? 0 : 23); });
 }
-BENCHMARK(BM_SpriteSheetChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpriteSheetChange)->Apply(bench_support::UserAction);
 
 // What the level view's enemy overlay pays for one enemy: a sheet change and one sprite.
 void BM_DrawWorkshopSprite(benchmark::State& st) {
@@ -87,25 +88,30 @@ rom::RomImage EditableSheetRom() {
     return image;
 }
 
-// The heaviest click of the page: "Add a tile" to a sprite of 39 records, then "Remove a tile"
-// of the new record, each moving the sheet's data, fixing its pointers and drawing 40 records.
-// One iteration is both clicks and the row choice between them.
-void BM_AddThenRemoveTile(benchmark::State& st) {
+// The heaviest clicks of the page: "Add a tile" to a sprite of 39 records, and "Remove a tile" of
+// the record it added, each moving the sheet's data, fixing its pointers and drawing 40 records.
+// The click named is timed with its frame; the other undoes it untimed.
+void BM_AddOrRemoveTile(benchmark::State& st, bool timeAdd) {
     testing_support::Editor ed;
     ed.LoadImage(EditableSheetRom());
     ed.Menu("SpriteWorkshop1");
     ed.Control<ui::TComboBox>("SpriteSheet")->UserPick(23);
     const std::size_t count = 0x12000;
-    for (auto _ : st) {
+    const auto add = [&] {
         ed.Click("Panel104");
-        if (ed.State().RomImage[count] != 40) {
+        if (ed.State().RomImage[count] != 40)
             st.SkipWithError(ed.errors.empty() ? "the record was not added" : ed.errors.back().c_str());
-            break;
-        }
+    };
+    const auto remove = [&] {
         ed.Click("RadioButton40");
         ed.Click("Panel105");
-    }
+    };
+    if (timeAdd)
+        bench_support::EachWithFrame(st, ed.Window(), add, [&] { if (ed.State().RomImage[count] == 40) remove(); });
+    else
+        bench_support::EachWithFrame(st, ed.Window(), remove, add);
 }
-BENCHMARK(BM_AddThenRemoveTile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AddOrRemoveTile, Add, true)->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_AddOrRemoveTile, Remove, false)->Apply(bench_support::UserAction);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 
 int main(int argc, char** argv) {
+    ui::PrepareQt();
     QApplication application(argc, argv);
     ui::TApplication::Instance().SetTitle("Drovnik 2.0");
     // Whatever happens in the loop, a failure has already been shown; the program ends with 0.

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace ui {
 
@@ -19,6 +20,7 @@ Services& AppServices() {
             d.setFileMode(QFileDialog::AnyFile);  // a name that is not there is reported by the load
             d.setDefaultSuffix(QStringLiteral("nes"));
             d.setNameFilter(QStringLiteral("*.nes"));
+            d.setOption(QFileDialog::DontUseNativeDialog, true);
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
             return d.selectedFiles().front().toStdString();
         },
@@ -28,6 +30,7 @@ Services& AppServices() {
             d.setDefaultSuffix(QStringLiteral("nes"));
             d.setNameFilter(QStringLiteral("*.nes"));
             d.setOption(QFileDialog::DontConfirmOverwrite, true);
+            d.setOption(QFileDialog::DontUseNativeDialog, true);
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
             return d.selectedFiles().front().toStdString();
         },
@@ -37,6 +40,13 @@ Services& AppServices() {
         },
     };
     return s;
+}
+
+void PrepareQt() {
+    // Opening a page shows hundreds of controls, and Qt posts an event for each one. Glib's event
+    // loop wakes itself with a system call for every event posted, Qt's own loop once for all. The
+    // file dialogs are Qt's own, so nothing needs glib's loop.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
 }
 
 void Dispatch(const std::function<void()>& handler) {
@@ -73,7 +83,28 @@ void TApplication::SetOnIdle(IdleEvent handler) {
     armed_ = true;
 }
 
-bool TApplication::eventFilter(QObject*, QEvent* e) {
+namespace {
+
+// Whether no part of a control lies within what its parents show of it.
+bool OutOfSight(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* c = w; !c->isWindow(); c = c->parentWidget()) {
+        const QWidget* parent = c->parentWidget();
+        if (!parent) return false;
+        r = r.translated(c->pos()) & parent->rect();
+        if (r.isEmpty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TApplication::eventFilter(QObject* o, QEvent* e) {
+    // A control that shows posts itself a repaint, and Qt weighs every repaint against all the
+    // controls of its frame: a page of 1,400 controls would pay that 1,400 times over. A control
+    // that lies wholly outside what its frames show has nothing to paint; when scrolling brings
+    // it into view, the area it comes into is painted anew with it.
+    if (e->type() == QEvent::UpdateLater && o->isWidgetType() && OutOfSight(static_cast<QWidget*>(o))) return true;
     if (inIdle_) return false;
     switch (e->type()) {
     // Painting, layout, the object tree's bookkeeping and the timers Qt keeps for itself are

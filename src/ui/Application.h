@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// Settings of Qt that must be made before the QApplication is; every main calls this first.
+void PrepareQt();
+
 // Runs a handler; an exception it throws is shown in a message box and the loop goes on.
 void Dispatch(const std::function<void()>& handler);
 

@@ -132,7 +132,22 @@ TImage::TImage(QWidget* parent, const char* name, int left, int top, int width, 
                bool visible)
     : QWidget(parent) {
     Init(this, name, left, top, width, height, visible);
-    picture_.OnChange = [this] { update(); };
+    picture_.OnChange = [this] {
+        KeepOpacity();
+        update();
+    };
+}
+
+void TImage::KeepOpacity() {
+    // A picture that covers the whole control paints all of it: what lies beneath need not be
+    // painted first, and Qt then leaves it alone when the picture alone changes.
+    const bool covers = picture_.Width() >= width() && picture_.Height() >= height();
+    if (covers != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    KeepOpacity();
 }
 
 TBitmap& TImage::Picture() {
@@ -147,13 +162,15 @@ TBitmap& TImage::Picture() {
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.Empty()) return;
     QPainter p(this);
-    p.drawImage(0, 0, picture_.Image());
+    p.drawImage(0, 0, shown_.Of(picture_.Image(), devicePixelRatioF()));
 }
 
 TPaintBox::TPaintBox(QWidget* parent, const char* name, int left, int top, int width, int height,
                      TColor color, bool visible)
     : QWidget(parent), color_(color) {
     Init(this, name, left, top, width, height, visible);
+    // It paints its whole area, from its picture or in its colour.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     picture_.OnChange = [this] { update(); };
 }
 
@@ -182,7 +199,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     if (picture_.Empty())
         p.fillRect(rect(), QColor::fromRgb(ToQRgb(color_)));
     else
-        p.drawImage(0, 0, picture_.Image());
+        p.drawImage(0, 0, shown_.Of(picture_.Image(), devicePixelRatioF()));
 }
 
 TPanel::TPanel(QWidget* parent, const char* name, int left, int top, int width, int height,

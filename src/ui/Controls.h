@@ -59,11 +59,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override { PressAt(this, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { ReleaseAt(this, e); }
 
 private:
+    void KeepOpacity();
     TBitmap picture_;
+    DevicePicture shown_;
 };
 
 // Draws onto a backing picture that keeps what was drawn until its parent group box repaints.
@@ -84,6 +87,7 @@ protected:
 private:
     void Ensure();
     TBitmap picture_;
+    DevicePicture shown_;
     TColor color_;
 };
 

@@ -116,6 +116,37 @@ int WrappedLines(const QFont& font, const QString& text, int width) {
     return lines + 1;
 }
 
+const QImage& DevicePicture::Of(const QImage& picture, qreal ratio) {
+    const int k = static_cast<int>(ratio);
+    if (k < 2 || k != ratio || picture.isNull()) return picture;
+    // The key changes with every write to the picture's pixels, whoever makes it. A picture drawn
+    // anew is shown scaled, which costs less than making the copy; one painted again unchanged (the
+    // window uncovered, a page shown again) is worth the copy.
+    const qint64 key = picture.cacheKey();
+    if (key == copied_ && device_.devicePixelRatio() == k) return device_;
+    if (key != painted_) {
+        painted_ = key;
+        return picture;
+    }
+    const int w = picture.width(), h = picture.height();
+    if (device_.width() != w * k || device_.height() != h * k || device_.format() != picture.format())
+        device_ = QImage(w * k, h * k, picture.format());
+    device_.setDevicePixelRatio(k);
+    uchar* const bits = device_.bits();
+    const qsizetype stride = device_.bytesPerLine();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * k * stride);
+        for (int x = 0; x < w; ++x)
+            for (int i = 0; i < k; ++i) out[x * k + i] = in[x];
+        for (int j = 1; j < k; ++j)
+            std::copy_n(out, static_cast<qsizetype>(w) * k,
+                        reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(out) + j * stride));
+    }
+    copied_ = key;
+    return device_;
+}
+
 void TBitmap::SetSize(int w, int h) {
     w = std::max(0, w);
     h = std::max(0, h);
@@ -183,19 +214,39 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& source) {
     if (c.isEmpty()) return;
     const bool skip = source.Transparent;
     const QRgb key = ToQRgb(source.TransparentColor);
+    // Every page draws hundreds of tiles at once: the rows are reached through the images' bits,
+    // fetched once, and a target row that takes the same source row as the one above is a copy.
+    uchar* const bits = img.bits();
+    const qsizetype outStride = img.bytesPerLine();
+    const uchar* const inBits = src.constBits();
+    const qsizetype inStride = src.bytesPerLine();
     // The source column of each target column, worked out once for the whole drawing.
-    std::vector<int> columns(static_cast<std::size_t>(c.width()));
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(c.width()));
     for (int x = c.left(); x <= c.right(); ++x)
         columns[static_cast<std::size_t>(x - c.left())] =
             static_cast<int>(static_cast<long long>(x - r.Left) * sw / dw);
+    const std::size_t n = columns.size();
+    int lastRow = -1;
+    const QRgb* lastOut = nullptr;
     for (int y = c.top(); y <= c.bottom(); ++y) {
         const int sy = static_cast<int>(static_cast<long long>(y - r.Top) * sh / dh);
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y)) + c.left();
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const QRgb p = in[columns[i]];
-            if (!skip || p != key) out[i] = p;
+        QRgb* out = reinterpret_cast<QRgb*>(bits + y * outStride) + c.left();
+        if (!skip && sy == lastRow) {
+            std::copy_n(lastOut, n, out);
+        } else {
+            const QRgb* in = reinterpret_cast<const QRgb*>(inBits + sy * inStride);
+            if (skip) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    const QRgb p = in[columns[i]];
+                    if (p != key) out[i] = p;
+                }
+            } else {
+                for (std::size_t i = 0; i < n; ++i) out[i] = in[columns[i]];
+            }
         }
+        lastRow = sy;
+        lastOut = out;
     }
     target_.Changed();
 }

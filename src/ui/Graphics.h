@@ -45,6 +45,20 @@ int WrappedLines(const QFont& font, const QString& text, int width);
 
 class TBitmap;
 
+// A picture as a screen shows it. At a whole-number scale above 1 each pixel is a square of
+// device pixels: a picture painted again unchanged is drawn from a copy at that size, kept until
+// the picture changes, which is a plain copy where scaling it at every paint costs several times
+// as much. At other scales the picture itself is drawn, as Qt places it.
+class DevicePicture {
+public:
+    const QImage& Of(const QImage& picture, qreal ratio);
+
+private:
+    QImage device_;
+    qint64 painted_ = 0;  // the picture last painted
+    qint64 copied_ = 0;   // the picture the copy is of
+};
+
 // Draws into one bitmap. Every change reports to the bitmap's owner so that a control can repaint.
 class TCanvas {
 public:

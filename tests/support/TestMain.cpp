@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     // Headless unless a display platform was asked for.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ui::PrepareQt();
     QApplication app(argc, argv);
     ui::TApplication::Instance().SetTitle("Drovnik 2.0");
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,99 @@
+#pragma once
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTest>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace bench_support {
+
+// The time that followed the handlers of a benchmark: what they posted and the paint, reported as the counter "paint_ms" per
+// iteration once the benchmark ends.
+class PaintTotal {
+public:
+    explicit PaintTotal(benchmark::State& st) : st_(st) {}
+    ~PaintTotal() {
+        st_.counters["paint_ms"] = benchmark::Counter(
+            std::chrono::duration<double, std::milli>(total).count(), benchmark::Counter::kAvgIterations);
+    }
+    std::chrono::steady_clock::duration total{};
+
+private:
+    benchmark::State& st_;
+};
+
+// A user waits for the picture, not for the handler: an action is timed together with the repaint
+// it causes. `Show` delivers what the action posted and then has the window paint what is dirty,
+// as the event loop does once the handler returns and before the screen shows anything; its time
+// is added to a PaintTotal.
+class Frame {
+public:
+    Frame(QWidget& window, PaintTotal& total) : window_(window), total_(total) {}
+
+    // Everything the action posted, then the paint of what it made dirty.
+    void Show() {
+        const auto start = Clock::now();
+        QCoreApplication::sendPostedEvents();
+        PaintDirty();
+        total_.total += Clock::now() - start;
+    }
+    // The paint alone, before anything posted is delivered: after a load the window paints
+    // before its first idle pass.
+    void Paint() {
+        const auto start = Clock::now();
+        PaintDirty();
+        total_.total += Clock::now() - start;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void PaintDirty() {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window_, &request);
+    }
+    QWidget& window_;
+    PaintTotal& total_;
+};
+
+// The window on the screen, as a user has it before acting. Before a load, so that showing it
+// runs none of the work the load leaves for later.
+inline bool OnScreen(QWidget& window) { return QTest::qWaitForWindowExposed(&window); }
+
+// Repeats `action` on a window already set up and painted, each time with the frame it causes.
+// `before`, when given, runs ahead of each action untimed, with its own frame.
+inline void EachWithFrame(benchmark::State& st, QWidget& window, const std::function<void()>& action,
+                          const std::function<void()>& before = {}) {
+    if (!OnScreen(window)) st.SkipWithError("the window was never shown");
+    PaintTotal paint(st);
+    Frame frame(window, paint);
+    frame.Show();
+    paint.total = {};
+    for (auto _ : st) {
+        if (before) {
+            st.PauseTiming();
+            const auto kept = paint.total;
+            before();
+            frame.Show();
+            paint.total = kept;
+            st.ResumeTiming();
+        }
+        action();
+        frame.Show();
+    }
+}
+
+// How every user's action is reported: in milliseconds, with the best of the repetitions
+// beside their mean and median.
+inline void UserAction(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
+}
+
+}  // namespace bench_support

@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include "Frame.h"
+#include "app/MenuTable.h"
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+
+namespace {
+
+using bench_support::EachWithFrame;
+
+// Every page entry of the menu, each from the one before it, with the frame it causes. The time is
+// the whole walk; "slowest_ms" is the slowest entry (each entry's best over the iterations), named
+// in the label.
+void BM_EveryPageEntry(benchmark::State& st) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    if (!bench_support::OnScreen(ed.Window())) st.SkipWithError("the window was never shown");
+    bench_support::PaintTotal paint(st);
+    bench_support::Frame frame(ed.Window(), paint);
+    // Every page made and opened once, as after a while of use.
+    for (const app::MenuEntry& e : app::MenuEntries) {
+        ed.Menu(e.name);
+        frame.Show();
+    }
+    paint.total = {};
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::duration> best(app::MenuEntries.size(), Clock::duration::max());
+    for (auto _ : st) {
+        for (std::size_t i = 0; i < app::MenuEntries.size(); ++i) {
+            const auto start = Clock::now();
+            ed.Menu(app::MenuEntries[i].name);
+            frame.Show();
+            best[i] = std::min(best[i], Clock::now() - start);
+        }
+    }
+    const auto slowest = std::max_element(best.begin(), best.end());
+    st.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(*slowest).count();
+    st.SetLabel(app::MenuEntries[static_cast<std::size_t>(slowest - best.begin())].name);
+}
+BENCHMARK(BM_EveryPageEntry)->Apply(bench_support::UserAction)->Iterations(5);
+
+// One page entry, entered again and again, from the page named first: what a user waits for after
+// choosing the page from the menu.
+void BM_PageEntry(benchmark::State& st, const char* from, const char* entry) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu(entry);
+    EachWithFrame(st, ed.Window(), [&] { ed.Menu(entry); }, [&] { ed.Menu(from); });
+}
+// Round 8's blocks: all 135 block panels.
+BENCHMARK_CAPTURE(BM_PageEntry, Blocks8, "Round11", "Round82")->Apply(bench_support::UserAction);
+// Round 7's level: all 102 picker images.
+BENCHMARK_CAPTURE(BM_PageEntry, Level7, "Round11", "Round74")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_PageEntry, Columns8, "Round11", "Round83")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_PageEntry, Palette7, "Round11", "Round71")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_PageEntry, Doorways, "Round11", "AlterDoorways1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_PageEntry, Workshop, "Round11", "SpriteWorkshop1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_PageEntry, Lab, "Round11", "BrasksLab1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_PageEntry, Enemies, "Round11", "Enemies1")->Apply(bench_support::UserAction);
+
+// The whole window painted again, as after a dialog that covered it closes: every control of the
+// page draws itself anew, here into a picture of the window's size in device pixels that stands
+// in for the window's own.
+void BM_WholeWindowRepaint(benchmark::State& st, const char* entry) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu(entry);
+    QWidget& window = ed.Window();
+    const qreal ratio = window.devicePixelRatioF();
+    QImage screen((window.size() * ratio), QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(ratio);
+    EachWithFrame(st, window, [&] { window.render(&screen); });
+}
+BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Blocks8, "Round82")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Enemies, "Enemies1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Level7, "Round74")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Palette7, "Round71")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Workshop, "SpriteWorkshop1")->Apply(bench_support::UserAction);
+
+}  // namespace

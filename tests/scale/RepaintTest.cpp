@@ -1,0 +1,115 @@
+// Runs at each scale factor a screen may have: what the window paints bit by bit, as the event loop
+// repaints what each action made dirty, is what its controls draw when painted whole; and a
+// picture painted again shows the same device pixels as when it was painted anew.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+
+using namespace testing_support;
+
+namespace {
+
+// The event loop's own repaint: what was posted, then the paint of what is dirty.
+void RepaintDirty(QWidget& window) {
+    QCoreApplication::sendPostedEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
+
+// The device pixels that differ between two pictures of the window.
+int Differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++n;
+    return n;
+}
+
+QImage Whole(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+TEST(Repaint, TheWindowShowsWhatItsControlsDrawAfterEveryStep) {
+    Editor ed;
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The window's own pixels, where this platform keeps them.
+    const auto shownPixels = [&window]() -> QImage {
+        auto* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        return store ? store->convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    if (shownPixels().isNull()) GTEST_SKIP() << "this platform keeps the window's pixels out of reach";
+    rom::RomImage other = MakeSyntheticRom();
+    for (std::size_t i = 0x10; i < other.size(); i += 7) other[i] ^= 0x5A;
+
+    // Page entries of every kind, each from a page that shows other frames, toggles that redraw
+    // hundreds of pictures at once, and loads that change what every page draws.
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"load", [&] { ed.LoadImage(MakeSyntheticRom()); }},
+        {"blocks of round 8", [&] { ed.Menu("Round82"); }},
+        {"Toggle Palettes", [&] { ed.Click("Panel7"); }},
+        {"level of round 7", [&] { ed.Menu("Round74"); }},
+        {"columns of round 8", [&] { ed.Menu("Round83"); }},
+        {"palette of round 7", [&] { ed.Menu("Round71"); }},
+        {"sprite workshop", [&] { ed.Menu("SpriteWorkshop1"); }},
+        {"Brask's Lab", [&] { ed.Menu("BrasksLab1"); }},
+        {"Enemies", [&] { ed.Menu("Enemies1"); }},
+        // Controls that lay outside the frame when the page showed come into view.
+        {"Enemies scrolled down", [&] { ed.Window().Frames.ScrollBox[11]->SetVertPosition(900); }},
+        {"Enemies scrolled to the end", [&] { ed.Window().Frames.ScrollBox[11]->SetVertPosition(100000); }},
+        {"a boss chosen", [&] { ed.Control<ui::TComboBox>("BossSelection")->UserPick(3); }},
+        {"Enemies scrolled back", [&] { ed.Window().Frames.ScrollBox[11]->SetVertPosition(0); }},
+        {"blocks of round 8 again", [&] { ed.Menu("Round82"); }},
+        {"another image", [&] { ed.LoadImage(other); }},
+        {"level of round 1", [&] { ed.Menu("Round12"); }},
+        {"title screen", [&] { ed.Menu("TitleScreen1"); }},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        RepaintDirty(window);
+        EXPECT_EQ(Differences(shownPixels(), Whole(window)), 0) << "after " << step.what;
+    }
+}
+
+TEST(Repaint, APicturePaintedAgainShowsTheSameDevicePixels) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("Round82");
+    QWidget& window = ed.Window();
+    const QImage first = Whole(window);   // every picture painted anew
+    const QImage second = Whole(window);  // the same pictures painted again
+    EXPECT_EQ(Differences(first, second), 0);
+
+    // A picture changed after it was painted twice shows its new pixels, and again the same.
+    auto* cell = ed.Control<ui::TImage>("Image1b_02");
+    ASSERT_NE(cell, nullptr);
+    ui::TCanvas& canvas = cell->Canvas();
+    canvas.BrushColor = 0x1E3C5A;
+    canvas.FillRect({0, 0, cell->width(), cell->height()});
+    const QImage changed = Whole(window);
+    // What of the cell its frame shows.
+    const QRect seen = cell->visibleRegion().boundingRect().translated(cell->mapTo(&window, QPoint(0, 0)));
+    ASSERT_FALSE(seen.isEmpty());
+    const double ratio = window.devicePixelRatioF();
+    const QRect device(QPoint(qRound(seen.left() * ratio), qRound(seen.top() * ratio)),
+                       QPoint(qRound((seen.right() + 1) * ratio) - 1, qRound((seen.bottom() + 1) * ratio) - 1));
+    // The cell's inner device pixels, a pixel in from each edge where a fractional scale rounds.
+    for (int y = device.top() + 1; y < device.bottom(); ++y)
+        for (int x = device.left() + 1; x < device.right(); ++x)
+            ASSERT_EQ(ui::FromQRgb(changed.pixel(x, y)), 0x1E3C5Au) << "at " << x << "," << y;
+    EXPECT_GT(Differences(first, changed), 0);
+    EXPECT_EQ(Differences(changed, Whole(window)), 0);
+}
