@@ -4,6 +4,7 @@
 #include "gfx/TileDecoder.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
+#include "ui/Controls.h"
 
 static void BM_DecodeChrTile(benchmark::State& st) {
     gfx::EditorState s;
@@ -32,6 +33,9 @@ BENCHMARK(BM_DrawTileSheet)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // Every window's mouse and wheel events reach the control painted under the pointer's device
+    // pixel, and a press outside a list being typed in decides the typing first.
+    ui::InstallInputFilters();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
