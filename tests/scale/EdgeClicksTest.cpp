@@ -199,15 +199,23 @@ protected:
 }  // namespace
 
 // The first and the last device row each entry of the popup is painted on: a move there highlights
-// that entry, and a click there chooses it and writes its byte.
+// that entry, and a click there chooses it and writes its byte. The popup is opened by a click on
+// the list's arrow, as a user opens it: a list the user has come to takes typing, and its popup
+// shows rows as high as a line of text.
 TEST_F(JumpList, APopupEntryAnswersOnItsFirstAndLastDeviceRow) {
+    QWindow* main = ed.Window().windowHandle();
+    ASSERT_NE(main, nullptr);
+    const double ratio = main->devicePixelRatio();
+    const QPointF onArrow = list->mapTo(&ed.Window(), QPointF(list->width() - 6, list->height() / 2.0));
+    const QPoint arrow = (onArrow * ratio).toPoint();
+    QApplication::setActiveWindow(&ed.Window());
     for (int entry = 0; entry < kJumpACount; ++entry) {
         for (const bool last : {false, true}) {
             SCOPED_TRACE(std::string(last ? "last" : "first") + " row of " + kJumpA[entry].text);
             const int shown = (entry + 1) % kJumpACount;
             list->UserPick(shown);
             const rom::RomImage before = Image();
-            list->showPopup();
+            ClickDevicePixel(main, arrow);
             QAbstractItemView* view = list->view();
             ASSERT_TRUE(view->isVisible());
             QWidget* popup = view->window();
