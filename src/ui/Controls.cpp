@@ -11,13 +11,13 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "Application.h"
 
@@ -55,10 +55,13 @@ int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::floor(l
 // pixel by the ratio comes back to that pixel.
 int DevicePixel(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 1e-6)); }
 
-// Qt hands a window's mouse event to the widget under its position rounded to whole logical
-// pixels. Above scale factor 1 a device pixel lies at a fraction of a logical pixel, and rounding
-// gives the last device pixels of a control to what lies after it and the device pixel before it
-// to the control. The event goes on at the logical pixel that covers its device pixel.
+// Qt hands a window's mouse and wheel events to the widget under their position rounded to whole
+// logical pixels. Above scale factor 1 a device pixel lies at a fraction of a logical pixel, and
+// rounding gives the last device pixels of a control to what lies after it and the device pixel
+// before it to the control. The event goes on at the logical pixel whose painting covers its
+// device pixel, counted from the window's own device origin. Its screen position goes with it:
+// inside a popup (a list's, a menu) the widget and the entry under the pointer are found from the
+// screen position, and a window may stand at a fraction of a logical pixel on the screen.
 class DevicePixelRouting : public QObject {
 public:
     using QObject::QObject;
@@ -70,30 +73,47 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
+        case QEvent::Wheel:
             break;
         default:
             return false;
         }
         if (e == routed_ || !o->isWindowType()) return false;
         auto* window = static_cast<QWindow*>(o);
-        auto* mouse = static_cast<QMouseEvent*>(e);
+        auto* pointer = static_cast<QSinglePointEvent*>(e);
         const double ratio = window->devicePixelRatio();
-        const QPointF at = mouse->position();
-        const QPoint cell(LogicalPixelOf(DevicePixel(at.x(), ratio), ratio),
-                          LogicalPixelOf(DevicePixel(at.y(), ratio), ratio));
-        if (cell == at.toPoint()) return false;
-        QMouseEvent routed(mouse->type(), QPointF(cell), QPointF(cell), mouse->globalPosition(),
-                           mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-        routed.setTimestamp(mouse->timestamp());
-        QEvent* const outer = routed_;
-        routed_ = &routed;
-        QCoreApplication::sendEvent(window, &routed);
-        routed_ = outer;
-        e->setAccepted(routed.isAccepted());
-        return true;
+        const QPointF at = pointer->position();
+        const QPointF cell(LogicalPixelOf(DevicePixel(at.x(), ratio), ratio),
+                           LogicalPixelOf(DevicePixel(at.y(), ratio), ratio));
+        const QPointF global = window->mapToGlobal(cell);
+        if (cell == at && global == pointer->globalPosition()) return false;
+        if (e->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(e);
+            QWheelEvent routed(cell, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                               wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                               wheel->pointingDevice());
+            return Route(window, pointer, routed);
+        }
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        QMouseEvent routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
+                           mouse->pointingDevice());
+        return Route(window, pointer, routed);
     }
 
 private:
+    // The routed event goes on as the platform's own: Qt hands a wheel turn a control leaves on to
+    // the control's parents (a scroll box) only then.
+    bool Route(QWindow* window, QInputEvent* original, QInputEvent& routed) {
+        routed.setTimestamp(original->timestamp());
+        QSpontaneKeyEvent::setSpontaneous(&routed);
+        QEvent* const outer = routed_;
+        routed_ = &routed;
+        qApp->notify(window, &routed);
+        routed_ = outer;
+        original->setAccepted(routed.isAccepted());
+        return true;
+    }
+
     QEvent* routed_ = nullptr;
 };
 
@@ -104,14 +124,6 @@ int LogicalPixelOf(int devicePixel, double ratio) {
     while (DeviceEdge(logical, ratio) > devicePixel) --logical;
     while (DeviceEdge(logical + 1, ratio) <= devicePixel) ++logical;
     return logical;
-}
-
-Clickable::Clickable() {
-    static const bool installed = [] {
-        qApp->installEventFilter(new DevicePixelRouting(qApp));
-        return true;
-    }();
-    (void)installed;
 }
 
 void Clickable::PressAt(QWidget*, QMouseEvent* e) {
@@ -605,17 +617,9 @@ TComboBox* typingList = nullptr;  // cleared when the list goes
 
 class LeaveOnPress : public QObject {
 public:
-    static void Install() {
-        static LeaveOnPress* filter = [] {
-            auto* f = new LeaveOnPress(qApp);
-            qApp->installEventFilter(f);
-            return f;
-        }();
-        (void)filter;
-    }
+    using QObject::QObject;
 
 protected:
-    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (typingList && e->type() == QEvent::MouseButtonPress && o->isWidgetType() &&
             !Within(static_cast<QWidget*>(o), typingList))
@@ -633,6 +637,13 @@ private:
 };
 
 }  // namespace
+
+void InstallInputFilters() {
+    // Every mouse and wheel event of every window goes to the control painted under its device pixel.
+    qApp->installEventFilter(new DevicePixelRouting(qApp));
+    // A press anywhere outside the list being typed in decides that typing before anything acts.
+    qApp->installEventFilter(new LeaveOnPress(qApp));
+}
 
 void LeaveTyping() {
     if (typingList) typingList->LeaveTyping();
@@ -657,7 +668,6 @@ void TComboBox::Typed(const QString& t) {
     if (typingList && typingList != this) typingList->LeaveTyping();
     typing_ = true;
     typingList = this;
-    LeaveOnPress::Install();
 }
 
 TComboBox::~TComboBox() { DropTyping(); }

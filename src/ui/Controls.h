@@ -31,12 +31,16 @@ TColor Color(const QWidget* w);
 // is painted from the next whole one.
 int LogicalPixelOf(int devicePixel, double ratio);
 
+// The application-wide filters the controls rely on, installed once right after the application
+// is made: mouse and wheel events of every window (the main window, popups, dialogs) go to the
+// control painted under their device pixel at every scale factor, and a press outside a list
+// being typed in decides the typing first.
+void InstallInputFilters();
+
 // Shared by every clickable control: a left click of a shown control runs OnClick through
-// the application's dispatcher. A click goes to the control that covers the device pixel under
-// the pointer, at every scale factor.
+// the application's dispatcher.
 class Clickable {
 public:
-    Clickable();
     TNotifyEvent OnClick;
 
 protected:

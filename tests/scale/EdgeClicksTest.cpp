@@ -1,11 +1,20 @@
 // Runs at each scale factor a screen may have (QT_SCALE_FACTOR is set before the application
-// starts): a picture answers a click for exactly the device pixels it covers on the screen.
+// starts): a picture answers a click for exactly the device pixels it covers on the screen, an
+// entry of a list's popup for the device rows it is painted on, and a list the wheel for its own.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -42,18 +51,54 @@ ui::TCanvas& CanvasOf(QWidget* picture) {
     return dynamic_cast<ui::TPaintBox&>(*picture).Canvas();
 }
 
-// A press and a release at one device pixel of the window, as the platform reports them: the
-// position is the device pixel divided by the scale.
-void ClickDevicePixel(QWindow* window, QPoint device) {
+// Where the platform reports device pixel `device` of a window: the pixel divided by the scale in
+// the window, and on the screen the window's own device origin plus the pixel, divided by the
+// scale. At a fractional scale a window may stand at a device pixel that is no whole logical one.
+struct Reported {
+    QPointF local, global;
+};
+Reported ReportedAt(QWindow* window, QPoint device) {
+    const double ratio = window->devicePixelRatio();
+    const QPoint origin = (QPointF(window->position()) * ratio).toPoint();
+    return {QPointF(device) / ratio, QPointF(origin + device) / ratio};
+}
+
+// Mouse events at one device pixel of the window, as the platform reports them.
+void MouseAt(QWindow* window, QPoint device, QEvent::Type type, Qt::MouseButtons buttons, Qt::MouseButton button) {
     static int time = 0;
     time += 10000;  // far apart: never a double click
-    const double ratio = window->devicePixelRatio();
-    const QPointF local(device.x() / ratio, device.y() / ratio);
-    const QPointF global = local + QPointF(window->mapToGlobal(QPoint(0, 0)));
-    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, time);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, time + 1);
+    const Reported at = ReportedAt(window, device);
+    qt_handleMouseEvent(window, at.local, at.global, buttons, button, type, Qt::NoModifier, time);
+}
+void MoveToDevicePixel(QWindow* window, QPoint device) {
+    MouseAt(window, device, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+void ClickDevicePixel(QWindow* window, QPoint device) {
+    MouseAt(window, device, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(window, device, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+}
+
+// One notch of the wheel at one device pixel, as the application hands the platform's wheel event
+// to the window: spontaneous, so that a turn a control leaves goes on to its parents.
+void WheelAtDevicePixel(QWindow* window, QPoint device, int angle) {
+    const Reported at = ReportedAt(window, device);
+    QWheelEvent wheel(at.local, at.global, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window, &wheel);
+}
+
+// The device pixels of a window that `change` paints differently.
+QRect ChangedPixels(QWidget* window, const std::function<void()>& change) {
+    const QImage before = window->grab().toImage();
+    change();
+    const QImage after = window->grab().toImage();
+    EXPECT_EQ(before.size(), after.size());
+    QRect changed;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    return changed;
 }
 
 class EdgeClicks : public ::testing::TestWithParam<PictureRow> {};
@@ -114,3 +159,141 @@ TEST_P(EdgeClicks, APictureAnswersForTheDevicePixelsItCovers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EdgeClicks, ::testing::ValuesIn(kPictures));
+
+namespace {
+
+// "Jump Hack [A]" of Brask's Lab: its entries in order and the byte each writes.
+constexpr std::size_t kJumpAOffset = 0x10425;
+struct JumpEntry {
+    const char* text;
+    std::uint8_t byte;
+};
+const JumpEntry kJumpA[] = {
+    {"Normal", 0x10}, {"No Jump", 0x60}, {"Short Infinite Jump", 0x11}, {"Tall Infinite Jump", 0x18},
+    {"Sorta Double-Jump", 0x1D},
+};
+constexpr int kJumpACount = static_cast<int>(std::size(kJumpA));
+
+class JumpList : public ::testing::Test {
+protected:
+    JumpList() {
+        ed.LoadImage(MakeSyntheticRom());
+        ed.Menu("BrasksLab1");
+        list = ed.Control<ui::TComboBox>("JumpA");
+    }
+    void SetUp() override {
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Count(), kJumpACount);
+        for (int i = 0; i < kJumpACount; ++i) ASSERT_EQ(list->Item(i), kJumpA[i].text);
+    }
+    const rom::RomImage& Image() { return ed.State().RomImage; }
+    static rom::RomImage With(rom::RomImage image, int entry) {
+        image[kJumpAOffset] = kJumpA[entry].byte;
+        return image;
+    }
+
+    Editor ed;
+    ui::TComboBox* list = nullptr;
+};
+
+}  // namespace
+
+// The first and the last device row each entry of the popup is painted on: a move there highlights
+// that entry, and a click there chooses it and writes its byte. The popup is opened by a click on
+// the list's arrow, as a user opens it: a list the user has come to takes typing, and its popup
+// shows rows as high as a line of text.
+TEST_F(JumpList, APopupEntryAnswersOnItsFirstAndLastDeviceRow) {
+    QWindow* main = ed.Window().windowHandle();
+    ASSERT_NE(main, nullptr);
+    const double ratio = main->devicePixelRatio();
+    const QPointF onArrow = list->mapTo(&ed.Window(), QPointF(list->width() - 6, list->height() / 2.0));
+    const QPoint arrow = (onArrow * ratio).toPoint();
+    QApplication::setActiveWindow(&ed.Window());
+    for (int entry = 0; entry < kJumpACount; ++entry) {
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE(std::string(last ? "last" : "first") + " row of " + kJumpA[entry].text);
+            const int shown = (entry + 1) % kJumpACount;
+            list->UserPick(shown);
+            const rom::RomImage before = Image();
+            ClickDevicePixel(main, arrow);
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(view->isVisible());
+            QWidget* popup = view->window();
+            QWindow* window = popup->windowHandle();
+            ASSERT_NE(window, nullptr);
+            SCOPED_TRACE("scale " + QString::number(window->devicePixelRatio()).toStdString());
+
+            // The entry is painted on the device rows its highlight changes.
+            const auto highlight = [&](int row) {
+                view->setCurrentIndex(row < 0 ? QModelIndex() : view->model()->index(row, 0));
+                if (row < 0) view->selectionModel()->clearSelection();
+            };
+            highlight(-1);
+            QImage highlighted;
+            const QRect painted = ChangedPixels(popup, [&] {
+                highlight(entry);
+                highlighted = popup->grab().toImage();
+            });
+            ASSERT_FALSE(painted.isEmpty());
+            highlight(shown);
+            const QPoint device(painted.center().x(), last ? painted.bottom() : painted.top());
+
+            MoveToDevicePixel(window, device);
+            EXPECT_EQ(view->currentIndex().row(), entry) << "highlighted after a move";
+            EXPECT_TRUE(popup->grab().toImage() == highlighted) << "shown after a move";
+            ClickDevicePixel(window, device);
+            EXPECT_FALSE(view->isVisible()) << "closed by the click";
+            list->hidePopup();
+            EXPECT_EQ(list->ItemIndex(), entry) << "chosen by the click";
+            EXPECT_TRUE(Image() == With(before, entry)) << "the entry's byte written";
+        }
+    }
+}
+
+// A focused list steps on a notch of the wheel over the first and the last device row it is
+// painted on, and the scroll box it stands in stays where it is; over the row below, the page, the
+// box scrolls. Scrolled a pixel at a time, the list's edges fall on every fraction of a device
+// pixel a scale in quarters gives.
+TEST_F(JumpList, TheWheelStepsAFocusedListOnItsFirstAndLastDeviceRow) {
+    QWidget& main = ed.Window();
+    QWindow* window = main.windowHandle();
+    ASSERT_NE(window, nullptr);
+    auto* box = ed.Control<ui::TScrollBox>("ScrollBox10");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isAncestorOf(list));
+    // Filled in a colour of its own, every device pixel of the list shows where it stands.
+    ui::SetColor(list, kMarker);
+    QApplication::setActiveWindow(&main);
+    for (const int scrolled : {0, 1, 2, 3}) {
+        box->SetVertPosition(scrolled);
+        ASSERT_EQ(box->VertPosition(), scrolled);
+        list->clearFocus();  // hidden with the focus, it would hand it to the next list
+        const QRect painted = ChangedPixels(&main, [&] { list->hide(); });
+        list->show();
+        ASSERT_FALSE(painted.isEmpty());
+        const struct {
+            const char* where;
+            int row;
+            bool onList;
+        } probes[] = {
+            {"first row", painted.top(), true},
+            {"last row", painted.bottom(), true},
+            {"row below", painted.bottom() + 1, false},  // last: the box scrolls
+        };
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(std::string(probe.where) + ", scrolled by " + std::to_string(scrolled) + ", scale " +
+                         QString::number(window->devicePixelRatio()).toStdString());
+            list->setFocus();
+            ASSERT_TRUE(list->hasFocus());
+            list->UserPick(1);
+            const rom::RomImage before = Image();
+            WheelAtDevicePixel(window, {painted.center().x(), probe.row}, -120);
+            EXPECT_EQ(list->ItemIndex(), probe.onList ? 2 : 1);
+            EXPECT_TRUE(Image() == (probe.onList ? With(before, 2) : before));
+            if (probe.onList)
+                EXPECT_EQ(box->VertPosition(), scrolled) << "the box stays";
+            else
+                EXPECT_GT(box->VertPosition(), scrolled) << "the box scrolls";
+        }
+    }
+}
