@@ -2,7 +2,7 @@
 # One entry point for a fresh Debian machine:
 #   ./drovnik.sh run    install what is missing, build, start the editor
 #   ./drovnik.sh test   install what is missing, build with sanitizers, run every test
-#   ./drovnik.sh bench  install what is missing, build optimised, run the benchmarks
+#   ./drovnik.sh bench  install what is missing, build optimised, run the benchmarks at scale 1 and 2
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -45,7 +45,13 @@ case "${1:-run}" in
     install_missing
     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build-bench -j"$(jobs)" --target drovnik_bench
-    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ./build-bench/bench/drovnik_bench
+    # Each action is timed with the repaint it causes, on a screen of scale 1 and one of scale 2;
+    # "_min" is the best of the repetitions. Arguments go to the benchmark program.
+    shift || true
+    for scale in 1 2; do
+      QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ./build-bench/bench/drovnik_bench \
+        --benchmark_repetitions=20 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05 "$@"
+    done
     ;;
   *)
     echo "usage: $0 run|test|bench" >&2; exit 2 ;;

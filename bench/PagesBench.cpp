@@ -17,8 +17,8 @@ namespace {
 using bench_support::EachWithFrame;
 
 // Every page entry of the menu, each from the one before it, with the frame it causes. The time is
-// the whole walk; "slowest_ms" is the slowest entry (each entry's best over the iterations), named
-// in the label.
+// the whole walk; "slowest_ms" is the slowest entry (each entry's best over the iterations); the
+// label names the three slowest.
 void BM_EveryPageEntry(benchmark::State& st) {
     testing_support::Editor ed;
     ed.LoadImage(testing_support::MakeSyntheticRom());
@@ -41,9 +41,18 @@ void BM_EveryPageEntry(benchmark::State& st) {
             best[i] = std::min(best[i], Clock::now() - start);
         }
     }
-    const auto slowest = std::max_element(best.begin(), best.end());
-    st.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(*slowest).count();
-    st.SetLabel(app::MenuEntries[static_cast<std::size_t>(slowest - best.begin())].name);
+    // The three slowest entries, slowest first, in the label.
+    std::vector<std::size_t> order(best.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::partial_sort(order.begin(), order.begin() + 3, order.end(),
+                      [&best](std::size_t a, std::size_t b) { return best[a] > best[b]; });
+    std::string label;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double ms = std::chrono::duration<double, std::milli>(best[order[k]]).count();
+        label += std::string(k ? " " : "") + app::MenuEntries[order[k]].name + "=" + std::to_string(ms).substr(0, 5);
+    }
+    st.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(best[order[0]]).count();
+    st.SetLabel(label);
 }
 BENCHMARK(BM_EveryPageEntry)->Apply(bench_support::UserAction)->Iterations(5);
 
@@ -65,6 +74,9 @@ BENCHMARK_CAPTURE(BM_PageEntry, Doorways, "Round11", "AlterDoorways1")->Apply(be
 BENCHMARK_CAPTURE(BM_PageEntry, Workshop, "Round11", "SpriteWorkshop1")->Apply(bench_support::UserAction);
 BENCHMARK_CAPTURE(BM_PageEntry, Lab, "Round11", "BrasksLab1")->Apply(bench_support::UserAction);
 BENCHMARK_CAPTURE(BM_PageEntry, Enemies, "Round11", "Enemies1")->Apply(bench_support::UserAction);
+// The full screens, the slowest of the walk: every block panel moved into the screen's layout.
+BENCHMARK_CAPTURE(BM_PageEntry, TitleScreen, "Round11", "TitleScreen1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_PageEntry, GameOver, "Round11", "GameOver1")->Apply(bench_support::UserAction);
 
 // The whole window painted again, as after a dialog that covered it closes: every control of the
 // page draws itself anew, here into a picture of the window's size in device pixels that stands

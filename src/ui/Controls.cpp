@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -367,6 +368,18 @@ TScrollBox::TScrollBox(QWidget* parent, const char* name, int left, int top, int
     SetColor(parent ? Color(parent) : clMaroon);
     content_->installEventFilter(this);
     content_->resize(viewport()->size());
+    // Scroll bars drawn as the original's windows drew them: flat bevels and arrows. The default
+    // style draws gradients, which at a large scale cost a millisecond or more for each bar that
+    // shows, every time a page with one opens.
+    static QStyle* const classic = [] {
+        QStyle* s = QStyleFactory::create(QStringLiteral("Windows"));
+        if (s) s->setParent(qApp);
+        return s;
+    }();
+    if (classic) {
+        verticalScrollBar()->setStyle(classic);
+        horizontalScrollBar()->setStyle(classic);
+    }
 }
 
 bool TScrollBox::eventFilter(QObject* o, QEvent* e) {
