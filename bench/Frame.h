@@ -6,15 +6,14 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QObject>
 #include <QTest>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace bench_support {
 
-// The time that followed the handlers of a benchmark: what they posted and the paint, reported as the counter "paint_ms" per
-// iteration once the benchmark ends.
+// The time that followed the handlers of a benchmark (what they posted, and the paint), reported
+// as the counter "paint_ms" per iteration once the benchmark ends.
 class PaintTotal {
 public:
     explicit PaintTotal(benchmark::State& st) : st_(st) {}
@@ -37,25 +36,19 @@ public:
     Frame(QWidget& window, PaintTotal& total) : window_(window), total_(total) {}
 
     // Everything the action posted, then the paint of what it made dirty.
-    void Show() {
-        const auto start = Clock::now();
-        QCoreApplication::sendPostedEvents();
-        PaintDirty();
-        total_.total += Clock::now() - start;
-    }
+    void Show() { Timed(true); }
     // The paint alone, before anything posted is delivered: after a load the window paints
     // before its first idle pass.
-    void Paint() {
-        const auto start = Clock::now();
-        PaintDirty();
-        total_.total += Clock::now() - start;
-    }
+    void Paint() { Timed(false); }
 
 private:
     using Clock = std::chrono::steady_clock;
-    void PaintDirty() {
+    void Timed(bool deliverPosted) {
+        const auto start = Clock::now();
+        if (deliverPosted) QCoreApplication::sendPostedEvents();
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&window_, &request);
+        total_.total += Clock::now() - start;
     }
     QWidget& window_;
     PaintTotal& total_;

@@ -24,12 +24,13 @@ inline void TimeOnFreshLoad(benchmark::State& st, AfterLoad after,
             if (!OnScreen(ed.Window())) st.SkipWithError("the window was never shown");
             ed.LoadImage(testing_support::MakeSyntheticRom());
             Frame frame(ed.Window(), paint);
+            const auto show = [&frame, after] { after == AfterLoad::Idle ? frame.Show() : frame.Paint(); };
             const auto before = paint.total;
-            if (after == AfterLoad::Idle) frame.Show(); else frame.Paint();
+            show();
             paint.total = before;
             st.ResumeTiming();
             step(ed);
-            if (after == AfterLoad::Idle) frame.Show(); else frame.Paint();
+            show();
             st.PauseTiming();
         }
         st.ResumeTiming();

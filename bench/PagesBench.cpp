@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
