@@ -351,7 +351,7 @@ void TGroupBox::Repaint() {
     // Our controls carry no meta-object of their own, so the type is checked by dynamic_cast.
     for (QObject* o : children())
         if (auto* b = dynamic_cast<TPaintBox*>(o)) b->Clear();
-    repaint();
+    update();
 }
 
 TScrollBox::TScrollBox(QWidget* parent, const char* name, int left, int top, int width, int height,

@@ -142,7 +142,9 @@ public:
               const std::string& caption, TColor color, bool visible = true);
     std::string Caption() const { return title().toStdString(); }
     void SetCaption(const std::string& c) { setTitle(QString::fromStdString(c)); }
-    // Repaints at once; what paint boxes drew on it is cleared.
+    // Clears what paint boxes drew on it and repaints it with the next frame. Not at once: an
+    // immediate repaint paints everything the window has dirty so far, in the middle of a page
+    // change, and the frame after the handler paints it all again.
     void Repaint();
 
 protected:
