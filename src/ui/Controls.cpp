@@ -230,9 +230,15 @@ void TPanel::SetCaption(const std::string& c) {
 }
 
 void TPanel::paintEvent(QPaintEvent* e) {
-    QFrame::paintEvent(e);
-    if (caption_.empty()) return;
     QPainter p(this);
+    const QPalette& pal = palette();
+    if (!DrawRaisedBevel(p, width(), height(), devicePixelRatioF(), pal.light().color(), pal.dark().color())) {
+        p.end();
+        QFrame::paintEvent(e);
+        if (caption_.empty()) return;
+        p.begin(this);
+    }
+    if (caption_.empty()) return;
     p.setFont(ToQFont(Font));
     p.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(caption_));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -116,18 +117,32 @@ int WrappedLines(const QFont& font, const QString& text, int width) {
     return lines + 1;
 }
 
+bool DrawRaisedBevel(QPainter& p, int width, int height, qreal ratio, const QColor& light, const QColor& dark) {
+    if (width < 3 || height < 3 || ratio * 4 != std::floor(ratio * 4)) return false;
+    // In device pixels, with the edges rounded and the line width scaled as the style does.
+    const int w = qRound(ratio * width), h = qRound(ratio * height), lw = qRound(ratio);
+    p.save();
+    p.scale(1 / ratio, 1 / ratio);
+    // Each of the style's lines, both ends included, in either order.
+    const auto line = [&p](int x1, int y1, int x2, int y2, const QColor& c) {
+        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), c);
+    };
+    for (int i = 0; i < lw; ++i) line(0, i, w - 2 - i, i, light);                  // top
+    for (int i = 0; i < lw; ++i) line(i, h - 2, i, lw - i, light);                 // left
+    for (int i = 0; i < lw; ++i) line(i, h - 1 - i, w - 1, h - 1 - i, dark);       // bottom
+    for (int i = 0; i < lw; ++i) line(w - 1 - i, i, w - 1 - i, h - lw - 1, dark);  // right
+    p.restore();
+    return true;
+}
+
 const QImage& DevicePicture::Of(const QImage& picture, qreal ratio) {
     const int k = static_cast<int>(ratio);
     if (k < 2 || k != ratio || picture.isNull()) return picture;
-    // The key changes with every write to the picture's pixels, whoever makes it. A picture drawn
-    // anew is shown scaled, which costs less than making the copy; one painted again unchanged (the
-    // window uncovered, a page shown again) is worth the copy.
+    // The key changes with every write to the picture's pixels, whoever makes it, so the copy is
+    // never stale. Making it and drawing it unscaled costs less than Qt's scaled drawing, even for
+    // a picture painted only once.
     const qint64 key = picture.cacheKey();
     if (key == copied_ && device_.devicePixelRatio() == k) return device_;
-    if (key != painted_) {
-        painted_ = key;
-        return picture;
-    }
     const int w = picture.width(), h = picture.height();
     if (device_.width() != w * k || device_.height() != h * k || device_.format() != picture.format())
         device_ = QImage(w * k, h * k, picture.format());
@@ -137,8 +152,13 @@ const QImage& DevicePicture::Of(const QImage& picture, qreal ratio) {
     for (int y = 0; y < h; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * k * stride);
-        for (int x = 0; x < w; ++x)
-            for (int i = 0; i < k; ++i) out[x * k + i] = in[x];
+        if (k == 2) {
+            // The common high-density scale, in a loop the compiler can widen.
+            for (int x = 0; x < w; ++x) out[2 * x] = out[2 * x + 1] = in[x];
+        } else {
+            for (int x = 0; x < w; ++x)
+                for (int i = 0; i < k; ++i) out[x * k + i] = in[x];
+        }
         for (int j = 1; j < k; ++j)
             std::copy_n(out, static_cast<qsizetype>(w) * k,
                         reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(out) + j * stride));

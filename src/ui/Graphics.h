@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QImage>
 
+class QPainter;
+
 #include "Colors.h"
 
 namespace ui {
@@ -43,19 +45,25 @@ int TextWidth(const QFont& font, const QString& text);
 // How many lines `text` takes, word-wrapped at `width` pixels; never fewer than the font draws.
 int WrappedLines(const QFont& font, const QString& text, int width);
 
+// The raised one-pixel bevel of a panel, light along the top and left, dark along the bottom and
+// right, exactly as the style draws it, but as rectangles in device pixels: the style's line
+// drawing costs many times as much, and a page shows over a hundred panels. Returns false, drawing
+// nothing, where the pixels could differ from the style's (a panel under 3 pixels, or a scale
+// that is no whole number of quarters); the caller then has the style draw it.
+bool DrawRaisedBevel(QPainter& p, int width, int height, qreal ratio, const QColor& light, const QColor& dark);
+
 class TBitmap;
 
 // A picture as a screen shows it. At a whole-number scale above 1 each pixel is a square of
-// device pixels: a picture painted again unchanged is drawn from a copy at that size, kept until
-// the picture changes, which is a plain copy where scaling it at every paint costs several times
-// as much. At other scales the picture itself is drawn, as Qt places it.
+// device pixels: the picture is drawn from a copy at that size, made again only when the picture
+// changes, which is a plain copy where scaling it at every paint costs several times as much. At
+// other scales the picture itself is drawn, as Qt places it.
 class DevicePicture {
 public:
     const QImage& Of(const QImage& picture, qreal ratio);
 
 private:
     QImage device_;
-    qint64 painted_ = 0;  // the picture last painted
     qint64 copied_ = 0;   // the picture the copy is of
 };
 

@@ -5,6 +5,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
+#include <qdrawutil.h>
 #include <QtMath>
 
 #include "ui/Graphics.h"
@@ -345,3 +347,45 @@ TEST(TextMeasure, WordsHoldTogetherAtEveryScale) {
 }
 
 }  // namespace
+
+// The panel bevel is drawn by our own fast route; it must give exactly the style's pixels, at
+// every scale a screen may have and for every panel size the pages use, and fall back where it
+// could not.
+TEST(Bevel, SameDevicePixelsAsTheStyleAtEveryScale) {
+    const QPalette pal;
+    const QColor light = pal.light().color(), dark = pal.dark().color();
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        for (int w = 3; w <= 80; ++w) {
+            for (int h : {3, 4, 5, 25, 33, 41, 65, 66, 131}) {
+                const QSize device(qCeil(w * ratio) + 2, qCeil(h * ratio) + 2);
+                QImage style(device, QImage::Format_RGB32), ours(device, QImage::Format_RGB32);
+                for (QImage* img : {&style, &ours}) {
+                    img->fill(Qt::black);
+                    img->setDevicePixelRatio(ratio);
+                }
+                {
+                    QPainter p(&style);
+                    qDrawShadePanel(&p, 0, 0, w, h, pal, false, 1, nullptr);
+                }
+                QPainter p(&ours);
+                ASSERT_TRUE(ui::DrawRaisedBevel(p, w, h, ratio, light, dark));
+                p.end();
+                ASSERT_EQ(ours, style) << "scale " << ratio << ", " << w << " x " << h;
+            }
+        }
+    }
+}
+
+TEST(Bevel, LeavesToTheStyleWhatItCouldDrawOtherwise) {
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const QImage before = img;
+    QPainter p(&img);
+    const struct {
+        int w, h;
+        qreal ratio;
+    } cases[] = {{2, 40, 1}, {40, 2, 1}, {0, 0, 2}, {40, 40, 1.1}, {40, 40, 1.33}};
+    for (const auto& c : cases) EXPECT_FALSE(ui::DrawRaisedBevel(p, c.w, c.h, c.ratio, Qt::white, Qt::gray));
+    p.end();
+    EXPECT_EQ(img, before);
+}
