@@ -195,6 +195,8 @@ void TForm1::PrepareListPages() {
     // Their frames lie under the frames made after them, so nothing of this shows.
     Enemies->Prepare();
     Hacks->Lists();
+    // The help texts a first opening shows at once; the others wait for their first paint.
+    for (int frame : {10, 11}) Frames.ScrollBox[static_cast<std::size_t>(frame)]->LayOutMemosInView();
 }
 
 void TForm1::SaveROM1Click() {

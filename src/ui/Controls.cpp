@@ -440,6 +440,17 @@ void TScrollBox::resizeEvent(QResizeEvent* e) {
     UpdateRange();
 }
 
+void TScrollBox::LayOutMemosInView() {
+    // The box itself bounds what it shows; a hidden box has not sized its view yet.
+    const QRect view(-content_->pos(), size());
+    for (QPlainTextEdit* edit : content_->findChildren<QPlainTextEdit*>()) {
+        auto* memo = dynamic_cast<TMemo*>(edit);
+        if (memo && memo->isVisibleTo(content_) &&
+            QRect(memo->mapTo(content_, QPoint()), memo->size()).intersects(view))
+            memo->LayOut();
+    }
+}
+
 void TScrollBox::UpdateRange() {
     if (updating_) return;
     updating_ = true;
@@ -790,11 +801,14 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
 bool TMemo::viewportEvent(QEvent* e) {
     // Laying a help text out costs more than making the memo; a page holds dozens of them, most
     // beyond what its frame shows, so a memo takes its text in when it is first painted.
-    if (e->type() == QEvent::Paint && !laidOut_) {
-        laidOut_ = true;
-        setPlainText(text_);
-    }
+    if (e->type() == QEvent::Paint) LayOut();
     return QPlainTextEdit::viewportEvent(e);
+}
+
+void TMemo::LayOut() {
+    if (laidOut_) return;
+    laidOut_ = true;
+    setPlainText(text_);
 }
 
 int TMemo::TextHeight(const QFont& font) const {

@@ -165,6 +165,9 @@ public:
     // The content's exact size; it follows the children by itself, growing at once and
     // shrinking once the event loop runs.
     void UpdateRange();
+    // Lays out now the help texts this box shows where it stands, which would otherwise be laid
+    // out at their first paint: work an idle window can do ahead of a page's first opening.
+    void LayOutMemosInView();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -258,6 +261,8 @@ public:
     // The height the text takes, word-wrapped at the memo's width, in `font`.
     int TextHeight(const QFont& font) const;
     const QString& Text() const { return text_; }
+    // Takes the text in and lays it out, if not done yet.
+    void LayOut();
 
 protected:
     bool viewportEvent(QEvent* e) override;

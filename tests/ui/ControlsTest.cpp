@@ -123,6 +123,36 @@ TEST(ScrollBox, WhatItHoldsKeepsTheWindowColours) {
     EXPECT_EQ(memo->viewport()->grab().toImage().pixel(memo->viewport()->width() - 3, 30), white);
 }
 
+// The help texts a box shows where it stands are laid out ahead, while the window is idle; the
+// others wait for their first paint. Laid out early or late, a memo shows the same pixels.
+TEST(ScrollBox, LaysOutAheadOnlyTheMemosItShows) {
+    QWidget top;
+    top.resize(300, 200);
+    ui::TScrollBox box(&top, "Box", 0, 0, 300, 200);
+    auto* inView = new ui::TMemo(box.Content(), "InView", 10, 10, 150, 60, "Shown at once");
+    auto* edge = new ui::TMemo(box.Content(), "Edge", 10, 190, 150, 60, "Its top row shows");
+    auto* below = new ui::TMemo(box.Content(), "Below", 10, 400, 150, 60, "Scrolled to later");
+    auto* hidden = new ui::TMemo(box.Content(), "Hidden", 10, 80, 150, 60, "Not shown", false);
+    auto* twin = new ui::TMemo(&top, "Twin", 0, 0, 150, 60, "Shown at once");
+    ui::SetVisible(twin, false);
+    box.LayOutMemosInView();
+    const struct {
+        ui::TMemo* memo;
+        bool laidOut;
+    } rows[] = {{inView, true}, {edge, true}, {below, false}, {hidden, false}};
+    for (const auto& r : rows)
+        EXPECT_EQ(r.memo->document()->toPlainText().isEmpty(), !r.laidOut) << r.memo->objectName().toStdString();
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    EXPECT_TRUE(below->document()->toPlainText().isEmpty());
+    box.SetVertPosition(300);
+    top.repaint();
+    EXPECT_EQ(below->document()->toPlainText(), "Scrolled to later") << "a memo scrolled into view takes its text in";
+    ui::SetVisible(twin, true);
+    twin->move(inView->mapTo(&top, QPoint()));
+    EXPECT_EQ(twin->grab().toImage(), inView->grab().toImage());
+}
+
 TEST(Control, OnClickOnlyForALeftClickOfAShownControl) {
     using Make = std::function<std::pair<QWidget*, ui::Clickable*>(QWidget*, bool)>;
     const std::vector<std::pair<const char*, Make>> kinds = {
