@@ -1,6 +1,10 @@
 #include "BlockPanels.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include <QPaintEvent>
+#include <QPainter>
 
 #include "BlockCells.h"
 #include "gfx/Selection.h"
@@ -29,6 +33,72 @@ constexpr LegendRow kLegend[8] = {
 
 }  // namespace
 
+PanelGrid::PanelGrid(ui::TScrollBox* box, const std::array<ui::TPanel*, 135>& panels,
+                     const std::array<std::array<ui::TImage*, 4>, 135>& cells)
+    : QWidget(box->Content()), box_(box), panels_(panels), cells_(cells) {
+    setObjectName(QStringLiteral("PanelGrid"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+    for (const auto& panel : cells_)
+        for (ui::TImage* cell : panel) cell->SetCover(this);
+}
+
+bool PanelGrid::Exact() const {
+    const qreal ratio = devicePixelRatioF();
+    return ratio == std::floor(ratio);
+}
+
+void PanelGrid::Follow() {
+    QRect covered;
+    for (ui::TPanel* panel : panels_)
+        if (!panel->isHidden()) covered |= panel->geometry();
+    if (covered.isEmpty() || !Exact()) {
+        hide();
+        return;
+    }
+    setGeometry(covered);
+    show();
+}
+
+void PanelGrid::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QRect dirty = e->rect();
+    // What shows between the panels: the frame's own ground.
+    p.fillRect(dirty, box_->viewport()->palette().color(QPalette::Window));
+    const qreal ratio = devicePixelRatioF();
+    const bool exact = Exact();
+    if (!exact) {
+        // The window went to a screen of another scale: the panels draw themselves this once,
+        // and the surface steps aside for the frames after.
+        QMetaObject::invokeMethod(this, [this] { Follow(); }, Qt::QueuedConnection);
+    }
+    for (std::size_t k = 0; k < panels_.size(); ++k) {
+        ui::TPanel* panel = panels_[k];
+        if (panel->isHidden()) continue;
+        const QRect at = panel->geometry().translated(-pos());
+        if (!at.intersects(dirty)) continue;
+        if (!exact) {
+            panel->render(&p, at.topLeft(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            continue;
+        }
+        // As the panel paints itself: its ground, its bevel, then its pictures over them, each
+        // clipped to its control and the panel.
+        const QPalette& pal = panel->palette();
+        p.setClipRect(at);
+        p.fillRect(at, pal.color(QPalette::Window));
+        p.translate(at.topLeft());
+        ui::DrawRaisedBevel(p, at.width(), at.height(), ratio, pal.light().color(), pal.dark().color());
+        for (ui::TImage* cell : cells_[k]) {
+            const QImage* shown = cell->isHidden() ? nullptr : cell->Shown(ratio);
+            if (!shown) continue;
+            p.setClipRect(cell->geometry() & QRect(QPoint(), at.size()));
+            p.drawImage(cell->pos(), *shown);
+        }
+        p.translate(-at.topLeft());
+    }
+}
+
 BlockPanels::BlockPanels(gfx::EditorState& s, ui::TScrollBox* scrollBox2) : s_(s) {
     QWidget* parent = scrollBox2->Content();
     char name[16];
@@ -44,6 +114,8 @@ BlockPanels::BlockPanels(gfx::EditorState& s, ui::TScrollBox* scrollBox2) : s_(s
                 new ui::TImage(panel, name, at.left, at.top, width, 32);
         }
     }
+    // Above the panels, beneath the picks, their legend and the page's buttons.
+    grid_ = new PanelGrid(scrollBox2, panels_, cells_);
     ui::TFont pickFont{"MS Sans Serif", 8, ui::clYellow};
     pickFont.SetHeight(19);
     for (int code = 0; code < 8; ++code) {
@@ -65,6 +137,7 @@ void BlockPanels::LayoutBlockPanels() {
         const PanelPlace place = BlockPanelPlace(s_.EditMode, k);
         if (place.moves) Panel(k)->move(place.left, place.top);
     }
+    grid_->Follow();
 }
 
 void BlockPanels::ShowBlockTypePicks() {
@@ -75,6 +148,7 @@ void BlockPanels::ShowBlockTypePicks() {
 
 void BlockPanels::ShowFirstPanels(int count) {
     for (int k = 0; k < BlockPanelCount; ++k) ui::SetVisible(Panel(k), k < count);
+    grid_->Follow();
 }
 
 void BlockPanels::DrawBlockPanels(int base, const std::string&) {

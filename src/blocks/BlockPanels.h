@@ -7,6 +7,27 @@
 
 namespace blocks {
 
+// The block panels and their tile pictures painted as one surface, above them: a full screen is
+// then one paint instead of 640. The panels and pictures stay where they are, named, shown and
+// clickable; the surface lets every click through to them. It is used where its pixels are
+// exactly theirs, at whole-number scales; elsewhere it stays hidden and they paint themselves.
+class PanelGrid : public QWidget {
+public:
+    PanelGrid(ui::TScrollBox* box, const std::array<ui::TPanel*, 135>& panels,
+              const std::array<std::array<ui::TImage*, 4>, 135>& cells);
+    // Covers the panels shown now, after they moved, showed or hid.
+    void Follow();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool Exact() const;
+    ui::TScrollBox* box_;
+    const std::array<ui::TPanel*, 135>& panels_;
+    const std::array<std::array<ui::TImage*, 4>, 135>& cells_;
+};
+
 // The block page's drawing surface on ScrollBox2: the 135 block panels Panel00..Panel86 with
 // their tile images ImageKK_00..ImageKK_03, and the eight block-type picks Panel113..Panel120
 // with their legend Label358..Label365.
@@ -34,6 +55,7 @@ private:
     std::array<std::array<ui::TImage*, 4>, 135> cells_{};
     std::array<ui::TPanel*, 8> picks_{};
     std::array<ui::TLabel*, 8> legend_{};
+    PanelGrid* grid_ = nullptr;
 };
 
 }  // namespace blocks

@@ -148,7 +148,15 @@ TImage::TImage(QWidget* parent, const char* name, int left, int top, int width, 
     picture_.OnChange = [this] {
         KeepOpacity();
         update();
+        // The cover paints all it covers in one go, so any change repaints all of it: a page
+        // redraws all its pictures at once, and one region is far cheaper to keep than hundreds.
+        if (cover_) cover_->update();
     };
+}
+
+const QImage* TImage::Shown(qreal ratio) {
+    if (picture_.Empty()) return nullptr;
+    return &shown_.Of(picture_.Image(), ratio);
 }
 
 void TImage::KeepOpacity() {
@@ -173,9 +181,10 @@ TBitmap& TImage::Picture() {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (picture_.Empty()) return;
+    const QImage* shown = Shown(devicePixelRatioF());
+    if (!shown) return;
     QPainter p(this);
-    p.drawImage(0, 0, shown_.Of(picture_.Image(), devicePixelRatioF()));
+    p.drawImage(0, 0, *shown);
 }
 
 TPaintBox::TPaintBox(QWidget* parent, const char* name, int left, int top, int width, int height,

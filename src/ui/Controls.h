@@ -60,6 +60,11 @@ public:
     TBitmap& Picture();
     TCanvas& Canvas() { return Picture().Canvas(); }
     bool HasPicture() const { return !picture_.Empty(); }
+    // The picture as the screen shows it at `ratio`; null before anything was drawn.
+    const QImage* Shown(qreal ratio);
+    // A control above this one that paints it as part of its own picture: it repaints whenever
+    // this picture changes.
+    void SetCover(QWidget* cover) { cover_ = cover; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -71,6 +76,7 @@ private:
     void KeepOpacity();
     TBitmap picture_;
     DevicePicture shown_;
+    QWidget* cover_ = nullptr;
 };
 
 // Draws onto a backing picture that keeps what was drawn until its parent group box repaints.

@@ -1,6 +1,7 @@
 // Runs at each scale factor a screen may have: what the window paints bit by bit, as the event loop
 // repaints what each action made dirty, is what its controls draw when painted whole; and a
 // picture painted again shows the same device pixels as when it was painted anew.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/MenuTable.h"
+#include "rom/AreaTable.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 
@@ -100,8 +103,12 @@ TEST(Repaint, APicturePaintedAgainShowsTheSameDevicePixels) {
     canvas.BrushColor = 0x1E3C5A;
     canvas.FillRect({0, 0, cell->width(), cell->height()});
     const QImage changed = Whole(window);
-    // What of the cell its frame shows.
-    const QRect seen = cell->visibleRegion().boundingRect().translated(cell->mapTo(&window, QPoint(0, 0)));
+    // What of the cell its panel and its frame show. (Not Qt's visible region: the panels' surface
+    // covers the cell in Qt's eyes, while showing the cell's pixels.)
+    QRect seen(cell->mapTo(&window, QPoint(0, 0)), cell->size());
+    for (QWidget* around = cell->parentWidget(); around && !around->isWindow(); around = around->parentWidget())
+        if (around->objectName() != "ScrollBox2Content")
+            seen &= QRect(around->mapTo(&window, QPoint(0, 0)), around->size());
     ASSERT_FALSE(seen.isEmpty());
     const double ratio = window.devicePixelRatioF();
     const QRect device(QPoint(qRound(seen.left() * ratio), qRound(seen.top() * ratio)),
@@ -112,4 +119,63 @@ TEST(Repaint, APicturePaintedAgainShowsTheSameDevicePixels) {
             ASSERT_EQ(ui::FromQRgb(changed.pixel(x, y)), 0x1E3C5Au) << "at " << x << "," << y;
     EXPECT_GT(Differences(first, changed), 0);
     EXPECT_EQ(Differences(changed, Whole(window)), 0);
+}
+
+// The block panels and their pictures are painted as one surface where its pixels are exactly
+// theirs: on every block page and screen, and after the steps that redraw them, the frame shows
+// what the panels and pictures draw one by one; and a click on a picture still reaches it.
+TEST(Repaint, ThePanelGridShowsWhatItsPanelsDraw) {
+    Editor ed;
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ed.LoadImage(MakeSyntheticRom());
+    auto* grid = ed.Control("PanelGrid");
+    auto* view = ed.Control<ui::TScrollBox>("ScrollBox2")->viewport();
+    ASSERT_NE(grid, nullptr);
+    const qreal ratio = window.devicePixelRatioF();
+    const bool whole = ratio == std::floor(ratio);
+    const auto compare = [&](const std::string& what) {
+        RepaintDirty(window);
+        EXPECT_EQ(grid->isVisible(), whole) << what << ": the surface is used at whole-number scales only";
+        if (!grid->isVisible()) return;
+        const QImage asOne = view->grab().toImage();
+        grid->hide();
+        const QImage oneByOne = view->grab().toImage();
+        grid->show();
+        EXPECT_EQ(Differences(asOne, oneByOne), 0) << what;
+    };
+    for (const app::MenuEntry& e : app::MenuEntries) {
+        if (e.kind != app::PageKind::Blocks && e.kind != app::PageKind::StaticScreen) continue;
+        ed.Menu(e.name);
+        compare(e.name);
+    }
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"blocks of round 8", [&] { ed.Menu("Round82"); }},
+        {"block types shown", [&] { ed.Click("Panel112"); }},
+        {"Toggle Palettes", [&] { ed.Click("Panel7"); }},
+        {"a tile put into a cell", [&] { ed.Click("Image5a"); ed.Click("Image1b_02"); }},
+        {"a full screen", [&] { ed.Menu("TitleScreen1"); }},
+        {"the full screen scrolled down", [&] { ed.Click("Panel123"); }},
+        {"a text screen", [&] { ed.Menu("PasswordScreen1"); }},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        compare(step.what);
+    }
+
+    // A real click, through the window, on a picture the surface covers: it reaches the picture.
+    ed.Menu("Round82");
+    ed.Click("Image5a");
+    RepaintDirty(window);
+    auto* cell = ed.Control<ui::TImage>("Image03_01");
+    ASSERT_NE(cell, nullptr);
+    const QPoint at = cell->mapTo(&window, QPoint(cell->width() / 2, cell->height() / 2));
+    EXPECT_EQ(window.childAt(at), cell);
+    const int offset = rom::Areas[14].blockTableOffset + 4 * 3 + 1;
+    ed.State().RomImage[static_cast<std::size_t>(offset)] = 0;
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(ed.State().RomImage[static_cast<std::size_t>(offset)], 0x5A);
 }
