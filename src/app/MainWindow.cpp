@@ -211,6 +211,7 @@ void TForm1::SaveDialog1CanClose(const std::string& fileName) {
 
 void TForm1::OpenPage(const MenuEntry& entry) {
     if (!State.RomLoaded) return;
+    const ui::PageLayoutHold hold;
     switch (entry.kind) {
     case PageKind::Level:
         Levels->OpenLevelPage(entry.index);

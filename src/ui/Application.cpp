@@ -12,9 +12,34 @@
 
 namespace ui {
 
+namespace {
+
+QWidget* LayoutStandIn() {
+    // Never shown: it has no window, so its grab reaches no window system.
+    static QWidget* standIn = new QWidget;
+    return standIn;
+}
+
+}  // namespace
+
+PageLayoutHold::PageLayoutHold() {
+    if (QWidget::mouseGrabber() || QApplication::activePopupWidget()) return;
+    LayoutStandIn()->grabMouse();
+    holds_ = true;
+}
+
+PageLayoutHold::~PageLayoutHold() {
+    if (holds_) End();
+}
+
+void PageLayoutHold::End() {
+    if (QWidget::mouseGrabber() == LayoutStandIn()) LayoutStandIn()->releaseMouse();
+}
+
 Services& AppServices() {
     static Services s{
         [] () -> std::optional<std::string> {
+            PageLayoutHold::End();
             QFileDialog d(nullptr);
             d.setAcceptMode(QFileDialog::AcceptOpen);
             d.setFileMode(QFileDialog::AnyFile);  // a name that is not there is reported by the load
@@ -25,6 +50,7 @@ Services& AppServices() {
             return d.selectedFiles().front().toStdString();
         },
         [] () -> std::optional<std::string> {
+            PageLayoutHold::End();
             QFileDialog d(nullptr);
             d.setAcceptMode(QFileDialog::AcceptSave);
             d.setDefaultSuffix(QStringLiteral("nes"));
@@ -35,6 +61,7 @@ Services& AppServices() {
             return d.selectedFiles().front().toStdString();
         },
         [](const std::string& message) {
+            PageLayoutHold::End();
             QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                                   QString::fromStdString(message));
         },

@@ -13,6 +13,25 @@ void PrepareQt();
 // Runs a handler; an exception it throws is shown in a message box and the loop goes on.
 void Dispatch(const std::function<void()>& handler);
 
+// Held while a page is laid out. After each control Qt shows, it asks where the mouse is and
+// which control lies under it, to send hover events: on X that is a round trip to the server for
+// each control, hundreds when a page opens. While this is held, a stand-in with no window holds
+// the widgets' mouse grab, which is what makes Qt skip that; hover catches up with the next move
+// of the mouse. Nothing is held when some control really has the grab, and the hold ends before
+// any dialog waits for the user.
+class PageLayoutHold {
+public:
+    PageLayoutHold();
+    ~PageLayoutHold();
+    PageLayoutHold(const PageLayoutHold&) = delete;
+    PageLayoutHold& operator=(const PageLayoutHold&) = delete;
+    // Ends any hold now: the mouse must reach a dialog about to wait for the user.
+    static void End();
+
+private:
+    bool holds_ = false;
+};
+
 // What the window asks of the desktop. Tests replace these with plain functions.
 struct Services {
     // A file to open or to save to ("*.nes"); nothing when the user cancels.

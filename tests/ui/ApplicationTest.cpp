@@ -154,6 +154,36 @@ TEST_F(Idle, AThrowingHandlerIsShownAndTheLoopGoesOn) {
     EXPECT_EQ(errors, (std::vector<std::string>{"idle failed", "idle failed"}));
 }
 
+// The hold over a page's layout takes the mouse grab only from nobody, gives it back when it
+// ends or when a dialog is about to wait, and never takes it from a control that has it.
+TEST(PageLayoutHold, TakesTheGrabOnlyFromNobodyAndGivesItBack) {
+    ASSERT_EQ(QWidget::mouseGrabber(), nullptr);
+    {
+        const ui::PageLayoutHold outer;
+        QWidget* standIn = QWidget::mouseGrabber();
+        ASSERT_NE(standIn, nullptr);
+        EXPECT_FALSE(standIn->isVisible());
+        {
+            const ui::PageLayoutHold inner;
+            EXPECT_EQ(QWidget::mouseGrabber(), standIn);
+        }
+        EXPECT_EQ(QWidget::mouseGrabber(), standIn) << "an inner hold leaves the outer one";
+        ui::PageLayoutHold::End();
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "a dialog gets the mouse";
+    }
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    QWidget control;
+    control.show();
+    control.grabMouse();
+    {
+        const ui::PageLayoutHold hold;
+        EXPECT_EQ(QWidget::mouseGrabber(), &control);
+    }
+    EXPECT_EQ(QWidget::mouseGrabber(), &control);
+    control.releaseMouse();
+}
+
 TEST(Application, Title) {
     auto& app = ui::TApplication::Instance();
     const std::string before = app.Title();
