@@ -78,24 +78,26 @@ void PanelGrid::paintEvent(QPaintEvent* e) {
         if (panel->isHidden()) continue;
         const QRect at = panel->geometry().translated(-pos());
         if (!at.intersects(dirty)) continue;
-        if (!exact) {
-            panel->render(&p, at.topLeft(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-            continue;
-        }
-        // As the panel paints itself: its ground, its bevel, then its pictures over them, each
-        // clipped to its control and the panel.
-        const QPalette& pal = panel->palette();
         p.setClipRect(at);
-        p.fillRect(at, pal.color(QPalette::Window));
-        p.translate(at.topLeft());
-        ui::DrawRaisedBevel(p, at.width(), at.height(), ratio, pal.light().color(), pal.dark().color());
-        for (ui::TImage* cell : cells_[k]) {
-            const QImage* shown = cell->isHidden() ? nullptr : cell->Shown(ratio);
-            if (!shown) continue;
-            p.setClipRect(cell->geometry() & QRect(QPoint(), at.size()));
-            p.drawImage(cell->pos(), *shown);
+        if (exact) {
+            // As the panel paints itself: its ground, its face, then its pictures over them, each
+            // clipped to its control and the panel.
+            p.fillRect(at, panel->palette().color(QPalette::Window));
+            p.translate(at.topLeft());
+            const bool drawn = panel->PaintFace(p, ratio);
+            if (drawn) {
+                for (ui::TImage* cell : cells_[k]) {
+                    const QImage* shown = cell->isHidden() ? nullptr : cell->Shown(ratio);
+                    if (!shown) continue;
+                    p.setClipRect(cell->geometry() & QRect(QPoint(), at.size()));
+                    p.drawImage(cell->pos(), *shown);
+                }
+            }
+            p.translate(-at.topLeft());
+            if (drawn) continue;
         }
-        p.translate(-at.topLeft());
+        // Where only the style draws the panel exactly, the panel draws itself, pictures and all.
+        panel->render(&p, at.topLeft(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
 }
 

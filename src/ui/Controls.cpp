@@ -238,19 +238,28 @@ void TPanel::SetCaption(const std::string& c) {
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent* e) {
-    QPainter p(this);
+bool TPanel::PaintFace(QPainter& p, qreal ratio) const {
     const QPalette& pal = palette();
-    if (!DrawRaisedBevel(p, width(), height(), devicePixelRatioF(), pal.light().color(), pal.dark().color())) {
-        p.end();
-        QFrame::paintEvent(e);
-        if (caption_.empty()) return;
-        p.begin(this);
-    }
+    if (!DrawRaisedBevel(p, width(), height(), ratio, pal.light().color(), pal.dark().color())) return false;
+    PaintCaption(p);
+    return true;
+}
+
+void TPanel::PaintCaption(QPainter& p) const {
     if (caption_.empty()) return;
     p.setFont(ToQFont(Font));
     p.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(caption_));
+}
+
+void TPanel::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    if (PaintFace(p, devicePixelRatioF())) return;
+    p.end();
+    QFrame::paintEvent(e);
+    if (caption_.empty()) return;
+    p.begin(this);
+    PaintCaption(p);
 }
 
 TLabel::TLabel(QWidget* parent, const char* name, int left, int top, int width, int height,

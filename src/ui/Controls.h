@@ -109,6 +109,10 @@ public:
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& c);
     TFont Font;
+    // Draws what the panel draws over its ground, its bevel and caption, with `p` in the panel's
+    // own coordinates at `ratio`; false, drawing nothing, where only the style draws the bevel
+    // exactly. A surface that paints panels for them draws them with this too.
+    bool PaintFace(QPainter& p, qreal ratio) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -116,6 +120,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { ReleaseAt(this, e); }
 
 private:
+    void PaintCaption(QPainter& p) const;
     std::string caption_;
 };
 

@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QImage>
 
-class QPainter;
-
 #include "Colors.h"
+
+class QPainter;
 
 namespace ui {
 
