@@ -404,6 +404,26 @@ TScrollBox::TScrollBox(QWidget* parent, const char* name, int left, int top, int
         verticalScrollBar()->setStyle(classic);
         horizontalScrollBar()->setStyle(classic);
     }
+    // Qt lays out the bars and the view again after every change of a bar's range, each time
+    // from the event loop: a page that moves and shows hundreds of controls would queue hundreds
+    // of layouts. One, after the last change, lays them out the same.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        QObject::disconnect(bar, SIGNAL(rangeChanged(int, int)), this, SLOT(_q_showOrHideScrollBars()));
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { ScheduleBarLayout(); });
+    }
+}
+
+void TScrollBox::ScheduleBarLayout() {
+    if (barLayoutPending_) return;
+    barLayoutPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            barLayoutPending_ = false;
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(this, &request);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TScrollBox::eventFilter(QObject* o, QEvent* e) {
@@ -479,10 +499,8 @@ void TScrollBox::UpdateRange() {
         w = std::max(w, c->x() + c->width());
         h = std::max(h, c->y() + c->height());
     }
-    const QSize view = maximumViewportSize();
     const QSize want(std::max(w, 1), std::max(h, 1));
     if (content_->size() != want) content_->resize(want);
-    (void)view;
     updating_ = false;
 }
 

@@ -187,9 +187,11 @@ protected:
 private:
     void Grow(QWidget* child);
     void ScheduleRange();
+    void ScheduleBarLayout();
     QWidget* content_;
     bool updating_ = false;
     bool rangePending_ = false;
+    bool barLayoutPending_ = false;
 };
 
 // A drop-down list. ItemIndex -1 is no entry. Only a user's choice fires OnChange: a pick from the

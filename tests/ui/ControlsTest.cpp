@@ -95,6 +95,48 @@ TEST(ScrollBox, RangeFollowsTheShownChildren) {
     EXPECT_EQ(box.VertPosition(), 100);
 }
 
+// A bar shows once the content outgrows the view that way and hides once it fits again; the view
+// gives the bar its room. However many controls a page moves, the bars are laid out once.
+TEST(ScrollBox, BarsShowWhileTheContentOutgrowsTheViewLaidOutOnce) {
+    QWidget top;
+    ui::TScrollBox box(&top, "Box", 0, 0, 200, 100);
+    top.show();
+    int layouts = 0;
+    struct LayoutCount : QObject {
+        int& n;
+        explicit LayoutCount(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest) ++n;
+            return false;
+        }
+    } count(layouts);
+    box.installEventFilter(&count);
+    std::vector<std::unique_ptr<ui::TImage>> cells;
+    struct Case {
+        const char* what;
+        QPoint farthest;  // where the last of the controls lies
+        bool vertical, horizontal;
+    };
+    for (const Case& c : {Case{"taller", {10, 400}, true, false}, Case{"wider", {400, 10}, false, true},
+                          Case{"both", {400, 400}, true, true}, Case{"fits", {10, 10}, false, false}}) {
+        cells.clear();
+        QCoreApplication::sendPostedEvents();
+        layouts = 0;
+        // Forty controls, each farther than the one before, each growing the content.
+        for (int k = 1; k <= 40; ++k)
+            cells.push_back(std::make_unique<ui::TImage>(box.Content(), "Cell", c.farthest.x() * k / 40,
+                                                         c.farthest.y() * k / 40, 32, 32));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(box.verticalScrollBar()->isVisibleTo(&box), c.vertical) << c.what;
+        EXPECT_EQ(box.horizontalScrollBar()->isVisibleTo(&box), c.horizontal) << c.what;
+        const int barWidth = box.verticalScrollBar()->sizeHint().width();
+        const int barHeight = box.horizontalScrollBar()->sizeHint().height();
+        EXPECT_EQ(box.viewport()->size(), QSize(200 - (c.vertical ? barWidth : 0), 100 - (c.horizontal ? barHeight : 0)))
+            << c.what;
+        EXPECT_LE(layouts, 1) << c.what;
+    }
+}
+
 // A frame's own colour is its ground only: what it holds keeps the window colours, so a list
 // clicked into, its popup and a memo read black on white as in the original.
 TEST(ScrollBox, WhatItHoldsKeepsTheWindowColours) {
