@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "BlockCells.h"
 #include "gfx/Selection.h"
@@ -58,6 +59,12 @@ void PanelGrid::Follow() {
         return;
     }
     setGeometry(covered);
+    // The frame's ground shows only between the panels; painting it beneath them too would
+    // double the pixels a full screen fills.
+    QRegion panels;
+    for (ui::TPanel* panel : panels_)
+        if (!panel->isHidden()) panels += panel->geometry().translated(-covered.topLeft());
+    ground_ = QRegion(rect()) - panels;
     show();
 }
 
@@ -65,7 +72,8 @@ void PanelGrid::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect dirty = e->rect();
     // What shows between the panels: the frame's own ground.
-    p.fillRect(dirty, box_->viewport()->palette().color(QPalette::Window));
+    const QColor ground = box_->viewport()->palette().color(QPalette::Window);
+    for (const QRect& r : ground_ & dirty) p.fillRect(r, ground);
     const qreal ratio = devicePixelRatioF();
     const bool exact = Exact();
     if (!exact) {
@@ -82,8 +90,14 @@ void PanelGrid::paintEvent(QPaintEvent* e) {
         if (exact) {
             // As the panel paints itself: its ground, its face, then its pictures over them, each
             // clipped to its control and the panel.
-            p.fillRect(at, panel->palette().color(QPalette::Window));
             p.translate(at.topLeft());
+            // The panel's ground shows only where no picture covers it.
+            QRegion bare(QRect(QPoint(), at.size()));
+            for (ui::TImage* cell : cells_[k])
+                if (!cell->isHidden() && cell->HasPicture() && cell->testAttribute(Qt::WA_OpaquePaintEvent))
+                    bare -= cell->geometry();
+            const QColor face = panel->palette().color(QPalette::Window);
+            for (const QRect& r : bare) p.fillRect(r, face);
             const bool drawn = panel->PaintFace(p, ratio);
             if (drawn) {
                 for (ui::TImage* cell : cells_[k]) {

@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include <QRegion>
+
 #include "gfx/EditorState.h"
 #include "ui/Controls.h"
 
@@ -24,6 +26,7 @@ protected:
 private:
     bool Exact() const;
     ui::TScrollBox* box_;
+    QRegion ground_;  // where no shown panel lies, in the surface's own coordinates
     const std::array<ui::TPanel*, 135>& panels_;
     const std::array<std::array<ui::TImage*, 4>, 135>& cells_;
 };

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include "SyntheticRom.h"
@@ -38,7 +39,10 @@ void Editor::LoadImage(const rom::RomImage& image) {
 }
 
 void Editor::Menu(const std::string& itemName) {
-    auto* a = window_->findChild<QAction*>(QString::fromStdString(itemName));
+    // The items live under the menu bar; searching there, not through every control of the pages,
+    // keeps the lookup out of what the benchmarks time.
+    QMenuBar* bar = window_->menuBar();
+    auto* a = bar ? bar->findChild<QAction*>(QString::fromStdString(itemName)) : nullptr;
     ASSERT_NE(a, nullptr) << "no menu item named " << itemName;
     a->trigger();
 }
