@@ -25,8 +25,7 @@ BENCHMARK(BM_EnemiesPageFirstEntryFromIdle)->Apply(bench_support::UserAction)->I
 // What the idle window does once after the first load: the controls of the Enemies page and of
 // Brask's Lab made, ahead of their first opening.
 void BM_ListPagesMadeWhileIdle(benchmark::State& st) {
-    bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Busy,
-                                   [](auto&) { QCoreApplication::sendPostedEvents(); });
+    bench_support::TimeOnFreshLoad(st, bench_support::AfterLoad::Busy, [](auto&) { bench_support::Settle(); });
 }
 BENCHMARK(BM_ListPagesMadeWhileIdle)->Apply(bench_support::UserAction)->Iterations(5);
 

@@ -54,6 +54,10 @@ private:
     PaintTotal& total_;
 };
 
+// All an idle window does before a user's next click: what was posted, what that posted in turn,
+// and the paint. The event loop goes on while it has anything to deliver.
+inline void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
+
 // The window on the screen, as a user has it before acting. Before a load, so that showing it
 // runs none of the work the load leaves for later.
 inline bool OnScreen(QWidget& window) { return QTest::qWaitForWindowExposed(&window); }

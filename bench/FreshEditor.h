@@ -13,7 +13,7 @@ enum class AfterLoad { Busy, Idle };
 
 // Times `step` and the frame it causes on a fresh window that has just loaded a synthetic image
 // and painted it: the window and the load are made, and taken down, outside the timing. `Idle`
-// lets the window handle what the load left it to do, as it would before a user's next click.
+// lets the window do all the load left it to do, as it would before a user's next click.
 inline void TimeOnFreshLoad(benchmark::State& st, AfterLoad after,
                             const std::function<void(testing_support::Editor&)>& step) {
     PaintTotal paint(st);
@@ -24,13 +24,15 @@ inline void TimeOnFreshLoad(benchmark::State& st, AfterLoad after,
             if (!OnScreen(ed.Window())) st.SkipWithError("the window was never shown");
             ed.LoadImage(testing_support::MakeSyntheticRom());
             Frame frame(ed.Window(), paint);
-            const auto show = [&frame, after] { after == AfterLoad::Idle ? frame.Show() : frame.Paint(); };
             const auto before = paint.total;
-            show();
+            if (after == AfterLoad::Idle)
+                Settle();
+            else
+                frame.Paint();
             paint.total = before;
             st.ResumeTiming();
             step(ed);
-            show();
+            after == AfterLoad::Idle ? frame.Show() : frame.Paint();
             st.PauseTiming();
         }
         st.ResumeTiming();
