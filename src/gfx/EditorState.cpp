@@ -27,7 +27,8 @@ int EditorState::ReadRomByte(int x) {
     HexBuffer[1] = digits[HexByte & 0xF];
     HexBuffer[2] = 0;
     HexText.assign(HexBuffer, 2);
-    return HexTextToByte(HexText);
+    // Its own two digits read back are the byte itself.
+    return HexByte;
 }
 
 bool EditorState::WriteRomByte(int x, int value) {

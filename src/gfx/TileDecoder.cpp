@@ -54,11 +54,21 @@ ui::TBitmap& DecodeChrTile(EditorState& s, int offset) {
         return bmp;
     }
     int bytes[16];
-    for (int i = 0; i < 16; ++i) bytes[i] = s.ReadRomByte(offset + i);
+    const auto at = static_cast<std::size_t>(offset);
+    if (at + 16 <= s.RomImage.size()) {
+        // A page decodes thousands of tiles: the bytes are taken straight from the image, and the
+        // last is read as every byte is, which leaves the state as reading all sixteen would.
+        for (std::size_t i = 0; i < 15; ++i) bytes[i] = s.RomImage[at + i];
+        bytes[15] = s.ReadRomByte(offset + 15);
+    } else {
+        for (int i = 0; i < 16; ++i) bytes[i] = s.ReadRomByte(offset + i);
+    }
     const TileLook look = CurrentTileLook(s);
     const bool flipH = look.flipHorizontal, flipV = look.flipVertical;
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
     for (int r = 0; r < 8; ++r) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(flipV ? 7 - r : r));
+        QRgb* line = reinterpret_cast<QRgb*>(bits + stride * (flipV ? 7 - r : r));
         const int p0 = bytes[r], p1 = bytes[8 + r];
         for (int c = 0; c < 8; ++c) {
             const int bit = 7 - c;

@@ -241,12 +241,16 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& source) {
     const uchar* const inBits = src.constBits();
     const qsizetype inStride = src.bytesPerLine();
     // The source column of each target column, worked out once for the whole drawing.
+    // A picture drawn unstretched across needs none: its rows are copied as they are.
+    const bool across = !skip && sw == dw;
     thread_local std::vector<int> columns;
-    columns.resize(static_cast<std::size_t>(c.width()));
-    for (int x = c.left(); x <= c.right(); ++x)
-        columns[static_cast<std::size_t>(x - c.left())] =
-            static_cast<int>(static_cast<long long>(x - r.Left) * sw / dw);
-    const std::size_t n = columns.size();
+    const std::size_t n = static_cast<std::size_t>(c.width());
+    if (!across) {
+        columns.resize(n);
+        for (int x = c.left(); x <= c.right(); ++x)
+            columns[static_cast<std::size_t>(x - c.left())] =
+                static_cast<int>(static_cast<long long>(x - r.Left) * sw / dw);
+    }
     int lastRow = -1;
     const QRgb* lastOut = nullptr;
     for (int y = c.top(); y <= c.bottom(); ++y) {
@@ -256,7 +260,9 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& source) {
             std::copy_n(lastOut, n, out);
         } else {
             const QRgb* in = reinterpret_cast<const QRgb*>(inBits + sy * inStride);
-            if (skip) {
+            if (across) {
+                std::copy_n(in + (c.left() - r.Left), n, out);
+            } else if (skip) {
                 for (std::size_t i = 0; i < n; ++i) {
                     const QRgb p = in[columns[i]];
                     if (p != key) out[i] = p;

@@ -130,6 +130,21 @@ TEST_F(DecodeFixture, PaletteBytesPerMode) {
     }
 }
 
+// Decoding leaves the last byte read where reading each byte in turn leaves it: the last colour of
+// the palette, or the tile's last byte when the palette lies outside the image.
+TEST_F(DecodeFixture, TheLastByteReadStaysAsReadingByteByByteLeavesIt) {
+    Tile({{15, 0xA7}});
+    s.EditMode = 1;
+    struct Case { int palette, byte; };
+    for (const Case& c : {Case{kPal, 0x11 + 3}, Case{rom::RomSize, 0xA7}}) {
+        s.PaletteSetOffset = c.palette;
+        s.HexByte = 0x5A;
+        gfx::DecodeChrTile(s, kTile);
+        EXPECT_EQ(s.HexByte, c.byte) << c.palette;
+        EXPECT_EQ(gfx::HexTextToByte(s.HexText), c.byte) << c.palette;
+    }
+}
+
 TEST_F(DecodeFixture, SizeOutOfRangeAndBadColours) {
     s.EditMode = 1;
     s.TileBitmap.SetSize(32, 32);

@@ -94,8 +94,15 @@ TEST(Canvas, FrameRectOutlinesInTheBrushColour) {
 // source = floor(dest * 8 / size).
 struct StretchCase {
     int size;
-    const char* sourceOf;
+    std::string sourceOf;
 };
+
+// Nine target pixels for each source pixel: wider than a tile's few columns.
+std::string NineEach() {
+    std::string s;
+    for (char c = '0'; c <= '7'; ++c) s += std::string(9, c);
+    return s;
+}
 
 TEST(Canvas, StretchDrawIsNearestNeighbourRoundingDown) {
     const StretchCase cases[] = {
@@ -104,13 +111,16 @@ TEST(Canvas, StretchDrawIsNearestNeighbourRoundingDown) {
         {15, "001122334455667"},
         {7, "0123456"},
         {8, "01234567"},
+        {3, "025"},
+        {1, "0"},
+        {72, NineEach()},
     };
     TBitmap src(8, 8);
     FillMarked(src);
     const int ox = 3, oy = 2;
     for (const StretchCase& c : cases) {
         SCOPED_TRACE("8 -> " + std::to_string(c.size));
-        ASSERT_EQ(std::string(c.sourceOf).size(), static_cast<size_t>(c.size));
+        ASSERT_EQ(c.sourceOf.size(), static_cast<size_t>(c.size));
         TBitmap dest(c.size + 6, c.size + 5);
         Fill(dest, kBack);
         dest.Canvas().StretchDraw({ox, oy, ox + c.size, oy + c.size}, src);
@@ -136,6 +146,12 @@ TEST(Canvas, StretchDrawClippedKeepsTheMapping) {
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
             ASSERT_EQ(dest.Pixel(x, y), Mark(sourceOf[x + 21] - '0', sourceOf[y + 21] - '0'));
+    // At its own size, hanging over the left and top edges by three pixels.
+    Fill(dest, kBack);
+    dest.Canvas().Draw(-3, -3, src);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(dest.Pixel(x, y), x < 5 && y < 5 ? Mark(x + 3, y + 3) : kBack) << x << "," << y;
 }
 
 TEST(Canvas, DrawSkipsTheTransparentColourOnlyWhenAsked) {
