@@ -86,33 +86,53 @@ void PanelGrid::paintEvent(QPaintEvent* e) {
         if (panel->isHidden()) continue;
         const QRect at = panel->geometry().translated(-pos());
         if (!at.intersects(dirty)) continue;
-        p.setClipRect(at);
         if (exact) {
-            // As the panel paints itself: its ground, its face, then its pictures over them, each
-            // clipped to its control and the panel.
-            p.translate(at.topLeft());
-            // The panel's ground shows only where no picture covers it.
-            QRegion bare(QRect(QPoint(), at.size()));
-            for (ui::TImage* cell : cells_[k])
-                if (!cell->isHidden() && cell->HasPicture() && cell->testAttribute(Qt::WA_OpaquePaintEvent))
-                    bare -= cell->geometry();
-            const QColor face = panel->palette().color(QPalette::Window);
-            for (const QRect& r : bare) p.fillRect(r, face);
-            const bool drawn = panel->PaintFace(p, ratio);
-            if (drawn) {
+            if (const QImage* face = FaceOf(*panel, static_cast<int>(ratio))) {
+                // As the panel paints itself: its ground and face, then its pictures over them,
+                // each cut to its control and the panel.
+                p.setClipping(false);
+                p.drawImage(at.topLeft(), *face);
                 for (ui::TImage* cell : cells_[k]) {
                     const QImage* shown = cell->isHidden() ? nullptr : cell->Shown(ratio);
                     if (!shown) continue;
-                    p.setClipRect(cell->geometry() & QRect(QPoint(), at.size()));
-                    p.drawImage(cell->pos(), *shown);
+                    const QRect part = cell->geometry() & QRect(QPoint(), at.size());
+                    if (part.isEmpty()) continue;
+                    const qreal d = shown->devicePixelRatio();
+                    const QRectF source(QPointF(part.topLeft() - cell->pos()) * d, QSizeF(part.size()) * d);
+                    p.drawImage(QPointF(at.topLeft() + part.topLeft()), *shown, source);
                 }
+                continue;
             }
-            p.translate(-at.topLeft());
-            if (drawn) continue;
         }
-        // Where only the style draws the panel exactly, the panel draws itself, pictures and all.
+        // Where only the style draws the panel exactly, or the panel has a caption, the panel
+        // draws itself, pictures and all.
+        p.setClipRect(at);
         panel->render(&p, at.topLeft(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
+}
+
+const QImage* PanelGrid::FaceOf(const ui::TPanel& panel, int ratio) {
+    // Block panels have no caption; one that had would be drawn by the panel itself.
+    if (!panel.Caption().empty()) return nullptr;
+    const QPalette& pal = panel.palette();
+    const Face key{panel.size(), ratio, pal.color(QPalette::Window).rgb(), pal.light().color().rgb(),
+                   pal.dark().color().rgb(), {}};
+    for (const Face& f : faces_)
+        if (f.size == key.size && f.ratio == key.ratio && f.ground == key.ground && f.light == key.light &&
+            f.dark == key.dark)
+            return f.image.isNull() ? nullptr : &f.image;
+    // The faces of a grid come in a size or two; a handful is kept.
+    if (faces_.size() >= 8) faces_.clear();
+    Face made = key;
+    made.image = QImage(panel.size() * ratio, QImage::Format_RGB32);
+    made.image.setDevicePixelRatio(ratio);
+    made.image.fill(pal.color(QPalette::Window));
+    QPainter painter(&made.image);
+    const bool drawn = panel.PaintFace(painter, ratio);
+    painter.end();
+    if (!drawn) made.image = QImage();
+    faces_.push_back(std::move(made));
+    return faces_.back().image.isNull() ? nullptr : &faces_.back().image;
 }
 
 BlockPanels::BlockPanels(gfx::EditorState& s, ui::TScrollBox* scrollBox2) : s_(s) {

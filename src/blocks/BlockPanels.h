@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include <QImage>
 #include <QRegion>
 
 #include "gfx/EditorState.h"
@@ -24,7 +26,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // A panel's ground, bevel and all but its pictures, at a whole-number `ratio`, drawn once for
+    // every panel of its size and colours; null where the panel must draw itself.
+    const QImage* FaceOf(const ui::TPanel& panel, int ratio);
+    struct Face {
+        QSize size;
+        int ratio;
+        QRgb ground, light, dark;
+        QImage image;
+    };
     bool Exact() const;
+    std::vector<Face> faces_;
     ui::TScrollBox* box_;
     QRegion ground_;  // where no shown panel lies, in the surface's own coordinates
     const std::array<ui::TPanel*, 135>& panels_;
