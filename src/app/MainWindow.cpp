@@ -196,7 +196,7 @@ void TForm1::PrepareListPages() {
     Enemies->Prepare();
     Hacks->Lists();
     // The help texts a first opening shows at once; the others wait for their first paint.
-    for (int frame : {10, 11}) Frames.ScrollBox[static_cast<std::size_t>(frame)]->LayOutMemosInView();
+    for (int frame : {10, 11}) Frames.ScrollBox[static_cast<std::size_t>(frame)]->PrepareMemosInView();
 }
 
 void TForm1::SaveROM1Click() {

@@ -478,14 +478,16 @@ void TScrollBox::resizeEvent(QResizeEvent* e) {
     UpdateRange();
 }
 
-void TScrollBox::LayOutMemosInView() {
+void TScrollBox::PrepareMemosInView() {
     // The box itself bounds what it shows; a hidden box has not sized its view yet.
     const QRect view(-content_->pos(), size());
     for (QPlainTextEdit* edit : content_->findChildren<QPlainTextEdit*>()) {
         auto* memo = dynamic_cast<TMemo*>(edit);
         if (memo && memo->isVisibleTo(content_) &&
-            QRect(memo->mapTo(content_, QPoint()), memo->size()).intersects(view))
+            QRect(memo->mapTo(content_, QPoint()), memo->size()).intersects(view)) {
             memo->LayOut();
+            if (memo->isVisible()) memo->PaintAhead();
+        }
     }
 }
 
@@ -834,11 +836,68 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
     FitText();
 }
 
+namespace {
+
+bool WholeRatio(const QWidget* w) {
+    const qreal ratio = w->devicePixelRatioF();
+    return ratio == std::floor(ratio);
+}
+
+}  // namespace
+
 bool TMemo::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::Paint || rendering_) return QPlainTextEdit::viewportEvent(e);
     // Laying a help text out costs more than making the memo; a page holds dozens of them, most
     // beyond what its frame shows, so a memo takes its text in when it is first painted.
-    if (e->type() == QEvent::Paint) LayOut();
+    LayOut();
+    // Drawing the text again at every page entry costs more than copying the picture of it.
+    if (!picture_.isNull() && pictured_ == Now()) {
+        QPainter p(viewport());
+        p.drawImage(0, 0, picture_);
+        return true;
+    }
+    picture_ = QImage();
+    if (!picturePending_ && WholeRatio(viewport())) {
+        picturePending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            picturePending_ = false;
+            if (isVisible()) PaintAhead();
+        }, Qt::QueuedConnection);
+    }
     return QPlainTextEdit::viewportEvent(e);
+}
+
+TMemo::Look TMemo::Now() const {
+    const QTextCursor cursor = textCursor();
+    return Look{viewport()->size(),
+                viewport()->devicePixelRatioF(),
+                document()->revision(),
+                verticalScrollBar()->value(),
+                horizontalScrollBar()->value(),
+                cursor.selectionStart(),
+                cursor.selectionEnd(),
+                palette().cacheKey(),
+                font().key(),
+                isEnabled(),
+                hasFocus(),
+                isActiveWindow()};
+}
+
+void TMemo::PaintAhead() {
+    QWidget* view = viewport();
+    // Only where the picture's device pixels are the memo's own: at a fractional scale the text
+    // may fall on other device pixels than in the window.
+    if (!WholeRatio(view)) return;
+    LayOut();
+    const Look now = Now();
+    if (!picture_.isNull() && pictured_ == now) return;
+    QImage picture(view->size() * now.ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(now.ratio);
+    rendering_ = true;
+    view->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    rendering_ = false;
+    picture_ = std::move(picture);
+    pictured_ = now;
 }
 
 void TMemo::LayOut() {

@@ -177,8 +177,9 @@ public:
     // shrinking once the event loop runs.
     void UpdateRange();
     // Lays out now the help texts this box shows where it stands, which would otherwise be laid
-    // out at their first paint: work an idle window can do ahead of a page's first opening.
-    void LayOutMemosInView();
+    // out at their first paint, and paints ahead those on the screen: work an idle window can do
+    // ahead of a page's first opening.
+    void PrepareMemosInView();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -276,14 +277,32 @@ public:
     const QString& Text() const { return text_; }
     // Takes the text in and lays it out, if not done yet.
     void LayOut();
+    // Keeps a picture of what the memo shows now, which its paints then copy for as long as
+    // nothing it shows changes.
+    void PaintAhead();
 
 protected:
     bool viewportEvent(QEvent* e) override;
 
 private:
+    // All that decides the memo's pixels.
+    struct Look {
+        QSize size;
+        qreal ratio = 0;
+        int revision = -1, top = 0, left = 0, selectionStart = 0, selectionEnd = 0;
+        qint64 palette = 0;
+        QString font;
+        bool enabled = false, focus = false, active = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look Now() const;
     void FitText();
     QString text_;
     bool laidOut_ = false;
+    QImage picture_;
+    Look pictured_;
+    bool picturePending_ = false;
+    bool rendering_ = false;
 };
 
 }  // namespace ui

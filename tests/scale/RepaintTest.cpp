@@ -9,6 +9,8 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QImage>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "rom/AreaTable.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
+#include "ui/Controls.h"
 
 using namespace testing_support;
 
@@ -178,4 +181,57 @@ TEST(Repaint, ThePanelGridShowsWhatItsPanelsDraw) {
     ed.State().RomImage[static_cast<std::size_t>(offset)] = 0;
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
     EXPECT_EQ(ed.State().RomImage[static_cast<std::size_t>(offset)], 0x5A);
+}
+
+// A help text shown again is copied from a picture of it: the picture shows what the memo draws,
+// and whatever changes the memo's look (a selection, its colours, being disabled, its size, the
+// text scrolled) is drawn anew, never copied stale.
+TEST(Repaint, AHelpTextCopiedFromItsPictureShowsWhatItDraws) {
+    QWidget top;
+    top.resize(420, 220);
+    const std::string text =
+        "Choose a boss above, then its projectile and how fast it moves.\nThe lists below follow the boss.";
+    using Change = std::function<void(ui::TMemo&)>;
+    const struct {
+        const char* what;
+        Change change;
+    } steps[] = {
+        {"as made", [](ui::TMemo&) {}},
+        {"a word selected",
+         [](ui::TMemo& m) {
+             QTextCursor c = m.textCursor();
+             c.setPosition(7);
+             c.setPosition(12, QTextCursor::KeepAnchor);
+             m.setTextCursor(c);
+         }},
+        {"other colours", [](ui::TMemo& m) { m.SetColors(ui::clMaroon, ui::clYellow); }},
+        {"disabled", [](ui::TMemo& m) { m.setEnabled(false); }},
+        {"narrower", [](ui::TMemo& m) { m.resize(120, 100); }},
+        {"shorter", [](ui::TMemo& m) { m.resize(120, 40); }},
+        {"scrolled to its end",
+         [](ui::TMemo& m) {
+             QCoreApplication::sendPostedEvents();
+             ASSERT_GT(m.verticalScrollBar()->maximum(), 0);
+             m.verticalScrollBar()->setValue(m.verticalScrollBar()->maximum());
+         }},
+    };
+    auto* pictured = new ui::TMemo(&top, "Pictured", 10, 10, 190, 100, text);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    std::vector<Change> sofar;
+    for (const auto& step : steps) {
+        step.change(*pictured);
+        sofar.push_back(step.change);
+        QCoreApplication::sendPostedEvents();
+        const QImage before = pictured->grab().toImage();  // drawn anew where the look changed
+        pictured->PaintAhead();
+        // A memo made now, with every change so far, draws itself at its first paint.
+        ui::TMemo fresh(&top, "Fresh", 210, 10, 190, 100, text);
+        fresh.LayOut();
+        for (const Change& c : sofar) c(fresh);
+        fresh.show();
+        const QImage drawn = fresh.grab().toImage();
+        EXPECT_EQ(pictured->grab().toImage(), drawn) << step.what;
+        EXPECT_EQ(before, drawn) << step.what;
+    }
 }

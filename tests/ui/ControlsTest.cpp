@@ -177,7 +177,7 @@ TEST(ScrollBox, LaysOutAheadOnlyTheMemosItShows) {
     auto* hidden = new ui::TMemo(box.Content(), "Hidden", 10, 80, 150, 60, "Not shown", false);
     auto* twin = new ui::TMemo(&top, "Twin", 0, 0, 150, 60, "Shown at once");
     ui::SetVisible(twin, false);
-    box.LayOutMemosInView();
+    box.PrepareMemosInView();
     const struct {
         ui::TMemo* memo;
         bool laidOut;
