@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -54,9 +56,18 @@ private:
     PaintTotal& total_;
 };
 
-// All an idle window does before a user's next click: what was posted, what that posted in turn,
-// and the paint. The event loop goes on while it has anything to deliver.
+// What a window does with all it has to deliver: what was posted, what that posted in turn, and
+// the paint. The event loop goes on while it has anything to deliver.
 inline void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
+
+// All an idle window does before a user's next click: it delivers all it has, then waits for more,
+// and on the way to waiting does its idle work.
+inline void Idle() {
+    Settle();
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // The window on the screen, as a user has it before acting. Before a load, so that showing it
 // runs none of the work the load leaves for later.

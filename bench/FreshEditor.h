@@ -26,7 +26,7 @@ inline void TimeOnFreshLoad(benchmark::State& st, AfterLoad after,
             Frame frame(ed.Window(), paint);
             const auto before = paint.total;
             if (after == AfterLoad::Idle)
-                Settle();
+                Idle();
             else
                 frame.Paint();
             paint.total = before;

@@ -101,15 +101,16 @@ TEST(ScrollBox, BarsShowWhileTheContentOutgrowsTheViewLaidOutOnce) {
     QWidget top;
     ui::TScrollBox box(&top, "Box", 0, 0, 200, 100);
     top.show();
-    int layouts = 0;
-    struct LayoutCount : QObject {
+    // What the box is sent from the event loop: each layout it queues for later arrives so.
+    int queued = 0;
+    struct QueuedCount : QObject {
         int& n;
-        explicit LayoutCount(int& count) : n(count) {}
+        explicit QueuedCount(int& count) : n(count) {}
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::LayoutRequest) ++n;
+            if (e->type() == QEvent::MetaCall) ++n;
             return false;
         }
-    } count(layouts);
+    } count(queued);
     box.installEventFilter(&count);
     std::vector<std::unique_ptr<ui::TImage>> cells;
     struct Case {
@@ -121,7 +122,7 @@ TEST(ScrollBox, BarsShowWhileTheContentOutgrowsTheViewLaidOutOnce) {
                           Case{"both", {400, 400}, true, true}, Case{"fits", {10, 10}, false, false}}) {
         cells.clear();
         QCoreApplication::sendPostedEvents();
-        layouts = 0;
+        queued = 0;
         // Forty controls, each farther than the one before, each growing the content.
         for (int k = 1; k <= 40; ++k)
             cells.push_back(std::make_unique<ui::TImage>(box.Content(), "Cell", c.farthest.x() * k / 40,
@@ -133,7 +134,8 @@ TEST(ScrollBox, BarsShowWhileTheContentOutgrowsTheViewLaidOutOnce) {
         const int barHeight = box.horizontalScrollBar()->sizeHint().height();
         EXPECT_EQ(box.viewport()->size(), QSize(200 - (c.vertical ? barWidth : 0), 100 - (c.horizontal ? barHeight : 0)))
             << c.what;
-        EXPECT_LE(layouts, 1) << c.what;
+        // The content's exact range once, and the bars' layout once.
+        EXPECT_LE(queued, 2) << c.what;
     }
 }
 
