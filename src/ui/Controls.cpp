@@ -413,17 +413,23 @@ TScrollBox::TScrollBox(QWidget* parent, const char* name, int left, int top, int
     }
 }
 
-void TScrollBox::ScheduleBarLayout() {
-    if (barLayoutPending_) return;
-    barLayoutPending_ = true;
+void TScrollBox::Once(bool& pending, void (TScrollBox::*work)()) {
+    if (pending) return;
+    pending = true;
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            barLayoutPending_ = false;
-            QEvent request(QEvent::LayoutRequest);
-            QCoreApplication::sendEvent(this, &request);
+        [this, &pending, work] {
+            pending = false;
+            (this->*work)();
         },
         Qt::QueuedConnection);
+}
+
+void TScrollBox::ScheduleBarLayout() { Once(barLayoutPending_, &TScrollBox::LayOutBars); }
+
+void TScrollBox::LayOutBars() {
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
 }
 
 bool TScrollBox::eventFilter(QObject* o, QEvent* e) {
@@ -461,17 +467,7 @@ void TScrollBox::Grow(QWidget* child) {
     if (want != now) content_->resize(want);
 }
 
-void TScrollBox::ScheduleRange() {
-    if (rangePending_) return;
-    rangePending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rangePending_ = false;
-            UpdateRange();
-        },
-        Qt::QueuedConnection);
-}
+void TScrollBox::ScheduleRange() { Once(rangePending_, &TScrollBox::UpdateRange); }
 
 void TScrollBox::resizeEvent(QResizeEvent* e) {
     QScrollArea::resizeEvent(e);

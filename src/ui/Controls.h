@@ -187,8 +187,11 @@ protected:
 
 private:
     void Grow(QWidget* child);
+    // Runs `work` once from the event loop, however often it is asked for before then.
+    void Once(bool& pending, void (TScrollBox::*work)());
     void ScheduleRange();
     void ScheduleBarLayout();
+    void LayOutBars();
     QWidget* content_;
     bool updating_ = false;
     bool rangePending_ = false;
