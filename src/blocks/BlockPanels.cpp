@@ -1,6 +1,5 @@
 #include "BlockPanels.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include <QPaintEvent>
@@ -45,26 +44,22 @@ PanelGrid::PanelGrid(ui::TScrollBox* box, const std::array<ui::TPanel*, 135>& pa
         for (ui::TImage* cell : panel) cell->SetCover(this);
 }
 
-bool PanelGrid::Exact() const {
-    const qreal ratio = devicePixelRatioF();
-    return ratio == std::floor(ratio);
-}
-
 void PanelGrid::Follow() {
     QRect covered;
+    QRegion panels;
     for (ui::TPanel* panel : panels_)
-        if (!panel->isHidden()) covered |= panel->geometry();
-    if (covered.isEmpty() || !Exact()) {
+        if (!panel->isHidden()) {
+            covered |= panel->geometry();
+            panels += panel->geometry();
+        }
+    if (covered.isEmpty() || !ui::WholeRatio(this)) {
         hide();
         return;
     }
     setGeometry(covered);
     // The frame's ground shows only between the panels; painting it beneath them too would
     // double the pixels a full screen fills.
-    QRegion panels;
-    for (ui::TPanel* panel : panels_)
-        if (!panel->isHidden()) panels += panel->geometry().translated(-covered.topLeft());
-    ground_ = QRegion(rect()) - panels;
+    ground_ = (QRegion(covered) - panels).translated(-covered.topLeft());
     show();
 }
 
@@ -75,7 +70,7 @@ void PanelGrid::paintEvent(QPaintEvent* e) {
     const QColor ground = box_->viewport()->palette().color(QPalette::Window);
     for (const QRect& r : ground_ & dirty) p.fillRect(r, ground);
     const qreal ratio = devicePixelRatioF();
-    const bool exact = Exact();
+    const bool exact = ui::WholeRatio(this);
     if (!exact) {
         // The window went to a screen of another scale: the panels draw themselves this once,
         // and the surface steps aside for the frames after.
@@ -115,15 +110,13 @@ const QImage* PanelGrid::FaceOf(const ui::TPanel& panel, int ratio) {
     // Block panels have no caption; one that had would be drawn by the panel itself.
     if (!panel.Caption().empty()) return nullptr;
     const QPalette& pal = panel.palette();
-    const Face key{panel.size(), ratio, pal.color(QPalette::Window).rgb(), pal.light().color().rgb(),
-                   pal.dark().color().rgb(), {}};
+    const FaceKey key{panel.size(), ratio, pal.color(QPalette::Window).rgb(), pal.light().color().rgb(),
+                      pal.dark().color().rgb()};
     for (const Face& f : faces_)
-        if (f.size == key.size && f.ratio == key.ratio && f.ground == key.ground && f.light == key.light &&
-            f.dark == key.dark)
-            return f.image.isNull() ? nullptr : &f.image;
+        if (f.key == key) return f.image.isNull() ? nullptr : &f.image;
     // The faces of a grid come in a size or two; a handful is kept.
     if (faces_.size() >= 8) faces_.clear();
-    Face made = key;
+    Face made{key, {}};
     made.image = QImage(panel.size() * ratio, QImage::Format_RGB32);
     made.image.setDevicePixelRatio(ratio);
     made.image.fill(pal.color(QPalette::Window));

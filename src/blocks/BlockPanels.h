@@ -29,13 +29,16 @@ private:
     // A panel's ground, bevel and all but its pictures, at a whole-number `ratio`, drawn once for
     // every panel of its size and colours; null where the panel must draw itself.
     const QImage* FaceOf(const ui::TPanel& panel, int ratio);
-    struct Face {
+    struct FaceKey {
         QSize size;
         int ratio;
         QRgb ground, light, dark;
+        bool operator==(const FaceKey&) const = default;
+    };
+    struct Face {
+        FaceKey key;
         QImage image;
     };
-    bool Exact() const;
     std::vector<Face> faces_;
     ui::TScrollBox* box_;
     QRegion ground_;  // where no shown panel lies, in the surface's own coordinates

@@ -832,14 +832,10 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
     FitText();
 }
 
-namespace {
-
 bool WholeRatio(const QWidget* w) {
     const qreal ratio = w->devicePixelRatioF();
     return ratio == std::floor(ratio);
 }
-
-}  // namespace
 
 bool TMemo::viewportEvent(QEvent* e) {
     if (e->type() != QEvent::Paint || rendering_) return QPlainTextEdit::viewportEvent(e);

@@ -269,6 +269,10 @@ public:
     void SetChecked(bool c);
 };
 
+// Whether `w` lies on a screen of a whole-number scale, where each logical pixel is a square of
+// device pixels and a picture kept at device size shows exactly what painting it anew would.
+bool WholeRatio(const QWidget* w);
+
 class TMemo : public QPlainTextEdit {
 public:
     TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,
