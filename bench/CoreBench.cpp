@@ -5,7 +5,7 @@
 #include "ui/Application.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
-#include "ui/Controls.h"
+#include "ui/InputRules.h"
 
 static void BM_DecodeChrTile(benchmark::State& st) {
     gfx::EditorState s;
@@ -35,9 +35,8 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui::PrepareQt();
     QApplication app(argc, argv);
-    // Every window's mouse and wheel events reach the control painted under the pointer's device
-    // pixel, and a press outside a list being typed in decides the typing first.
-    ui::InstallInputFilters();
+    // Where mouse, wheel and key input goes, in every window.
+    ui::InstallInputRules();
     benchmark::Initialize(&argc, argv);
     // Timings with their paint depend on the screen's scale: say which one they were taken at.
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "ui/Application.h"
+#include "ui/InputRules.h"
 #include "ui/MenuBar.h"
 
 namespace app {
@@ -57,6 +58,9 @@ void TForm1::BuildFrames() {
     ui::SetColor(client, ui::clMaroon);
     client->setFont(ui::ToQFont(ui::TFont{}));
     setCentralWidget(client);
+    // The client area shows no sign of the focus and takes no key: it holds the keyboard while no
+    // control the user sees does, such as when a page has just opened.
+    ui::SetFocusRest(client);
 
     Image1 = new ui::TImage(client, "Image1", 0, 0, 1073, 641);
     auto& f = Frames;

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "ui/InputRules.h"
+
 namespace gfx {
 
 void ApplyPageRule(EditorState& s, Frames& f, const PageLook& look) {
+    // A page opens with no control focused: no key goes to the page left behind, nor to one of
+    // the new page that the user has not come to yet.
+    ui::RestFocusFrom(f.GroupBox1->parentWidget());
     s.SelectionText = "-1";
     ui::SetVisible(f.SelectionImage, false);
     if (look.selectionImageTo32) f.SelectionImage->resize(32, 32);

@@ -17,10 +17,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWheelEvent>
-#include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "Application.h"
+#include "InputRules.h"
 
 namespace ui {
 
@@ -45,86 +44,6 @@ static void Init(QWidget* w, const char* name, int left, int top, int width, int
     SetBounds(w, left, top, width, height);
     // Always set the own flag explicitly: a child then follows it once its parent shows.
     w->setVisible(visible);
-}
-
-namespace {
-
-// Where logical pixel `logical` of a window starts in device pixels.
-int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
-
-// The device pixel that holds a window position; a position Qt made by dividing a whole device
-// pixel by the ratio comes back to that pixel.
-int DevicePixel(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 1e-6)); }
-
-// Qt hands a window's mouse and wheel events to the widget under their position rounded to whole
-// logical pixels. Above scale factor 1 a device pixel lies at a fraction of a logical pixel, and
-// rounding gives the last device pixels of a control to what lies after it and the device pixel
-// before it to the control. The event goes on at the logical pixel whose painting covers its
-// device pixel, counted from the window's own device origin. Its screen position goes with it:
-// inside a popup (a list's, a menu) the widget and the entry under the pointer are found from the
-// screen position, and a window may stand at a fraction of a logical pixel on the screen.
-class DevicePixelRouting : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            break;
-        default:
-            return false;
-        }
-        if (e == routed_ || !o->isWindowType()) return false;
-        auto* window = static_cast<QWindow*>(o);
-        auto* pointer = static_cast<QSinglePointEvent*>(e);
-        const double ratio = window->devicePixelRatio();
-        const QPointF at = pointer->position();
-        const QPointF cell(LogicalPixelOf(DevicePixel(at.x(), ratio), ratio),
-                           LogicalPixelOf(DevicePixel(at.y(), ratio), ratio));
-        const QPointF global = window->mapToGlobal(cell);
-        if (cell == at && global == pointer->globalPosition()) return false;
-        if (e->type() == QEvent::Wheel) {
-            auto* wheel = static_cast<QWheelEvent*>(e);
-            QWheelEvent routed(cell, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                               wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
-                               wheel->pointingDevice());
-            return Route(window, pointer, routed);
-        }
-        auto* mouse = static_cast<QMouseEvent*>(e);
-        QMouseEvent routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
-                           mouse->pointingDevice());
-        return Route(window, pointer, routed);
-    }
-
-private:
-    // The routed event goes on as the platform's own: Qt hands a wheel turn a control leaves on to
-    // the control's parents (a scroll box) only then.
-    bool Route(QWindow* window, QInputEvent* original, QInputEvent& routed) {
-        routed.setTimestamp(original->timestamp());
-        QSpontaneKeyEvent::setSpontaneous(&routed);
-        QEvent* const outer = routed_;
-        routed_ = &routed;
-        qApp->notify(window, &routed);
-        routed_ = outer;
-        original->setAccepted(routed.isAccepted());
-        return true;
-    }
-
-    QEvent* routed_ = nullptr;
-};
-
-}  // namespace
-
-int LogicalPixelOf(int devicePixel, double ratio) {
-    int logical = static_cast<int>(std::floor((devicePixel + 0.5) / ratio));
-    while (DeviceEdge(logical, ratio) > devicePixel) --logical;
-    while (DeviceEdge(logical + 1, ratio) <= devicePixel) ++logical;
-    return logical;
 }
 
 void Clickable::PressAt(QWidget*, QMouseEvent* e) {
@@ -383,6 +302,8 @@ TScrollBox::TScrollBox(QWidget* parent, const char* name, int left, int top, int
     : QScrollArea(parent), content_(new QWidget) {
     Init(this, name, left, top, width, height, visible);
     setFrameShape(QFrame::NoFrame);
+    // A frame shows no sign of the focus, so it is no Tab stop; its bars and the wheel scroll it.
+    setFocusPolicy(Qt::NoFocus);
     content_->setObjectName(QStringLiteral("%1Content").arg(objectName()));
     setWidget(content_);
     setWidgetResizable(false);
@@ -423,6 +344,13 @@ void TScrollBox::Once(bool& pending, void (TScrollBox::*work)()) {
             (this->*work)();
         },
         Qt::QueuedConnection);
+}
+
+bool TScrollBox::focusNextPrevChild(bool next) {
+    // The window's own rules choose the next Tab stop and scroll to it, whichever way the focus
+    // moves; Qt's scroll area would scroll to a control the focus only passed through.
+    if (MoveFocus(window(), next)) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TScrollBox::ScheduleBarLayout() { Once(barLayoutPending_, &TScrollBox::LayOutBars); }
@@ -674,40 +602,12 @@ void TComboBox::UserPick(int i) {
 
 namespace {
 
-// The one list whose typing is not decided yet. A press anywhere outside it leaves it, also on
-// controls that take no focus (buttons drawn as panels, pictures) and on the menu bar, before that
-// control acts.
+// The one list whose typing is not decided yet.
 TComboBox* typingList = nullptr;  // cleared when the list goes
-
-class LeaveOnPress : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (typingList && e->type() == QEvent::MouseButtonPress && o->isWidgetType() &&
-            !Within(static_cast<QWidget*>(o), typingList))
-            typingList->LeaveTyping();
-        return false;
-    }
-
-private:
-    // Parents across windows too: the list's popup is a window of its own.
-    static bool Within(const QWidget* w, const QWidget* list) {
-        for (; w; w = w->parentWidget())
-            if (w == list) return true;
-        return false;
-    }
-};
 
 }  // namespace
 
-void InstallInputFilters() {
-    // Every mouse and wheel event of every window goes to the control painted under its device pixel.
-    qApp->installEventFilter(new DevicePixelRouting(qApp));
-    // A press anywhere outside the list being typed in decides that typing before anything acts.
-    qApp->installEventFilter(new LeaveOnPress(qApp));
-}
+TComboBox* ListBeingTyped() { return typingList; }
 
 void LeaveTyping() {
     if (typingList) typingList->LeaveTyping();
@@ -817,6 +717,8 @@ TRadioButton::TRadioButton(QWidget* parent, const char* name, int left, int top,
 void TRadioButton::SetChecked(bool c) {
     const QSignalBlocker block(this);
     setChecked(c);
+    // The button checked is the one the page acts on: its frame shows it.
+    if (c && !isHidden()) ScrollIntoView(this);
 }
 
 TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -824,6 +726,9 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
     : QPlainTextEdit(parent) {
     Init(this, name, left, top, width, height, visible);
     setReadOnly(true);
+    // A help text shows no caret, so it takes no focus: Tab passes it by, and a click on it leaves
+    // the keyboard where it was. Its text can still be selected with the mouse.
+    setFocusPolicy(Qt::NoFocus);
     // As the original's memos: word-wrapped, no scroll bars, a pixel around the text.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -26,17 +26,6 @@ void SetVisible(QWidget* w, bool visible);
 void SetColor(QWidget* w, TColor c);
 TColor Color(const QWidget* w);
 
-// The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per
-// logical pixel: the one whose painted area covers it. An edge that falls on half a device pixel
-// is painted from the next whole one.
-int LogicalPixelOf(int devicePixel, double ratio);
-
-// The application-wide filters the controls rely on, installed once right after the application
-// is made: mouse and wheel events of every window (the main window, popups, dialogs) go to the
-// control painted under their device pixel at every scale factor, and a press outside a list
-// being typed in decides the typing first.
-void InstallInputFilters();
-
 // Shared by every clickable control: a left click of a shown control runs OnClick through
 // the application's dispatcher.
 class Clickable {
@@ -184,6 +173,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Grow(QWidget* child);
@@ -259,6 +249,8 @@ private:
 // Decides the typing in progress in whichever list has it; a handler about to act on the image
 // from elsewhere calls it first.
 void LeaveTyping();
+// The list whose typing is not decided yet, if any.
+TComboBox* ListBeingTyped();
 
 class TRadioButton : public QRadioButton {
 public:

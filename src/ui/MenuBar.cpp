@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStyleOptionMenuItem>
 
+#include "InputRules.h"
+
 namespace ui {
 
 namespace {
@@ -138,9 +140,9 @@ void TMainMenu::GiveKeyboardBack() {
     // menu's own window, nor to a control that the walk's page hid; the bar must not keep it,
     // or a mouse passing over the bar would start a walk of its own.
     if (!hasFocus() || activeAction()) return;
-    if (keyboardWasWith_ && keyboardWasWith_->isVisible()) {
+    if (keyboardWasWith_ && Shown(keyboardWasWith_)) {
         keyboardWasWith_->setFocus(Qt::MenuBarFocusReason);
-    } else {
+    } else if (!RestFocus(window())) {
         clearFocus();
     }
 }

@@ -17,7 +17,8 @@ public:
     explicit TMainMenu(QWidget* parent);
 
     // After a walk has ended, the keyboard goes back to the control that had it when the walk
-    // began, or to none where that control is no longer shown (the walk opened another page).
+    // began, or to the window's focus rest where the user no longer sees that control (the walk
+    // opened another page).
     void GiveKeyboardBack();
 
 protected:

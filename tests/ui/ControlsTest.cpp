@@ -19,6 +19,7 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Convert.h"
+#include "ui/InputRules.h"
 
 namespace {
 

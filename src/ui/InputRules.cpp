@@ -1,0 +1,282 @@
+#include "InputRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "Controls.h"
+
+namespace ui {
+
+namespace {
+
+// Where logical pixel `logical` of a window starts in device pixels.
+int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
+
+// The device pixel that holds a window position; a position Qt made by dividing a whole device
+// pixel by the ratio comes back to that pixel.
+int DevicePixel(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 1e-6)); }
+
+// Qt hands a window's mouse and wheel events to the widget under their position rounded to whole
+// logical pixels. Above scale factor 1 a device pixel lies at a fraction of a logical pixel, and
+// rounding gives the last device pixels of a control to what lies after it and the device pixel
+// before it to the control. The event goes on at the logical pixel whose painting covers its
+// device pixel, counted from the window's own device origin. Its screen position goes with it:
+// inside a popup (a list's, a menu) the widget and the entry under the pointer are found from the
+// screen position, and a window may stand at a fraction of a logical pixel on the screen.
+class DevicePixelRouting : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        if (e == routed_ || !o->isWindowType()) return false;
+        auto* window = static_cast<QWindow*>(o);
+        auto* pointer = static_cast<QSinglePointEvent*>(e);
+        const double ratio = window->devicePixelRatio();
+        const QPointF at = pointer->position();
+        const QPointF cell(LogicalPixelOf(DevicePixel(at.x(), ratio), ratio),
+                           LogicalPixelOf(DevicePixel(at.y(), ratio), ratio));
+        const QPointF global = window->mapToGlobal(cell);
+        if (cell == at && global == pointer->globalPosition()) return false;
+        if (e->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(e);
+            QWheelEvent routed(cell, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                               wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                               wheel->pointingDevice());
+            return Route(window, pointer, routed);
+        }
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        QMouseEvent routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
+                           mouse->pointingDevice());
+        return Route(window, pointer, routed);
+    }
+
+private:
+    // The routed event goes on as the platform's own: Qt hands a wheel turn a control leaves on to
+    // the control's parents (a scroll box) only then.
+    bool Route(QWindow* window, QInputEvent* original, QInputEvent& routed) {
+        routed.setTimestamp(original->timestamp());
+        QSpontaneKeyEvent::setSpontaneous(&routed);
+        QEvent* const outer = routed_;
+        routed_ = &routed;
+        qApp->notify(window, &routed);
+        routed_ = outer;
+        original->setAccepted(routed.isAccepted());
+        return true;
+    }
+
+    QEvent* routed_ = nullptr;
+};
+
+// A press anywhere outside the list being typed in leaves it, also on controls that take no focus
+// (buttons drawn as panels, pictures) and on the menu bar, before that control acts.
+class LeaveOnPress : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        TComboBox* list = ListBeingTyped();
+        if (list && e->type() == QEvent::MouseButtonPress && o->isWidgetType() &&
+            !Within(static_cast<QWidget*>(o), list))
+            list->LeaveTyping();
+        return false;
+    }
+
+private:
+    // Parents across windows too: the list's popup is a window of its own.
+    static bool Within(const QWidget* w, const QWidget* list) {
+        for (; w; w = w->parentWidget())
+            if (w == list) return true;
+        return false;
+    }
+};
+
+constexpr const char* kRestProperty = "ui_focusRest";
+
+QWidget* RestOf(const QWidget* window) {
+    return window ? qobject_cast<QWidget*>(window->property(kRestProperty).value<QObject*>()) : nullptr;
+}
+
+// A frame the user sees nothing of: a later frame beside it lies over it.
+bool Covered(const QWidget* frame) {
+    const QWidget* parent = frame->parentWidget();
+    if (!parent) return false;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(frame)) + 1; i > 0 && i < siblings.size(); ++i) {
+        auto* later = dynamic_cast<const TScrollBox*>(siblings[i]);
+        if (later && !later->isHidden() && later->geometry().intersects(frame->geometry())) return true;
+    }
+    return false;
+}
+
+bool TabStop(const QWidget* w, const QWidget* window) {
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+           w->isEnabled() && Shown(w);
+}
+
+// Tab stops come in the order their controls were made, the order of Qt's focus chain.
+QWidget* NextTabStop(QWidget* window, QWidget* from, bool forward) {
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (TabStop(w, window)) return w;
+    return nullptr;
+}
+
+// How far a frame scrolls along one direction to show [lo, hi) of its content whole.
+void ShowAlong(QScrollBar* bar, Qt::ScrollBarPolicy policy, int lo, int hi, int view, int margin) {
+    if (policy == Qt::ScrollBarAlwaysOff) return;
+    const int m = std::clamp((view - (hi - lo)) / 2, 0, margin);
+    int v = bar->value();
+    if (lo - m < v)
+        v = lo - m;
+    else if (hi + m > v + view)
+        v = std::min(lo - m, hi + m - view);  // a control taller than the view shows its top
+    bar->setValue(v);
+}
+
+// Keeps the focus on what the user sees, walks Tab stops and scrolls frames to the focus.
+class FocusRules : public QObject {
+public:
+    explicit FocusRules(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { Changed(old, now); });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            reason_ = static_cast<QFocusEvent*>(e)->reason();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress || o != QApplication::focusWidget()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        QWidget* window = w->window();
+        if (!RestOf(window)) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (window->isVisible() && !Shown(w)) {
+            // Whatever left the focus there, the key was meant for a control the user cannot see.
+            RestFocus(window);
+            if (!IsTab(key)) {
+                e->accept();
+                return true;
+            }
+        }
+        if (!IsTab(key)) return false;
+        MoveFocus(window, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return true;
+    }
+
+private:
+    static bool IsTab(const QKeyEvent* key) {
+        return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+
+    void Changed(QWidget* old, QWidget* now) {
+        if (!now) return;
+        QWidget* window = now->window();
+        QWidget* rest = RestOf(window);
+        if (!rest || now == rest) return;
+        // Qt hands the focus of a control it hides to the next one in its chain, and gives a window
+        // it activates back to a control it may no longer show: neither is the user's choice.
+        const bool leftHidden = old && old->window() == window && !old->isVisible() && window->isVisible();
+        if (leftHidden || !Shown(now)) {
+            rest->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
+        // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
+        ScrollIntoView(now, byKeys ? 50 : 0);
+    }
+
+    Qt::FocusReason reason_ = Qt::OtherFocusReason;
+};
+
+}  // namespace
+
+int LogicalPixelOf(int devicePixel, double ratio) {
+    int logical = static_cast<int>(std::floor((devicePixel + 0.5) / ratio));
+    while (DeviceEdge(logical, ratio) > devicePixel) --logical;
+    while (DeviceEdge(logical + 1, ratio) <= devicePixel) ++logical;
+    return logical;
+}
+
+void InstallInputRules() {
+    // The filter installed last sees an event first.
+    qApp->installEventFilter(new DevicePixelRouting(qApp));
+    qApp->installEventFilter(new LeaveOnPress(qApp));
+    qApp->installEventFilter(new FocusRules(qApp));
+}
+
+void SetFocusRest(QWidget* rest) {
+    rest->window()->setProperty(kRestProperty, QVariant::fromValue<QObject*>(rest));
+    rest->setFocus(Qt::OtherFocusReason);
+}
+
+bool RestFocus(QWidget* window) {
+    QWidget* rest = RestOf(window);
+    if (!rest) return false;
+    rest->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void RestFocusFrom(QWidget* area) {
+    QWidget* window = area->window();
+    QWidget* rest = RestOf(window);
+    QWidget* focus = window->focusWidget();
+    if (rest && focus && focus != rest && area->isAncestorOf(focus)) rest->setFocus(Qt::OtherFocusReason);
+}
+
+bool MoveFocus(QWidget* window, bool forward) {
+    QWidget* rest = RestOf(window);
+    if (!rest) return false;
+    QWidget* focus = window->focusWidget();
+    if (!focus || !Shown(focus)) {
+        rest->setFocus(Qt::OtherFocusReason);
+        focus = rest;
+    }
+    if (QWidget* to = NextTabStop(window, focus, forward))
+        to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool Shown(const QWidget* w) {
+    if (!w->isVisible()) return false;
+    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget())
+        if (dynamic_cast<const TScrollBox*>(a) && Covered(a)) return false;
+    return true;
+}
+
+void ScrollIntoView(QWidget* w, int margin) {
+    for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget()) {
+        auto* box = dynamic_cast<TScrollBox*>(a);
+        if (!box) continue;
+        const QRect r(w->mapTo(box->Content(), QPoint(0, 0)), w->size());
+        const QSize view = box->viewport()->size();
+        ShowAlong(box->verticalScrollBar(), box->verticalScrollBarPolicy(), r.top(), r.top() + r.height(),
+                  view.height(), margin);
+        ShowAlong(box->horizontalScrollBar(), box->horizontalScrollBarPolicy(), r.left(), r.left() + r.width(),
+                  view.width(), margin);
+    }
+}
+
+}  // namespace ui

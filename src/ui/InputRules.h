@@ -1,0 +1,49 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// Where the user's input goes, in every window of the application. InstallInputRules() puts all
+// of these in force, once, right after the application is made:
+// - routing: a mouse or wheel event goes to the control painted under its device pixel, at every
+//   scale factor, in every window (the main window, popups, dialogs);
+// - typing: a press anywhere outside the list being typed in decides that typing before anything
+//   acts;
+// - focus: in a window with a focus rest (SetFocusRest), the keyboard focus lies only on a
+//   control the user sees; when that control goes out of sight (hidden, or under a frame laid
+//   over its own) the rest takes the focus, and a key meant for an unseen control reaches none;
+// - Tab and Shift+Tab walk such a window's Tab stops that the user sees, in the order they were
+//   made;
+// - a frame (scroll box) scrolls to show the control that takes the focus, however it took it.
+void InstallInputRules();
+
+// The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per
+// logical pixel: the one whose painted area covers it. An edge that falls on half a device pixel
+// is painted from the next whole one.
+int LogicalPixelOf(int devicePixel, double ratio);
+
+// Makes `rest`, a control of a window that shows nothing and takes no key, the place the window's
+// keyboard focus goes when no control the user sees holds it, and gives it the focus now.
+void SetFocusRest(QWidget* rest);
+
+// Gives the focus of `window` to its rest; false where it has none.
+bool RestFocus(QWidget* window);
+
+// Gives the focus to the rest of its window where a control inside `area` holds it: a page change
+// does this first, so that no key goes to the page it leaves.
+void RestFocusFrom(QWidget* area);
+
+// The next Tab stop the user sees after the control with the focus (or the rest), forward or
+// back, given the focus; false where `window` has no focus rest. Where the focus lies on a control
+// no longer seen, the rest takes it instead.
+bool MoveFocus(QWidget* window, bool forward);
+
+// Whether the user sees `w`: it is shown, and no later frame lies over any frame it stands in.
+bool Shown(const QWidget* w);
+
+// Scrolls the frames `w` stands in, innermost first, to show it whole, with `margin` pixels
+// around it where the view has room; a direction a frame has no scroll bar for stays as it is.
+void ScrollIntoView(QWidget* w, int margin = 0);
+
+}  // namespace ui

@@ -1,0 +1,229 @@
+// Where the keyboard goes: after a page change no key reaches a control the user no longer sees,
+// Tab walks only controls that show they have the focus, in the order the page made them, and a
+// frame always shows the control that has the focus.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+#include "ui/ColorBox.h"
+#include "ui/Controls.h"
+
+using namespace testing_support;
+
+namespace {
+
+// One page of each kind, opened by its menu item, with a list near its top that a user may click
+// (none where the page has no list).
+struct PageKind {
+    const char* item;
+    const char* list;
+};
+const PageKind kKinds[] = {
+    {"Round12", "DoorSelect"},      {"Round13", "PSelect"},       {"Round11", nullptr},
+    {"Round14", "PSelect"},         {"TitleScreen1", nullptr},    {"AlterDoorways1", "RSelect"},
+    {"SpriteWorkshop1", "SpriteSheet"}, {"BrasksLab1", "CrawLeftA"}, {"Enemies1", "EnemySelection"},
+};
+
+// A key pressed and released as the window receives it: it goes wherever the focus is.
+void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+// The order in which the window's controls were made: every widget as it joins its parent.
+class MadeOrder : public QObject {
+public:
+    MadeOrder() { qApp->installEventFilter(this); }
+    ~MadeOrder() override { qApp->removeEventFilter(this); }
+    std::vector<QObject*> made;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(e)->child();
+            if (child->isWidgetType() && seen_.emplace(child, made.size()).second) made.push_back(child);
+        }
+        return false;
+    }
+
+private:
+    std::unordered_map<QObject*, std::size_t> seen_;
+};
+
+// The page frames shown now.
+std::vector<ui::TScrollBox*> ShownFrames(Editor& ed) {
+    std::vector<ui::TScrollBox*> frames;
+    for (ui::TScrollBox* f : ed.Window().Frames.ScrollBox)
+        if (f && f->isVisible()) frames.push_back(f);
+    return frames;
+}
+
+bool InShownFrame(Editor& ed, const QWidget* w) {
+    for (ui::TScrollBox* f : ShownFrames(ed))
+        if (f->isAncestorOf(w)) return true;
+    return false;
+}
+
+// Whether every frame `w` stands in shows all of it.
+bool InView(const QWidget* w) {
+    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto* box = dynamic_cast<const ui::TScrollBox*>(a)) {
+            const QRect at(w->mapTo(box->viewport(), QPoint(0, 0)), w->size());
+            if (!box->viewport()->rect().contains(at)) return false;
+        }
+    return true;
+}
+
+std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
+
+}  // namespace
+
+// A list of one page focused as a user focuses it (a click opens its popup, Escape closes it),
+// then each page opened through its menu item, and keys sent where the window sends them: the
+// focus rests on nothing or on a control of the new page the user sees, and no key changes a byte.
+TEST(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* rest = ed.Window().centralWidget();
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_A, Qt::Key_7};
+    for (const PageKind& from : kKinds) {
+        if (!from.list) continue;
+        for (const PageKind& to : kKinds) {
+            const std::string pair = std::string(from.item) + " -> " + to.item;
+            ed.Menu(from.item);
+            QWidget* list = ed.Control(from.list);
+            QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
+            if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+            // The offscreen platform hands activation to a closed popup late; a desktop gives it back.
+            QApplication::processEvents();
+            QApplication::setActiveWindow(&window);
+            ASSERT_EQ(QApplication::focusWidget(), list) << pair;
+            const rom::RomImage before = ed.State().RomImage;
+
+            ed.Menu(to.item);
+            for (Qt::Key key : keys) {
+                PressKey(window, key);
+                QWidget* focus = QApplication::focusWidget();
+                EXPECT_TRUE(focus == rest || (focus && focus->isVisible() && InShownFrame(ed, focus)))
+                    << pair << ": the focus is on " << Name(focus) << " after key " << key;
+            }
+            EXPECT_EQ(ed.State().RomImage, before) << pair;
+        }
+    }
+}
+
+// On one page of each kind, and before any page is open, Tab walks every list the page shows, in
+// the order the page made them, and nothing else: each stop lies in its frame's view and paints
+// differently while it has the focus. Shift+Tab walks the same stops back.
+TEST(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
+    MadeOrder order;
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();  // the pages made while the window is idle
+    QWidget* rest = ed.Window().centralWidget();
+
+    std::vector<const char*> pages = {nullptr};  // first the window just after a load
+    for (const PageKind& k : kKinds) pages.push_back(k.item);
+    for (const char* page : pages) {
+        const std::string what = page ? page : "no page yet";
+        if (page) ed.Menu(page);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), rest) << what << ": a page opens with no control focused";
+
+        // The lists the page shows, and of a group of radio buttons the one checked. Before any
+        // page, the pages made ahead lie under the frames laid over them: nothing of them shows.
+        std::vector<QWidget*> want;
+        for (QObject* o : order.made) {
+            auto* w = static_cast<QWidget*>(o);
+            const bool list = dynamic_cast<ui::TComboBox*>(w) || dynamic_cast<ui::TColorBox*>(w);
+            auto* radio = dynamic_cast<ui::TRadioButton*>(w);
+            if (page && (list || (radio && radio->Checked())) && w->isVisible() && w->isEnabled() &&
+                InShownFrame(ed, w))
+                want.push_back(w);
+        }
+        if (page && std::string(page) != "Round11" && std::string(page) != "TitleScreen1")
+            ASSERT_FALSE(want.empty()) << what;
+
+        std::vector<QWidget*> walked;
+        std::vector<QImage> focused;
+        for (std::size_t step = 0; step <= want.size() + 1; ++step) {
+            PressKey(window, Qt::Key_Tab);
+            QWidget* at = QApplication::focusWidget();
+            if (want.empty()) {
+                EXPECT_EQ(at, rest) << what << ": Tab found a stop the user cannot see: " << Name(at);
+                break;
+            }
+            if (!walked.empty() && at == walked.front()) break;
+            ASSERT_NE(at, nullptr) << what;
+            walked.push_back(at);
+            EXPECT_TRUE(InView(at)) << what << ": " << Name(at) << " has the focus out of its frame's view";
+            focused.push_back(at->grab().toImage());
+        }
+        ASSERT_EQ(walked.size(), want.size()) << what;
+        for (std::size_t i = 0; i < want.size(); ++i)
+            ASSERT_EQ(walked[i], want[i]) << what << ": stop " << i << " is " << Name(walked[i]) << ", want "
+                                          << Name(want[i]);
+
+        // Shift+Tab from the first stop comes back through them all the other way.
+        for (std::size_t i = want.size(); i-- > 0;) {
+            PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), want[i]) << what << ": Shift+Tab step to stop " << i;
+            EXPECT_TRUE(InView(want[i])) << what << ": " << Name(want[i]);
+        }
+
+        // Each stop painted with the focus and without it.
+        rest->setFocus();
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_NE(want[i]->grab().toImage(), focused[i]) << what << ": " << Name(want[i])
+                                                             << " shows no sign of having the focus";
+    }
+}
+
+// The "Tile n" buttons of the workshop walked with Down to the last tile and Up back: the checked
+// one, which a shift moves, is always in the frame's view; and the page opens with its checked
+// tile in view, wherever the frame was scrolled before.
+TEST(KeyboardFocus, TheWorkshopsCheckedTileIsAlwaysInView) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ui::TScrollBox* tiles = ed.Window().Frames.ScrollBox[9];
+    ed.Menu("SpriteWorkshop1");
+    std::vector<ui::TRadioButton*> rows;
+    for (int k = 1;; ++k) {
+        auto* r = dynamic_cast<ui::TRadioButton*>(
+            window.findChild<QObject*>(QString::fromStdString("RadioButton" + std::to_string(k))));
+        if (!r || !r->isVisible()) break;
+        rows.push_back(r);
+    }
+    ASSERT_GT(rows.size(), 14u) << "a sprite taller than the frame shows";
+    tiles->SetVertPosition(100000);
+    ASSERT_FALSE(InView(rows.front()));
+    ed.Menu("SpriteWorkshop1");
+    ASSERT_TRUE(rows.front()->Checked());
+    EXPECT_TRUE(InView(rows.front())) << "the page opens with its checked tile out of view";
+
+    QTest::mouseClick(rows.front(), Qt::LeftButton, {}, QPoint(4, rows.front()->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), rows.front());
+    const rom::RomImage before = ed.State().RomImage;
+    const auto step = [&](Qt::Key key, std::size_t want) {
+        PressKey(window, key);
+        ASSERT_TRUE(rows[want]->Checked()) << "Tile " << want + 1;
+        EXPECT_EQ(QApplication::focusWidget(), rows[want]);
+        EXPECT_TRUE(InView(rows[want])) << "Tile " << want + 1 << " is checked out of the frame's view";
+    };
+    for (std::size_t k = 1; k < rows.size(); ++k) step(Qt::Key_Down, k);
+    for (std::size_t k = rows.size() - 1; k-- > 0;) step(Qt::Key_Up, k);
+    EXPECT_EQ(ed.State().RomImage, before);
+}
