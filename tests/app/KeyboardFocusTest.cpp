@@ -227,3 +227,44 @@ TEST(KeyboardFocus, TheWorkshopsCheckedTileIsAlwaysInView) {
     for (std::size_t k = rows.size() - 1; k-- > 0;) step(Qt::Key_Up, k);
     EXPECT_EQ(ed.State().RomImage, before);
 }
+
+// A click on the part of a list that its frame shows gives it the focus, and the frame scrolls to
+// show it whole, whether the frame's bottom or its top edge cut it.
+TEST(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ed.Menu("BrasksLab1");
+    ui::TScrollBox* frame = ed.Window().Frames.ScrollBox[10];
+    const int view = frame->viewport()->height();
+    // A list a screen or more down the page.
+    ui::TComboBox* list = nullptr;
+    for (auto* c : frame->Content()->findChildren<QComboBox*>())
+        if (auto* l = dynamic_cast<ui::TComboBox*>(c); l && l->isVisible() && l->y() > view + 40) {
+            list = l;
+            break;
+        }
+    ASSERT_NE(list, nullptr);
+    const int top = list->mapTo(frame->Content(), QPoint(0, 0)).y();
+    const struct {
+        const char* edge;
+        int scroll;  // where the frame stands before the click
+        QPoint at;   // a point of the list inside what the frame shows
+    } cuts[] = {
+        {"bottom", top - view + 6, QPoint(5, 3)},
+        {"top", top + list->height() - 6, QPoint(5, list->height() - 3)},
+    };
+    for (const auto& cut : cuts) {
+        ed.Window().centralWidget()->setFocus();
+        frame->SetVertPosition(cut.scroll);
+        ASSERT_EQ(frame->VertPosition(), cut.scroll) << cut.edge;
+        ASSERT_FALSE(InView(list)) << cut.edge;
+        QTest::mouseClick(list, Qt::LeftButton, {}, cut.at);
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&window);
+        EXPECT_EQ(QApplication::focusWidget(), list) << cut.edge;
+        EXPECT_TRUE(InView(list)) << "cut by the frame's " << cut.edge;
+    }
+}

@@ -257,6 +257,20 @@ TEST_F(PalettePage, AChosenSetIsEditedUntilRevertBringsBackTheAreasOwn) {
     PSelect()->UserPick(17);
     EXPECT_EQ(S().PaletteSetOffset, 0x1B093);
     EXPECT_TRUE(SwatchesShow(0x1B093));
+    // A click on any swatch shows in the selection box the colour that swatch shows: the chosen
+    // set's, not the area's own.
+    ui::TImage* preview = ed.Window().Frames.SelectionImage;
+    int unlike = 0;
+    for (int row = 1; row <= 8; ++row)
+        for (int col = row <= 4 ? 1 : 2; col <= 4; ++col) {
+            const std::string swatch = Name("Pal%02dCol", row) + Name("%02d", col);
+            const int entry = col == 1 ? 0 : 3 * (row - 1) + col - 1;
+            ed.Click(swatch);
+            EXPECT_EQ(preview->Picture().Pixel(15, 15), PixelOf(swatch)) << swatch;
+            EXPECT_EQ(preview->Picture().Pixel(15, 15), Colour(0x1B093 + entry)) << swatch;
+            unlike += Colour(0x1B093 + entry) != Colour(0x1AF4E + entry);
+        }
+    EXPECT_GE(unlike, 20) << "the two sets show too few different colours to tell them apart";
     ed.Click("Pal01Col02");
     ed.Click("Image05");
     want[0x1B093 + 1] = 0x05;

@@ -235,3 +235,60 @@ TEST(Repaint, AHelpTextCopiedFromItsPictureShowsWhatItDraws) {
         EXPECT_EQ(before, drawn) << step.what;
     }
 }
+
+// A help text's selection follows a mouse drag from where the button went down, growing as the
+// pointer moves away and shrinking as it comes back; the window shows each step's highlight, never
+// a picture of the step before.
+TEST(Repaint, AHelpTextsHighlightFollowsTheDrag) {
+    QWidget top;
+    top.resize(420, 140);
+    auto* memo = new ui::TMemo(&top, "Dragged", 10, 10, 390, 100,
+                               "Choose a boss above, then its projectile and how fast it moves.");
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    memo->PaintAhead();
+    // The window's own pixels, where this platform keeps them; a paint may make them anew.
+    const auto shown = [&top]() -> QImage {
+        auto* store = dynamic_cast<QImage*>(top.backingStore()->paintDevice());
+        return store ? store->convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    if (shown().isNull()) GTEST_SKIP() << "this platform keeps the window's pixels out of reach";
+    QWidget* view = memo->viewport();
+    const QColor highlight = memo->palette().color(memo->hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                                   QPalette::Highlight);
+    // The highlighted device pixels the window shows of the memo.
+    const auto lit = [&] {
+        RepaintDirty(top);
+        const QImage pixels = shown();
+        const double ratio = top.devicePixelRatioF();
+        const QRect r(memo->mapTo(&top, QPoint(0, 0)) * ratio, memo->size() * ratio);
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += pixels.pixel(x, y) == highlight.rgb();
+        return n;
+    };
+    const auto at = [&](int position) {
+        QTextCursor c(memo->document());
+        c.setPosition(position);
+        return memo->cursorRect(c).center();
+    };
+    ASSERT_EQ(lit(), 0);
+    QTest::mousePress(view, Qt::LeftButton, {}, at(7));
+    int before = 0;
+    // Away from where the button went down, then back towards it.
+    const int path[] = {12, 20, 33, 45, 33, 20, 12};
+    for (std::size_t i = 0; i < std::size(path); ++i) {
+        QTest::mouseMove(view, at(path[i]));
+        const QTextCursor c = memo->textCursor();
+        EXPECT_EQ(c.selectionStart(), 7) << "step " << i;
+        EXPECT_EQ(c.selectionEnd(), path[i]) << "step " << i;
+        const int now = lit();
+        if (i < 4)
+            EXPECT_GT(now, before) << "step " << i << ": the highlight does not grow with the selection";
+        else
+            EXPECT_LT(now, before) << "step " << i << ": the highlight does not shrink with the selection";
+        before = now;
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at(path[std::size(path) - 1]));
+    EXPECT_EQ(lit(), before);
+}
