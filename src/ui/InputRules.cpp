@@ -166,10 +166,13 @@ protected:
             reason_ = static_cast<QFocusEvent*>(e)->reason();
             return false;
         }
-        if (e->type() != QEvent::KeyPress || o != QApplication::focusWidget()) return false;
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         QWidget* window = w->window();
-        if (!RestOf(window)) return false;
+        // A key comes first to the window's focus control, or to the window itself where none has
+        // the focus; the same key passed on to a parent is not looked at again. The window need not
+        // be the active one: a desktop without a window manager sends keys to an inactive window.
+        if (w != (window->focusWidget() ? window->focusWidget() : window) || !RestOf(window)) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         if (window->isVisible() && !Shown(w)) {
             // Whatever left the focus there, the key was meant for a control the user cannot see.
