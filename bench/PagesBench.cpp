@@ -96,4 +96,18 @@ BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Level7, "Round74")->Apply(bench_support
 BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Palette7, "Round71")->Apply(bench_support::UserAction);
 BENCHMARK_CAPTURE(BM_WholeWindowRepaint, Workshop, "SpriteWorkshop1")->Apply(bench_support::UserAction);
 
+// Tab pressed on a page of many lists, as the window receives it: the focus goes on to the next
+// list, which shows it, and the frame scrolls to it where it lies below. The walk goes round the
+// page again and again, each list's first focus included.
+void BM_TabStep(benchmark::State& st, const char* entry) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu(entry);
+    QWidget& window = ed.Window();
+    if (!QTest::qWaitForWindowActive(&window)) st.SkipWithError("the window never became active");
+    EachWithFrame(st, window, [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Tab); });
+}
+BENCHMARK_CAPTURE(BM_TabStep, Lab, "BrasksLab1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_TabStep, Enemies, "Enemies1")->Apply(bench_support::UserAction);
+
 }  // namespace
