@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -110,11 +112,21 @@ private:
     }
 };
 
-constexpr const char* kRestProperty = "ui_focusRest";
+// The focus rests of the windows that have one; a rest that goes leaves its place empty.
+std::vector<QPointer<QWidget>>& Rests() {
+    static std::vector<QPointer<QWidget>> rests;
+    return rests;
+}
 
 QWidget* RestOf(const QWidget* window) {
-    return window ? qobject_cast<QWidget*>(window->property(kRestProperty).value<QObject*>()) : nullptr;
+    if (!window) return nullptr;
+    for (const QPointer<QWidget>& rest : Rests())
+        if (rest && rest->window() == window) return rest;
+    return nullptr;
 }
+
+// How much of what lies around a control reached by keys its frame shows, as Qt's own Tab walk.
+constexpr int kKeysMargin = 50;
 
 // A frame the user sees nothing of: a later frame beside it lies over it.
 bool Covered(const QWidget* frame) {
@@ -166,6 +178,10 @@ protected:
             reason_ = static_cast<QFocusEvent*>(e)->reason();
             return false;
         }
+        if (e->type() == QEvent::Hide && !e->spontaneous() && o->isWidgetType()) {
+            Hidden(static_cast<QWidget*>(o));
+            return false;
+        }
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         QWidget* window = w->window();
@@ -173,6 +189,8 @@ protected:
         // the focus; the same key passed on to a parent is not looked at again. The window need not
         // be the active one: a desktop without a window manager sends keys to an inactive window.
         if (w != (window->focusWidget() ? window->focusWidget() : window) || !RestOf(window)) return false;
+        // While the menu bar holds the keyboard, its walk has the keys.
+        if (qobject_cast<QMenuBar*>(w)) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         if (window->isVisible() && !Shown(w)) {
             // Whatever left the focus there, the key was meant for a control the user cannot see.
@@ -194,6 +212,16 @@ private:
                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
 
+    // A control hidden with the focus in it, whether its window is active or not (a dialog may be
+    // open): the rest takes the focus before Qt hands it to the next control in its chain, or
+    // gives it back there once the window is active again.
+    static void Hidden(QWidget* w) {
+        if (w->isWindow()) return;
+        QWidget* window = w->window();
+        QWidget* focus = window->focusWidget();
+        if (focus && (focus == w || w->isAncestorOf(focus))) RestFocus(window);
+    }
+
     void Changed(QWidget* old, QWidget* now) {
         if (!now) return;
         QWidget* window = now->window();
@@ -208,7 +236,7 @@ private:
         }
         const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
         // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
-        ScrollIntoView(now, byKeys ? 50 : 0);
+        ScrollIntoView(now, byKeys ? kKeysMargin : 0);
     }
 
     Qt::FocusReason reason_ = Qt::OtherFocusReason;
@@ -231,7 +259,10 @@ void InstallInputRules() {
 }
 
 void SetFocusRest(QWidget* rest) {
-    rest->window()->setProperty(kRestProperty, QVariant::fromValue<QObject*>(rest));
+    auto& rests = Rests();
+    rests.erase(std::remove_if(rests.begin(), rests.end(), [](const QPointer<QWidget>& r) { return r.isNull(); }),
+                rests.end());
+    rests.emplace_back(rest);
     rest->setFocus(Qt::OtherFocusReason);
 }
 
@@ -253,12 +284,17 @@ bool MoveFocus(QWidget* window, bool forward) {
     QWidget* rest = RestOf(window);
     if (!rest) return false;
     QWidget* focus = window->focusWidget();
-    if (!focus || !Shown(focus)) {
+    if (focus && focus != rest && !Shown(focus)) {
+        // Qt asks for the next control when it hides the one with the focus: the user chose
+        // neither.
         rest->setFocus(Qt::OtherFocusReason);
-        focus = rest;
+        return true;
     }
-    if (QWidget* to = NextTabStop(window, focus, forward))
+    if (QWidget* to = NextTabStop(window, focus ? focus : rest, forward)) {
         to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        // An inactive window only notes where its focus is: its frames show the control all the same.
+        ScrollIntoView(to, kKeysMargin);
+    }
     return true;
 }
 

@@ -1,12 +1,15 @@
 // Where the keyboard goes: after a page change no key reaches a control the user no longer sees,
 // Tab walks only controls that show they have the focus, in the order the page made them, and a
 // frame always shows the control that has the focus.
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -152,8 +155,9 @@ TEST(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
                 InShownFrame(ed, w))
                 want.push_back(w);
         }
-        if (page && std::string(page) != "Round11" && std::string(page) != "TitleScreen1")
+        if (page && std::string(page) != "Round11" && std::string(page) != "TitleScreen1") {
             ASSERT_FALSE(want.empty()) << what;
+        }
 
         std::vector<QWidget*> walked;
         std::vector<QImage> focused;
@@ -187,6 +191,8 @@ TEST(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
         for (std::size_t i = 0; i < want.size(); ++i)
             EXPECT_NE(want[i]->grab().toImage(), focused[i]) << what << ": " << Name(want[i])
                                                              << " shows no sign of having the focus";
+        // The next page opens while a list of this one has the focus.
+        if (!want.empty()) PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
     }
 }
 
@@ -267,4 +273,86 @@ TEST(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
         EXPECT_EQ(QApplication::focusWidget(), list) << cut.edge;
         EXPECT_TRUE(InView(list)) << "cut by the frame's " << cut.edge;
     }
+}
+
+// However a control the user sees goes out of sight while it has the focus, the window's client
+// area takes the focus, and the next key reaches no control.
+TEST(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();  // the pages made while the window is idle
+    QWidget* rest = ed.Window().centralWidget();
+    const auto activate = [&] {
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } ways[] = {
+        {"given to a list of a page that lies under another",
+         [&] { ed.Control("CrawLeftA")->setFocus(Qt::OtherFocusReason); }},
+        {"a focused list hidden",
+         [&] {
+             ed.Menu("BrasksLab1");
+             QWidget* list = ed.Control("CrawLeftD");
+             list->setFocus(Qt::MouseFocusReason);
+             ui::SetVisible(list, false);
+         }},
+        {"a focused list hidden while a dialog is the active window",
+         [&] {
+             ed.Menu("BrasksLab1");
+             QWidget* list = ed.Control("CrawLeftE");
+             list->setFocus(Qt::MouseFocusReason);
+             QDialog dialog(&window);
+             dialog.show();
+             QApplication::setActiveWindow(&dialog);
+             QApplication::processEvents();
+             ui::SetVisible(list, false);
+             dialog.hide();
+             activate();
+         }},
+        {"the menu walked by keys to another page",
+         [&] {
+             ed.Menu("BrasksLab1");
+             ed.Control("CrawLeftF")->setFocus(Qt::MouseFocusReason);
+             PressKey(window, Qt::Key_F10);
+             for (int i = 0; i < 8; ++i) PressKey(window, Qt::Key_Right);
+             ASSERT_EQ(window.findChild<QMenuBar*>()->activeAction()->text(), "Enemies");
+             PressKey(window, Qt::Key_Return);
+             activate();
+         }},
+    };
+    for (const auto& way : ways) {
+        const rom::RomImage before = ed.State().RomImage;
+        way.act();
+        EXPECT_EQ(QApplication::focusWidget(), rest) << way.how;
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_End}) PressKey(window, key);
+        EXPECT_EQ(QApplication::focusWidget(), rest) << way.how;
+        EXPECT_EQ(ed.State().RomImage, before) << way.how;
+    }
+}
+
+// While the menu bar is walked by keys, Tab goes on along the bar, as Qt's own walk has it, and the
+// walk's end gives the keyboard back to the list that had it.
+TEST(KeyboardFocus, TabDuringTheMenuWalkStaysOnTheBar) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ed.Menu("BrasksLab1");
+    QWidget* list = ed.Control("CrawLeftD");
+    list->setFocus(Qt::MouseFocusReason);
+    QMenuBar* bar = window.findChild<QMenuBar*>();
+    PressKey(window, Qt::Key_F10);
+    ASSERT_EQ(bar->activeAction(), bar->actions()[0]);
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_EQ(bar->activeAction(), bar->actions()[1]);
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    while (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (bar->hasFocus()) PressKey(window, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), list);
 }
