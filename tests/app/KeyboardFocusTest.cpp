@@ -88,15 +88,25 @@ std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : 
 
 }  // namespace
 
+// The window with an image loaded, active, and idle long enough to have made the pages it makes
+// ahead; `rest` is its client area, which holds the focus while no control does.
+class KeyboardFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ed.LoadImage(MakeSyntheticRom());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+    }
+    MadeOrder order;  // made before the window, to see every control it makes
+    Editor ed;
+    QWidget& window = ed.Window();
+    QWidget* rest = ed.Window().centralWidget();
+};
+
 // A list of one page focused as a user focuses it (a click opens its popup, Escape closes it),
 // then each page opened through its menu item, and keys sent where the window sends them: the
 // focus rests on nothing or on a control of the new page the user sees, and no key changes a byte.
-TEST(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
-    Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
-    QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QWidget* rest = ed.Window().centralWidget();
+TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_A, Qt::Key_7};
     for (const PageKind& from : kKinds) {
         if (!from.list) continue;
@@ -127,15 +137,7 @@ TEST(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 // On one page of each kind, and before any page is open, Tab walks every list the page shows, in
 // the order the page made them, and nothing else: each stop lies in its frame's view and paints
 // differently while it has the focus. Shift+Tab walks the same stops back.
-TEST(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
-    MadeOrder order;
-    Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
-    QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QApplication::processEvents();  // the pages made while the window is idle
-    QWidget* rest = ed.Window().centralWidget();
-
+TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
     std::vector<const char*> pages = {nullptr};  // first the window just after a load
     for (const PageKind& k : kKinds) pages.push_back(k.item);
     for (const char* page : pages) {
@@ -199,11 +201,7 @@ TEST(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
 // The "Tile n" buttons of the workshop walked with Down to the last tile and Up back: the checked
 // one, which a shift moves, is always in the frame's view; and the page opens with its checked
 // tile in view, wherever the frame was scrolled before.
-TEST(KeyboardFocus, TheWorkshopsCheckedTileIsAlwaysInView) {
-    Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
-    QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+TEST_F(KeyboardFocus, TheWorkshopsCheckedTileIsAlwaysInView) {
     ui::TScrollBox* tiles = ed.Window().Frames.ScrollBox[9];
     ed.Menu("SpriteWorkshop1");
     std::vector<ui::TRadioButton*> rows;
@@ -236,11 +234,7 @@ TEST(KeyboardFocus, TheWorkshopsCheckedTileIsAlwaysInView) {
 
 // A click on the part of a list that its frame shows gives it the focus, and the frame scrolls to
 // show it whole, whether the frame's bottom or its top edge cut it.
-TEST(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
-    Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
-    QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
     ed.Menu("BrasksLab1");
     ui::TScrollBox* frame = ed.Window().Frames.ScrollBox[10];
     const int view = frame->viewport()->height();
@@ -277,13 +271,7 @@ TEST(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
 
 // However a control the user sees goes out of sight while it has the focus, the window's client
 // area takes the focus, and the next key reaches no control.
-TEST(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
-    Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
-    QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QApplication::processEvents();  // the pages made while the window is idle
-    QWidget* rest = ed.Window().centralWidget();
+TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
     const auto activate = [&] {
         QApplication::processEvents();
         QApplication::setActiveWindow(&window);
@@ -338,11 +326,7 @@ TEST(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
 
 // While the menu bar is walked by keys, Tab goes on along the bar, as Qt's own walk has it, and the
 // walk's end gives the keyboard back to the list that had it.
-TEST(KeyboardFocus, TabDuringTheMenuWalkStaysOnTheBar) {
-    Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
-    QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+TEST_F(KeyboardFocus, TabDuringTheMenuWalkStaysOnTheBar) {
     ed.Menu("BrasksLab1");
     QWidget* list = ed.Control("CrawLeftD");
     list->setFocus(Qt::MouseFocusReason);
