@@ -169,7 +169,7 @@ void ShowAlong(QScrollBar* bar, Qt::ScrollBarPolicy policy, int lo, int hi, int 
 class FocusRules : public QObject {
 public:
     explicit FocusRules(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { Changed(old, now); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Changed(now); });
     }
 
 protected:
@@ -179,7 +179,10 @@ protected:
             return false;
         }
         if (e->type() == QEvent::Hide && !e->spontaneous() && o->isWidgetType()) {
-            Hidden(static_cast<QWidget*>(o));
+            // A control hidden with the focus in it, whether its window is active or not (a dialog
+            // may be open): the rest takes the focus before Qt hands it to the next control in its
+            // chain, or gives it back there once the window is active again.
+            if (auto* w = static_cast<QWidget*>(o); !w->isWindow()) RestFocusFrom(w);
             return false;
         }
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
@@ -192,16 +195,12 @@ protected:
         // While the menu bar holds the keyboard, its walk has the keys.
         if (qobject_cast<QMenuBar*>(w)) return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        if (window->isVisible() && !Shown(w)) {
-            // Whatever left the focus there, the key was meant for a control the user cannot see.
-            RestFocus(window);
-            if (!IsTab(key)) {
-                e->accept();
-                return true;
-            }
-        }
-        if (!IsTab(key)) return false;
-        MoveFocus(window, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        const bool tab = IsTab(key);
+        const bool unseen = window->isVisible() && !Shown(w);
+        if (!tab && !unseen) return false;
+        // A key meant for a control the user cannot see reaches none; Tab then walks on from the rest.
+        if (unseen) RestFocus(window);
+        if (tab) MoveFocus(window, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         e->accept();
         return true;
     }
@@ -212,25 +211,14 @@ private:
                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
 
-    // A control hidden with the focus in it, whether its window is active or not (a dialog may be
-    // open): the rest takes the focus before Qt hands it to the next control in its chain, or
-    // gives it back there once the window is active again.
-    static void Hidden(QWidget* w) {
-        if (w->isWindow()) return;
-        QWidget* window = w->window();
-        QWidget* focus = window->focusWidget();
-        if (focus && (focus == w || w->isAncestorOf(focus))) RestFocus(window);
-    }
-
-    void Changed(QWidget* old, QWidget* now) {
+    void Changed(QWidget* now) {
         if (!now) return;
         QWidget* window = now->window();
         QWidget* rest = RestOf(window);
         if (!rest || now == rest) return;
-        // Qt hands the focus of a control it hides to the next one in its chain, and gives a window
-        // it activates back to a control it may no longer show: neither is the user's choice.
-        const bool leftHidden = old && old->window() == window && !old->isVisible() && window->isVisible();
-        if (leftHidden || !Shown(now)) {
+        // Qt gives a window it activates back to a control it may no longer show, which is not
+        // the user's choice.
+        if (!Shown(now)) {
             rest->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -277,7 +265,8 @@ void RestFocusFrom(QWidget* area) {
     QWidget* window = area->window();
     QWidget* rest = RestOf(window);
     QWidget* focus = window->focusWidget();
-    if (rest && focus && focus != rest && area->isAncestorOf(focus)) rest->setFocus(Qt::OtherFocusReason);
+    if (rest && focus && focus != rest && (focus == area || area->isAncestorOf(focus)))
+        rest->setFocus(Qt::OtherFocusReason);
 }
 
 bool MoveFocus(QWidget* window, bool forward) {

@@ -30,8 +30,9 @@ void SetFocusRest(QWidget* rest);
 // Gives the focus of `window` to its rest; false where it has none.
 bool RestFocus(QWidget* window);
 
-// Gives the focus to the rest of its window where a control inside `area` holds it: a page change
-// does this first, so that no key goes to the page it leaves.
+// Gives the focus to the rest of its window where `area`, or a control inside it, holds it: a
+// page change does this first, so that no key goes to the page it leaves, and so does hiding a
+// control.
 void RestFocusFrom(QWidget* area);
 
 // The next Tab stop the user sees after the control with the focus (or the rest), forward or

@@ -97,6 +97,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QApplication::processEvents();
     }
+    // The offscreen platform hands activation to a closed popup or dialog late; a desktop gives
+    // it back to the window.
+    void Reactivate() {
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
     MadeOrder order;  // made before the window, to see every control it makes
     Editor ed;
     QWidget& window = ed.Window();
@@ -116,9 +123,7 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
             QWidget* list = ed.Control(from.list);
             QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
             if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
-            // The offscreen platform hands activation to a closed popup late; a desktop gives it back.
-            QApplication::processEvents();
-            QApplication::setActiveWindow(&window);
+            Reactivate();
             ASSERT_EQ(QApplication::focusWidget(), list) << pair;
             const rom::RomImage before = ed.State().RomImage;
 
@@ -262,8 +267,7 @@ TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
         ASSERT_FALSE(InView(list)) << cut.edge;
         QTest::mouseClick(list, Qt::LeftButton, {}, cut.at);
         if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&window);
+        Reactivate();
         EXPECT_EQ(QApplication::focusWidget(), list) << cut.edge;
         EXPECT_TRUE(InView(list)) << "cut by the frame's " << cut.edge;
     }
@@ -272,11 +276,6 @@ TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
 // However a control the user sees goes out of sight while it has the focus, the window's client
 // area takes the focus, and the next key reaches no control.
 TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
-    const auto activate = [&] {
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&window);
-        QApplication::processEvents();
-    };
     const struct {
         const char* how;
         std::function<void()> act;
@@ -301,7 +300,7 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
              QApplication::processEvents();
              ui::SetVisible(list, false);
              dialog.hide();
-             activate();
+             Reactivate();
          }},
         {"the menu walked by keys to another page",
          [&] {
@@ -311,7 +310,7 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
              for (int i = 0; i < 8; ++i) PressKey(window, Qt::Key_Right);
              ASSERT_EQ(window.findChild<QMenuBar*>()->activeAction()->text(), "Enemies");
              PressKey(window, Qt::Key_Return);
-             activate();
+             Reactivate();
          }},
     };
     for (const auto& way : ways) {
