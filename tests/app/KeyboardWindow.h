@@ -1,0 +1,93 @@
+// The main window as a keyboard user has it: an image loaded, the window active and idle, and the
+// helpers that say where the focus is and what a frame shows.
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+#include "ui/Controls.h"
+
+namespace testing_support {
+
+// A key pressed and released as the window receives it: it goes wherever the focus is.
+inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+// The order in which the window's controls were made: every widget as it joins its parent.
+class MadeOrder : public QObject {
+public:
+    MadeOrder() { qApp->installEventFilter(this); }
+    ~MadeOrder() override { qApp->removeEventFilter(this); }
+    std::vector<QObject*> made;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(e)->child();
+            if (child->isWidgetType() && seen_.emplace(child, made.size()).second) made.push_back(child);
+        }
+        return false;
+    }
+
+private:
+    std::unordered_map<QObject*, std::size_t> seen_;
+};
+
+// The page frames shown now.
+inline std::vector<ui::TScrollBox*> ShownFrames(Editor& ed) {
+    std::vector<ui::TScrollBox*> frames;
+    for (ui::TScrollBox* f : ed.Window().Frames.ScrollBox)
+        if (f && f->isVisible()) frames.push_back(f);
+    return frames;
+}
+
+inline bool InShownFrame(Editor& ed, const QWidget* w) {
+    for (ui::TScrollBox* f : ShownFrames(ed))
+        if (f->isAncestorOf(w)) return true;
+    return false;
+}
+
+// Whether every frame `w` stands in shows all of it.
+inline bool InView(const QWidget* w) {
+    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto* box = dynamic_cast<const ui::TScrollBox*>(a)) {
+            const QRect at(w->mapTo(box->viewport(), QPoint(0, 0)), w->size());
+            if (!box->viewport()->rect().contains(at)) return false;
+        }
+    return true;
+}
+
+inline std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
+
+// The window with an image loaded, active, and idle long enough to have made the pages it makes
+// ahead; `rest` is its client area, which holds the focus while no control does.
+class KeyboardWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ed.LoadImage(MakeSyntheticRom());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+    }
+    // The offscreen platform hands activation to a closed popup or dialog late; a desktop gives
+    // it back to the window.
+    void Reactivate() {
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+    MadeOrder order;  // made before the window, to see every control it makes
+    Editor ed;
+    QWidget& window = ed.Window();
+    QWidget* rest = ed.Window().centralWidget();
+};
+
+}  // namespace testing_support
