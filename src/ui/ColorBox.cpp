@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "Application.h"
+#include "InputRules.h"
 
 namespace ui {
 
@@ -70,7 +71,7 @@ void TColorBox::UserPick(int i) {
 }
 
 void TColorBox::wheelEvent(QWheelEvent* e) {
-    if (hasFocus())
+    if (hasFocus() && WheelTurns(this))
         QComboBox::wheelEvent(e);
     else
         e->ignore();

@@ -697,7 +697,7 @@ void TComboBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void TComboBox::wheelEvent(QWheelEvent* e) {
-    if (hasFocus()) {
+    if (hasFocus() && WheelTurns(this)) {
         Fill();
         QComboBox::wheelEvent(e);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "Controls.h"
+#include "MenuBar.h"
 
 namespace ui {
 
@@ -25,6 +27,56 @@ int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::floor(l
 // The device pixel that holds a window position; a position Qt made by dividing a whole device
 // pixel by the ratio comes back to that pixel.
 int DevicePixel(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 1e-6)); }
+
+// A run of wheel turns that follow one another closely is one gesture, and the whole gesture goes
+// where its first turn went: a page scrolled past a focused list goes on scrolling when the list
+// comes under the pointer, and only a gesture begun over a focused list steps it. As in web
+// browsers, a gesture ends when no turn has come for about a second, when the pointer has moved
+// more than a few pixels, or at a press of a mouse button.
+class WheelGesture {
+public:
+    static WheelGesture& Of() {
+        static WheelGesture gesture;
+        return gesture;
+    }
+
+    // A turn arrives at a window, at `at` on the screen, at `time` in milliseconds.
+    void Turn(QPointF at, quint64 time) {
+        const QPointF moved = at - at_;
+        const quint64 gap = time > time_ ? time - time_ : time_ - time;
+        if (!going_ || gap > kGapMs || std::abs(moved.x()) + std::abs(moved.y()) > kMovePixels) {
+            going_ = true;
+            decided_ = false;
+            list_ = nullptr;
+        }
+        at_ = at;
+        time_ = time;
+    }
+    void End() { going_ = false; }
+
+    // The turn being delivered reaches `w` first, the control under the pointer: the first turn of
+    // a gesture decides whether the gesture is a focused list's.
+    void Reaches(QWidget* w) {
+        if (decided_) return;
+        decided_ = true;
+        for (QWidget* c = w; c && !c->isWindow(); c = c->parentWidget())
+            if (auto* list = qobject_cast<QComboBox*>(c)) {
+                if (list->hasFocus()) list_ = list;
+                break;
+            }
+    }
+    bool Delivering() const { return delivering_; }
+    void SetDelivering(bool d) { delivering_ = d; }
+    bool Turns(const QWidget* list) const { return !delivering_ || list_ == list; }
+
+private:
+    static constexpr quint64 kGapMs = 1000;
+    static constexpr double kMovePixels = 4;
+    bool going_ = false, decided_ = false, delivering_ = false;
+    QPointF at_;
+    quint64 time_ = 0;
+    QPointer<QWidget> list_;
+};
 
 // Qt hands a window's mouse and wheel events to the widget under their position rounded to whole
 // logical pixels. Above scale factor 1 a device pixel lies at a fraction of a logical pixel, and
@@ -49,7 +101,12 @@ protected:
         default:
             return false;
         }
-        if (e == routed_ || !o->isWindowType()) return false;
+        if (e == routed_) return false;
+        if (!o->isWindowType()) {
+            if (e->type() == QEvent::Wheel && WheelGesture::Of().Delivering() && o->isWidgetType())
+                WheelGesture::Of().Reaches(static_cast<QWidget*>(o));
+            return false;
+        }
         auto* window = static_cast<QWindow*>(o);
         auto* pointer = static_cast<QSinglePointEvent*>(e);
         const double ratio = window->devicePixelRatio();
@@ -57,14 +114,23 @@ protected:
         const QPointF cell(LogicalPixelOf(DevicePixel(at.x(), ratio), ratio),
                            LogicalPixelOf(DevicePixel(at.y(), ratio), ratio));
         const QPointF global = window->mapToGlobal(cell);
-        if (cell == at && global == pointer->globalPosition()) return false;
         if (e->type() == QEvent::Wheel) {
+            // Every turn goes on routed, also where its position is exact, so that the controls it
+            // reaches know which gesture it belongs to.
             auto* wheel = static_cast<QWheelEvent*>(e);
             QWheelEvent routed(cell, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
                                wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
                                wheel->pointingDevice());
-            return Route(window, pointer, routed);
+            WheelGesture& gesture = WheelGesture::Of();
+            gesture.Turn(global, wheel->timestamp());
+            const bool outer = gesture.Delivering();
+            gesture.SetDelivering(true);
+            const bool taken = Route(window, pointer, routed);
+            gesture.SetDelivering(outer);
+            return taken;
         }
+        if (e->type() == QEvent::MouseButtonPress) WheelGesture::Of().End();
+        if (cell == at && global == pointer->globalPosition()) return false;
         auto* mouse = static_cast<QMouseEvent*>(e);
         QMouseEvent routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
                            mouse->pointingDevice());
@@ -153,6 +219,16 @@ QWidget* NextTabStop(QWidget* window, QWidget* from, bool forward) {
     return nullptr;
 }
 
+// Whether every frame `w` stands in shows some of it.
+bool InFramesView(const QWidget* w) {
+    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto* box = dynamic_cast<const TScrollBox*>(a)) {
+            const QRect at(w->mapTo(box->viewport(), QPoint(0, 0)), w->size());
+            if (!box->viewport()->rect().intersects(at)) return false;
+        }
+    return true;
+}
+
 // How far a frame scrolls along one direction to show [lo, hi) of its content whole.
 void ShowAlong(QScrollBar* bar, Qt::ScrollBarPolicy policy, int lo, int hi, int view, int margin) {
     if (policy == Qt::ScrollBarAlwaysOff) return;
@@ -197,7 +273,14 @@ protected:
         auto* key = static_cast<QKeyEvent*>(e);
         const bool tab = IsTab(key);
         const bool unseen = window->isVisible() && !Shown(w);
-        if (!tab && !unseen) return false;
+        if (!tab && !unseen) {
+            // A key meant for a control its frame was scrolled away from changes nothing the user
+            // cannot see: it brings the control into view, and the next key acts.
+            if (IsModifier(key) || w == RestOf(window) || InFramesView(w)) return false;
+            ScrollIntoView(w, kKeysMargin);
+            e->accept();
+            return true;
+        }
         // A key meant for a control the user cannot see reaches none; Tab then walks on from the rest.
         if (unseen) RestFocus(window);
         if (tab) MoveFocus(window, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
@@ -206,6 +289,23 @@ protected:
     }
 
 private:
+    static bool IsModifier(const QKeyEvent* key) {
+        switch (key->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     static bool IsTab(const QKeyEvent* key) {
         return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -222,6 +322,11 @@ private:
             rest->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // The window getting the keyboard back (activated again, a popup or the menu bar closed)
+        // hands it to the control that had it: the frames stay where the user scrolled them.
+        if (reason_ == Qt::ActiveWindowFocusReason || reason_ == Qt::PopupFocusReason ||
+            reason_ == Qt::MenuBarFocusReason)
+            return;
         const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
         // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
         ScrollIntoView(now, byKeys ? kKeysMargin : 0);
@@ -265,6 +370,9 @@ void RestFocusFrom(QWidget* area) {
     QWidget* window = area->window();
     QWidget* rest = RestOf(window);
     QWidget* focus = window->focusWidget();
+    // While the menu bar holds the keyboard, what counts is the control it will give it back to:
+    // a page opened by the bar's walk would otherwise get its list back focused.
+    if (auto* bar = dynamic_cast<TMainMenu*>(focus)) focus = bar->KeyboardReturnsTo();
     if (rest && focus && focus != rest && (focus == area || area->isAncestorOf(focus)))
         rest->setFocus(Qt::OtherFocusReason);
 }
@@ -286,6 +394,8 @@ bool MoveFocus(QWidget* window, bool forward) {
     }
     return true;
 }
+
+bool WheelTurns(const QWidget* list) { return WheelGesture::Of().Turns(list); }
 
 bool Shown(const QWidget* w) {
     if (!w->isVisible()) return false;

@@ -15,7 +15,12 @@ namespace ui {
 //   over its own) the rest takes the focus, and a key meant for an unseen control reaches none;
 // - Tab and Shift+Tab walk such a window's Tab stops that the user sees, in the order they were
 //   made;
-// - a frame (scroll box) scrolls to show the control that takes the focus, however it took it.
+// - a frame (scroll box) scrolls to show the control that the user gives the focus, however they
+//   gave it; not when the window gets the keyboard back (activated again, a popup or the menu bar
+//   closed);
+// - a key meant for a focused control that its frame shows nothing of changes nothing: it scrolls
+//   the frame to show the control;
+// - a run of wheel turns is one gesture that goes wholly where its first turn went.
 void InstallInputRules();
 
 // The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per
@@ -39,6 +44,11 @@ void RestFocusFrom(QWidget* area);
 // back, given the focus; false where `window` has no focus rest. Where the focus lies on a control
 // no longer seen, the rest takes it instead.
 bool MoveFocus(QWidget* window, bool forward);
+
+// Whether the wheel turn being delivered may step `list`, a list with the focus: only where the
+// gesture it belongs to began over that list while it had the focus. A turn sent to the list
+// itself, not through its window, may.
+bool WheelTurns(const QWidget* list);
 
 // Whether the user sees `w`: it is shown, and no later frame lies over any frame it stands in.
 bool Shown(const QWidget* w);

@@ -20,6 +20,8 @@ public:
     // began, or to the window's focus rest where the user no longer sees that control (the walk
     // opened another page).
     void GiveKeyboardBack();
+    // The control the keyboard goes back to once the bar's walk ends, if any.
+    QWidget* KeyboardReturnsTo() const { return keyboardWasWith_; }
 
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;

@@ -1,0 +1,260 @@
+// Nothing changes that the user cannot see or did not choose: a key meant for a list scrolled out
+// of view only brings it back, a page opened again by the menu walk has no list focused, and a
+// frame stays where the user scrolled it when the window gets the keyboard back.
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "KeyboardWindow.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A list a user focuses by a click on its text part; a first click may open its popup, which
+// Escape closes.
+void ClickList(QWidget* list) {
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, list->height() / 2));
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+}
+
+ui::TScrollBox* FrameOf(const QWidget* w) {
+    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
+        if (auto* box = dynamic_cast<ui::TScrollBox*>(a)) return box;
+    return nullptr;
+}
+
+// The frame scrolled so that it shows nothing of `w`, as the wheel or the bar leaves it.
+void ScrollAway(const QWidget* w) {
+    ui::TScrollBox* frame = FrameOf(w);
+    const int top = w->mapTo(frame->Content(), QPoint(0, 0)).y();
+    const int view = frame->viewport()->height();
+    frame->SetVertPosition(top > view ? 0 : top + w->height() + 10);
+    ASSERT_TRUE(QRect(w->mapTo(frame->viewport(), QPoint(0, 0)), w->size())
+                    .intersected(frame->viewport()->rect())
+                    .isEmpty());
+}
+
+// The Tab stop after `w` in the order the controls were made.
+QWidget* NextStop(QWidget* w) {
+    QWidget* next = w->nextInFocusChain();
+    while (next != w && !(next->isVisible() && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+struct ListRow {
+    const char* page;
+    const char* list;
+};
+const ListRow kLists[] = {{"BrasksLab1", "JumpA"}, {"BrasksLab1", "CrawLeftA"}, {"Enemies1", "EnemyFrameSprite"}};
+
+}  // namespace
+
+using KeysStayInSight = KeyboardWindow;
+
+// Whatever key comes for a focused list its frame shows nothing of, the image stays as it was and
+// the frame scrolls to show the list, with the margin a Tab step leaves; the next key acts as usual,
+// and Tab goes on from that list.
+TEST_F(KeysStayInSight, AKeyForAListScrolledOutOfViewOnlyBringsItIntoView) {
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,     Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                            Qt::Key_A,    Qt::Key_7,      Qt::Key_Return,   Qt::Key_Space, Qt::Key_Delete};
+    for (const ListRow& row : kLists) {
+        ed.Menu(row.page);
+        auto* list = ed.Control<ui::TComboBox>(row.list);
+        ASSERT_NE(list, nullptr);
+        ui::TScrollBox* frame = FrameOf(list);
+        for (Qt::Key key : keys) {
+            const std::string what = std::string(row.list) + ", key " + QTest::toString(key);
+            ClickList(list);
+            Reactivate();
+            ASSERT_EQ(QApplication::focusWidget(), list) << what;
+            ScrollAway(list);
+            const rom::RomImage before = ed.State().RomImage;
+            const int index = list->ItemIndex();
+            PressKey(window, key);
+            EXPECT_EQ(ed.State().RomImage, before) << what;
+            EXPECT_EQ(list->ItemIndex(), index) << what;
+            EXPECT_EQ(QApplication::focusWidget(), list) << what;
+            EXPECT_TRUE(InView(list)) << what;
+            const QRect at(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
+            EXPECT_TRUE(frame->viewport()->rect().adjusted(0, 50, 0, -50).intersects(at))
+                << what << ": shown with some of what lies around it";
+        }
+        // In view, the next key acts.
+        list->SetItemIndex(0);
+        ScrollAway(list);
+        PressKey(window, Qt::Key_Down);
+        ASSERT_EQ(list->ItemIndex(), 0);
+        PressKey(window, Qt::Key_Down);
+        EXPECT_EQ(list->ItemIndex(), 1) << row.list;
+        // Tab goes on from the list, not from the start of the page.
+        ScrollAway(list);
+        QWidget* after = NextStop(list);
+        PressKey(window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after) << row.list;
+        EXPECT_TRUE(InView(after)) << row.list;
+    }
+}
+
+// However a page is opened again while one of its lists has the focus (the mouse, the menu walked
+// by keys to an item of the bar itself or to an entry of a menu), it opens with no list focused,
+// and no key changes a byte.
+TEST_F(KeysStayInSight, APageOpenedAgainOpensWithNoListFocused) {
+    QMenuBar* bar = window.findChild<QMenuBar*>();
+    const auto walkTo = [&](const QString& item) {
+        PressKey(window, Qt::Key_F10);
+        for (int i = 0; i < 12 && bar->activeAction()->text() != item; ++i) PressKey(window, Qt::Key_Right);
+        ASSERT_EQ(bar->activeAction()->text(), item);
+    };
+    const struct {
+        const char* page;   // the menu item
+        const char* list;   // a list of its page
+        const char* how;
+        std::function<void()> open;
+    } ways[] = {
+        {"BrasksLab1", "CrawLeftA", "the walk to Brask's Lab, Return", [&] { walkTo("Brask's Lab"); PressKey(window, Qt::Key_Return); }},
+        {"Enemies1", "EnemySelection", "the walk to Enemies, Return", [&] { walkTo("Enemies"); PressKey(window, Qt::Key_Return); }},
+        {"AlterDoorways1", "RSelect", "the walk to Alter Doorways, Return",
+         [&] { walkTo("Alter Doorways"); PressKey(window, Qt::Key_Return); }},
+        {"SpriteWorkshop1", "SpriteSheet", "the walk to Sprite Workshop, Return",
+         [&] { walkTo("Sprite Workshop"); PressKey(window, Qt::Key_Return); }},
+        {"BrasksLab1", "CrawLeftA", "a click on Brask's Lab",
+         [&] {
+             QAction* item = nullptr;
+             for (QAction* a : bar->actions())
+                 if (a->text() == "Brask's Lab") item = a;
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+         }},
+        {"Round13", "PSelect", "the walk to a menu's entry, Return",
+         [&] {
+             walkTo("Change Column Arrangements");
+             PressKey(window, Qt::Key_Down);
+             while (QApplication::activePopupWidget()) {
+                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 if (menu->activeAction() && menu->activeAction()->objectName() == "Round13") {
+                     QTest::keyClick(menu, Qt::Key_Return);
+                     break;
+                 }
+                 QTest::keyClick(menu, Qt::Key_Down);
+             }
+         }},
+    };
+    for (const auto& way : ways) {
+        ed.Menu(way.page);
+        QWidget* list = ed.Control(way.list);
+        PressKey(window, Qt::Key_Tab);
+        while (QApplication::focusWidget() != list && QApplication::focusWidget() != rest)
+            PressKey(window, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list) << way.how;
+        const rom::RomImage before = ed.State().RomImage;
+        way.open();
+        Reactivate();
+        EXPECT_EQ(QApplication::focusWidget(), rest) << way.how;
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_7}) PressKey(window, key);
+        EXPECT_EQ(ed.State().RomImage, before) << way.how;
+    }
+}
+
+// A frame stays where the user scrolled it, away from the focused list, when the window gets the
+// keyboard back: after a file dialog or a message box, after another window was used, after the
+// window was minimized and restored. The list keeps the focus all the same.
+TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack) {
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } ways[] = {
+        {"a dialog shown and closed",
+         [&] {
+             QDialog dialog(&window);
+             dialog.show();
+             QApplication::setActiveWindow(&dialog);
+             QApplication::processEvents();
+             dialog.hide();
+         }},
+        {"a message box shown and closed",
+         [&] {
+             QMessageBox box(QMessageBox::Warning, "Drovnik 2.0", "message", QMessageBox::Ok, &window);
+             box.show();
+             QApplication::setActiveWindow(&box);
+             QApplication::processEvents();
+             box.hide();
+         }},
+        {"another window used",
+         [&] {
+             QWidget other;
+             other.show();
+             QApplication::setActiveWindow(&other);
+             QApplication::processEvents();
+         }},
+        {"minimized and restored",
+         [&] {
+             window.showMinimized();
+             QApplication::processEvents();
+             window.showNormal();
+         }},
+    };
+    ed.Menu("BrasksLab1");
+    QWidget* list = ed.Control("JumpA");
+    ui::TScrollBox* frame = FrameOf(list);
+    for (const auto& way : ways) {
+        ClickList(list);
+        Reactivate();
+        ASSERT_EQ(QApplication::focusWidget(), list) << way.how;
+        ScrollAway(list);
+        const int scrolled = frame->VertPosition();
+        way.act();
+        Reactivate();
+        EXPECT_EQ(QApplication::focusWidget(), list) << way.how;
+        EXPECT_EQ(frame->VertPosition(), scrolled) << way.how;
+    }
+}
+
+// Tab to a list that lies just below what the frame shows scrolls the frame only until the list
+// and its margin show, not by a screen; in a window that is not the active one (a desktop without
+// a window manager sends it keys all the same), every Tab stop still comes into view.
+TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
+    ed.Menu("BrasksLab1");
+    QWidget* first = ed.Control("CrawLeftA");
+    ui::TScrollBox* frame = FrameOf(first);
+    const int view = frame->viewport()->height();
+    ClickList(first);
+    Reactivate();
+    // Walk on until the next stop lies below the view, then place it just below.
+    for (int i = 0; i < 200; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        QWidget* next = NextStop(now);
+        const int top = next->mapTo(frame->Content(), QPoint(0, 0)).y();
+        if (top > view) {
+            frame->SetVertPosition(top - view + 1);  // its first row just out of view
+            const int bottom = top + next->height();
+            PressKey(window, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), next);
+            EXPECT_EQ(frame->VertPosition(), bottom + 50 - view) << "scrolled until the list and its margin show";
+            break;
+        }
+        PressKey(window, Qt::Key_Tab);
+    }
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.isActiveWindow());
+    frame->SetVertPosition(0);
+    for (int i = 0; i < 40; ++i) {
+        PressKey(window, Qt::Key_Tab);
+        QWidget* at = window.focusWidget();
+        ASSERT_NE(at, nullptr);
+        EXPECT_TRUE(InView(at)) << Name(at) << " out of view in the inactive window";
+    }
+}

@@ -1,0 +1,120 @@
+// Runs at each scale factor: a run of wheel turns is one gesture that goes wholly where its first
+// turn went. A page scrolled past a focused list goes on scrolling when the list comes under the
+// pointer; only a gesture begun over the focused list steps it.
+#include <string>
+
+#include <QApplication>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+
+using namespace testing_support;
+
+namespace {
+
+// One notch down at `at` of the window, at `time` ms, as the platform hands it to the window.
+void TurnAt(QWidget& main, QPoint at, quint64 time) {
+    QWindow* window = main.windowHandle();
+    QWheelEvent wheel(QPointF(at), window->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.setTimestamp(time);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window, &wheel);
+}
+
+// The Enemies page with "Sprite Used:" focused by a click on its text part.
+class WheelGesture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ed.LoadImage(MakeSyntheticRom());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ed.Menu("Enemies1");
+        list = ed.Control<ui::TComboBox>("EnemyFrameSprite");
+        ASSERT_NE(list, nullptr);
+        frame = ed.Control<ui::TScrollBox>("ScrollBox11");
+        ASSERT_TRUE(frame->isAncestorOf(list));
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, list->height() / 2));
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&main);
+        QApplication::processEvents();
+        ASSERT_TRUE(list->hasFocus());
+        list->SetItemIndex(1);
+        // How far a notch scrolls the frame, measured where nothing takes the wheel.
+        frame->SetVertPosition(0);
+        const QPoint blank = frame->viewport()->mapTo(&main, QPoint(frame->viewport()->width() - 4, 4));
+        TurnAt(main, blank, time);
+        step = frame->VertPosition();
+        ASSERT_GT(step, 0);
+        frame->SetVertPosition(0);
+        time += 5000;
+    }
+    // Where the pointer stands so that the list comes under it after `turns` notches of the frame.
+    QPoint PointerAbove(int turns) const {
+        const QPoint top = list->mapTo(&main, QPoint(list->width() / 2, list->height() / 2));
+        return top - QPoint(0, turns * step);
+    }
+    bool UnderPointer(QPoint at) const { return main.childAt(at) == list || list->isAncestorOf(main.childAt(at)); }
+
+    Editor ed;
+    QWidget& main = ed.Window();
+    ui::TComboBox* list = nullptr;
+    ui::TScrollBox* frame = nullptr;
+    int step = 0;
+    quint64 time = 1000;
+};
+
+}  // namespace
+
+// Six notches at a normal pace, begun over the page above the focused list: the frame takes every
+// one of them, also those that come while the list lies under the pointer, and no byte changes.
+TEST_F(WheelGesture, AGestureBegunOverThePageScrollsPastAFocusedList) {
+    const QPoint at = PointerAbove(2);
+    ASSERT_FALSE(UnderPointer(at));
+    const rom::RomImage before = ed.State().RomImage;
+    bool passed = false;
+    for (int turn = 0; turn < 6; ++turn) {
+        passed = passed || UnderPointer(at);
+        const int scrolled = frame->VertPosition();
+        TurnAt(main, at, time += 120);
+        EXPECT_GT(frame->VertPosition(), scrolled) << "turn " << turn;
+    }
+    ASSERT_TRUE(passed) << "the list never came under the pointer";
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_TRUE(ed.State().RomImage == before);
+}
+
+// Once the frame's gesture has brought the list under the pointer, the next turn is the list's only
+// where a new gesture begins: after a pause of more than a second, or with the pointer moved by
+// more than a few pixels.
+TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
+    const struct {
+        const char* way;
+        quint64 after;  // ms after the gesture's last turn
+        QPoint moved;
+        bool listSteps;
+    } ways[] = {
+        {"the gesture goes on", 300, QPoint(2, 1), false},
+        {"after a pause", 1500, QPoint(0, 0), true},
+        {"the pointer moved", 300, QPoint(10, 0), true},
+    };
+    for (const auto& way : ways) {
+        list->UserPick(1);
+        frame->SetVertPosition(0);
+        const QPoint at = PointerAbove(2);
+        for (int turn = 0; turn < 2; ++turn) TurnAt(main, at, time += 120);
+        ASSERT_TRUE(UnderPointer(at + way.moved)) << way.way;
+        const rom::RomImage before = ed.State().RomImage;
+        const int scrolled = frame->VertPosition();
+        TurnAt(main, at + way.moved, time += way.after);
+        EXPECT_EQ(list->ItemIndex(), way.listSteps ? 2 : 1) << way.way;
+        EXPECT_EQ(ed.State().RomImage == before, !way.listSteps) << way.way;
+        EXPECT_EQ(frame->VertPosition() == scrolled, way.listSteps) << way.way;
+        time += 5000;
+    }
+}
