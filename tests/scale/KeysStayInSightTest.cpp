@@ -1,4 +1,4 @@
-// Nothing changes that the user cannot see or did not choose: a key meant for a list scrolled out
+// Runs at each scale factor. Nothing changes that the user cannot see or did not choose: a key meant for a list scrolled out
 // of view only brings it back, a page opened again by the menu walk has no list focused, and a
 // frame stays where the user scrolled it when the window gets the keyboard back.
 #include <functional>
@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "KeyboardWindow.h"
+#include "app/KeyboardWindow.h"
 
 using namespace testing_support;
 
