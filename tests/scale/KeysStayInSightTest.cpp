@@ -1,6 +1,7 @@
-// Runs at each scale factor. Nothing changes that the user cannot see or did not choose: a key meant for a list scrolled out
-// of view only brings it back, a page opened again by the menu walk has no list focused, and a
-// frame stays where the user scrolled it when the window gets the keyboard back.
+// Runs at each scale factor. Nothing changes that the user cannot see or did not choose: a key
+// meant for a list scrolled out of view only brings it back, a page opened again by the menu walk
+// has no list focused, and a frame stays where the user scrolled it when the window gets the
+// keyboard back.
 #include <functional>
 #include <string>
 
