@@ -8,6 +8,7 @@
 #include "gfx/TileDecoder.h"
 #include "ui/Application.h"
 #include "ui/Convert.h"
+#include "ui/InputRules.h"
 
 namespace sprites {
 
@@ -164,7 +165,7 @@ void SpriteWorkshop::SpriteSheetChange() {
     s.TileBudget = sheet.tileBudget;
     Rescan();
     RedrawTileSheet();
-    rows_[0].radio->SetChecked(true);
+    CheckRow(1);
     spriteNumber_->SetItemIndex(0);
     SpriteNumberChange();
 }
@@ -265,7 +266,7 @@ void SpriteWorkshop::ResolveAndDraw() {
     DrawSprite(entry, count);
     // A selected row that this sprite hides gives way to row 1, so that every button on the page
     // acts on a record that is shown.
-    if (SelectedShownRow() < 0) rows_[0].radio->SetChecked(true);
+    if (SelectedShownRow() < 0) CheckRow(1);
 }
 
 // ---- drawing
@@ -275,6 +276,16 @@ void SpriteWorkshop::SetRowShown(int row, bool shown) {
     for (QWidget* w : {static_cast<QWidget*>(r.radio), static_cast<QWidget*>(r.image),
                        static_cast<QWidget*>(r.mode), static_cast<QWidget*>(r.pal)})
         ui::SetVisible(w, shown);
+}
+
+void SpriteWorkshop::CheckRow(int row) {
+    rows_[static_cast<std::size_t>(row - 1)].radio->SetChecked(true);
+    ShowRow(row);
+}
+
+void SpriteWorkshop::ShowRow(int row) {
+    // The tile image spans the row's whole height.
+    ui::ScrollIntoView(rows_[static_cast<std::size_t>(row - 1)].image);
 }
 
 void SpriteWorkshop::DrawSprite(int entry, int count) {
@@ -377,13 +388,15 @@ void SpriteWorkshop::ShiftClick(int button) {
     gfx::EditorState& s = ed_.State;
     if (button < 0 || button >= static_cast<int>(kShiftButtons.size())) return;
     const ShiftButton& b = kShiftButtons[static_cast<std::size_t>(button)];
-    const int record = ShownRecordOffset(SelectedShownRow() + 1);
+    const int row = SelectedShownRow() + 1;
+    const int record = ShownRecordOffset(row);
     if (record < 0) return;
     const int at = record + static_cast<int>(b.axis);
     const int value = s.ReadRomByte(at);
     if (value < 0) return;
     s.WriteRomByte(at, ShiftTileByte(value, b.step));
     SpriteNumberChange();
+    ShowRow(row);
 }
 
 // ---- adding and removing records
@@ -466,7 +479,7 @@ void SpriteWorkshop::Rebuild() {
     Rescan();
     spriteNumber_->SetItemIndex(item);
     SpriteNumberChange();
-    rows_[0].radio->SetChecked(true);
+    CheckRow(1);
 }
 
 // ---- the level view's enemy overlay

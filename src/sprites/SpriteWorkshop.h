@@ -98,6 +98,10 @@ private:
     // says so.
     int ShownRecordOffset(int row);
     void SetRowShown(int row, bool shown);
+    // Row `row` (1..40) checked, and the whole row in its frame's view.
+    void CheckRow(int row);
+    // The frame scrolled to show the whole of row `row`: a row the page acts on is one the user sees.
+    void ShowRow(int row);
 
     gfx::Editor& ed_;
     ui::TImage* field_ = nullptr;

@@ -714,11 +714,70 @@ TRadioButton::TRadioButton(QWidget* parent, const char* name, int left, int top,
     });
 }
 
+namespace {
+
+// The buttons of `b`'s group, `b` among them: the auto-exclusive buttons of its parent, those that
+// Qt checks one at a time and that its arrow keys move through.
+std::vector<TRadioButton*> GroupOf(TRadioButton* b) {
+    if (!b->parentWidget() || !b->autoExclusive() || b->group()) return {b};
+    std::vector<TRadioButton*> group;
+    for (QObject* o : b->parentWidget()->children())
+        if (auto* r = dynamic_cast<TRadioButton*>(o); r && r->autoExclusive() && !r->group()) group.push_back(r);
+    return group;
+}
+
+TScrollBox* FrameOf(const QWidget* w) {
+    for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto* box = dynamic_cast<TScrollBox*>(a)) return box;
+    return nullptr;
+}
+
+}  // namespace
+
 void TRadioButton::SetChecked(bool c) {
     const QSignalBlocker block(this);
     setChecked(c);
+    if (!c || isHidden()) return;
+    // Qt makes a group's Tab stop the button that last took the focus; the page acts on the
+    // checked one, so the keys go on from there.
+    QWidget* focus = window()->focusWidget();
+    bool groupFocused = false;
+    for (TRadioButton* b : GroupOf(this)) {
+        const int policy = b == this ? b->focusPolicy() | Qt::TabFocus : b->focusPolicy() & ~Qt::TabFocus;
+        b->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+        groupFocused = groupFocused || (b == focus && b != this);
+    }
+    if (groupFocused && isVisible()) setFocus(Qt::OtherFocusReason);
     // The button checked is the one the page acts on: its frame shows it.
-    if (c && !isHidden()) ScrollIntoView(this);
+    ScrollIntoView(this);
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* e) {
+    const bool down = e->key() == Qt::Key_PageDown;
+    TScrollBox* frame = FrameOf(this);
+    const std::vector<TRadioButton*> group = GroupOf(this);
+    if ((!down && e->key() != Qt::Key_PageUp) || (e->modifiers() & ~Qt::KeypadModifier) || !frame ||
+        group.size() < 2)
+        return QRadioButton::keyPressEvent(e);
+    // The frame's own page step would scroll the buttons away from the one the keys are on.
+    e->accept();
+    const int page = frame->viewport()->height();
+    TRadioButton* to = nullptr;
+    int best = 0;
+    for (TRadioButton* b : group) {
+        const int d = down ? b->y() - y() : y() - b->y();
+        if (d <= 0 || b->isHidden() || !b->isEnabled()) continue;
+        // The farthest within a page, else the nearest beyond it.
+        if (!to || (d <= page ? best > page || d > best : best > page && d < best)) {
+            to = b;
+            best = d;
+        }
+    }
+    if (!to) return;
+    // As Qt's arrow keys: the check moves with the focus only from the checked button.
+    if (isChecked()) to->click();
+    to->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ScrollIntoView(to);
 }
 
 TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,

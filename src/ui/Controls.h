@@ -258,7 +258,15 @@ public:
                  const std::string& caption, bool visible = true);
     TNotifyEvent OnClick;
     bool Checked() const { return isChecked(); }
+    // Checks the button, and its frame shows it. The keys go on from it as from a button the user
+    // checked: it becomes its group's Tab stop, and where another button of the group has the
+    // focus, the focus follows the check.
     void SetChecked(bool c);
+
+protected:
+    // In a frame, Page Down and Page Up move through the group as the arrow keys do, a page at a
+    // time: to the farthest button at most one view height further, at least to the next one.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Whether `w` lies on a screen of a whole-number scale, where each logical pixel is a square of

@@ -1,0 +1,227 @@
+// Runs at each scale factor a screen may have: in the sprite workshop the checked "Tile n" button,
+// the record the shift buttons move, stays in the frame's view whatever key moves the check, and
+// the shift, add and remove buttons bring the checked row into view as they act.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+
+#include "rom/SpriteSheets.h"
+#include "sprites/SpriteFixtures.h"
+#include "support/Driver.h"
+
+using namespace testing_support;
+using sprite_fixtures::Record;
+
+namespace {
+
+constexpr int kSheet = 23;  // room for a sprite of many records, and a budget that offers "Add"
+constexpr int kRows = 30;   // the records of its sprite 0: more than two frames' views of rows
+
+std::string Name(Qt::Key key) { return QTest::toString(key); }
+
+}  // namespace
+
+// The workshop open on a sprite of kRows records, in the active window; the keyboard on no control.
+class WorkshopKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sprite_fixtures::SpriteRom world;
+        std::vector<Record> records;
+        for (int i = 0; i < kRows; ++i)
+            records.push_back({static_cast<std::uint8_t>(0x90 + i), static_cast<std::uint8_t>(0xA0 + i),
+                               static_cast<std::uint8_t>(i), 0});
+        world.sheets[kSheet][0] = {records};
+        ed.LoadImage(world.Build());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        Open();
+        QApplication::processEvents();
+        ASSERT_TRUE(Radio(kRows)->isVisible());
+        ASSERT_FALSE(Radio(kRows + 1)->isVisible());
+        // A page of rows: as many as the frame's view shows, at least one.
+        page = std::max(1, frame->viewport()->height() / (Radio(2)->y() - Radio(1)->y()));
+        ASSERT_LT(2 * page, kRows);
+    }
+
+    // The workshop opened from another page, so that no control has the keyboard, on the sheet.
+    void Open() {
+        ed.Menu("Round11");
+        ed.Menu("SpriteWorkshop1");
+        ed.Control<ui::TComboBox>("SpriteSheet")->UserPick(kSheet);
+    }
+    ui::TRadioButton* Radio(int k) { return ed.Control<ui::TRadioButton>("RadioButton" + std::to_string(k)); }
+    QWidget* Image(int k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "SpriteTile%02d", k);
+        return ed.Control(name);
+    }
+    int Checked() {
+        for (int k = 1; k <= 40; ++k)
+            if (Radio(k)->Checked()) return k;
+        return 0;
+    }
+    // Whether every frame row `k` stands in shows all of its button and its tile.
+    bool RowInView(int k) {
+        for (QWidget* w : {static_cast<QWidget*>(Radio(k)), Image(k)})
+            for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+                if (auto* box = dynamic_cast<ui::TScrollBox*>(a);
+                    box && !box->viewport()->rect().contains(QRect(w->mapTo(box->viewport(), QPoint()), w->size())))
+                    return false;
+        return true;
+    }
+    void Press(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+    // Tab to the checked tile where no tile button has the keyboard, then Down or Up to tile `k`.
+    void KeysTo(int k) {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != Radio(Checked()); ++i) Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Radio(Checked()));
+        for (int i = 0; i < 40 && Checked() != k; ++i) Press(Checked() < k ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(Checked(), k);
+    }
+    // The first byte of record `k` of the sprite shown.
+    std::size_t RecordAt(int k) { return static_cast<std::size_t>(ed.State().SpriteOffset + 4 * (k - 1) + 1); }
+
+    // The frame turned with the wheel over its rows, notch by notch, to its top or its bottom.
+    void WheelTo(bool bottom) {
+        QWindow* handle = window.windowHandle();
+        const QPoint at = frame->viewport()->mapTo(&window, QPoint(20, frame->viewport()->height() / 2));
+        for (int i = 0; i < 100 && frame->VertPosition() != (bottom ? Bar()->maximum() : 0); ++i) {
+            QWheelEvent wheel(at, handle->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, bottom ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(handle, &wheel);
+        }
+    }
+    // The same with clicks on the scroll bar's trough.
+    void BarTo(bool bottom) {
+        for (int i = 0; i < 100 && frame->VertPosition() != (bottom ? Bar()->maximum() : 0); ++i) {
+            QStyleOptionSlider option;
+            option.initFrom(Bar());
+            option.orientation = Qt::Vertical;
+            option.minimum = Bar()->minimum();
+            option.maximum = Bar()->maximum();
+            option.sliderPosition = option.sliderValue = Bar()->value();
+            option.pageStep = Bar()->pageStep();
+            option.singleStep = Bar()->singleStep();
+            option.subControls = QStyle::SC_All;
+            const QRect trough = Bar()->style()->subControlRect(
+                QStyle::CC_ScrollBar, &option, bottom ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage, Bar());
+            QTest::mouseClick(Bar(), Qt::LeftButton, {}, trough.center());
+        }
+    }
+    QScrollBar* Bar() { return frame->verticalScrollBar(); }
+
+    Editor ed;
+    QWidget& window = ed.Window();
+    ui::TScrollBox* frame = ed.Window().Frames.ScrollBox[9];
+    int page = 0;
+};
+
+// Tab to "Tile 1", Down five times, then Page Down: the check moves a page of rows to a tile the
+// frame shows, and "up" moves that tile's record and nothing else. Page Up likewise, from further
+// down.
+TEST_F(WorkshopKeys, PageKeysMoveTheCheckAPageAndShiftMovesTheTileShown) {
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {6, Qt::Key_PageDown, 6 + page},
+        {21, Qt::Key_PageUp, 21 - page},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.key));
+        Open();
+        KeysTo(c.from);
+        Press(c.key);
+        ASSERT_EQ(Checked(), c.to);
+        EXPECT_EQ(QApplication::focusWidget(), Radio(c.to));
+        EXPECT_TRUE(RowInView(c.to));
+
+        rom::RomImage want = ed.State().RomImage;
+        want[RecordAt(c.to)] = static_cast<std::uint8_t>(want[RecordAt(c.to)] - 1);
+        QTest::mouseClick(ed.Control("Panel100"), Qt::LeftButton);
+        EXPECT_TRUE(ed.State().RomImage == want);
+        EXPECT_TRUE(RowInView(c.to));
+    }
+    EXPECT_TRUE(ed.errors.empty());
+}
+
+// Every key that moves among the tile buttons, from the first, the last and tiles between: the
+// checked tile is the one the key leads to, it has the focus and its row is wholly in view; a key
+// that moves no check leaves the frame where it stands; no key changes a byte.
+TEST_F(WorkshopKeys, EveryKeyLeavesTheCheckedTileInView) {
+    const struct {
+        Qt::Key key;
+        int step;  // rows, or 0: the check stays
+    } keys[] = {
+        {Qt::Key_Down, 1},          {Qt::Key_Up, -1},   {Qt::Key_PageDown, page},
+        {Qt::Key_PageUp, -page},    {Qt::Key_Home, 0},  {Qt::Key_End, 0},
+    };
+    const rom::RomImage before = ed.State().RomImage;
+    for (int from : {1, 6, 20, kRows - 3, kRows})
+        for (const auto& k : keys) {
+            SCOPED_TRACE(Name(k.key) + " from Tile " + std::to_string(from));
+            KeysTo(from);
+            const int scrolled = frame->VertPosition();
+            Press(k.key);
+            const int want = std::clamp(from + k.step, 1, kRows);
+            ASSERT_EQ(Checked(), want);
+            EXPECT_EQ(QApplication::focusWidget(), Radio(want));
+            EXPECT_TRUE(RowInView(want));
+            if (want == from) {
+                EXPECT_EQ(frame->VertPosition(), scrolled);
+            }
+        }
+    EXPECT_TRUE(ed.State().RomImage == before);
+}
+
+// The frame scrolled away from the checked tile with the wheel or the scroll bar: "up" moves that
+// tile's record and brings its row into view; "Add" and "Remove" check "Tile 1" and show its row.
+// The keys then go on from the checked tile.
+TEST_F(WorkshopKeys, ShiftAddAndRemoveBringTheCheckedRowIntoView) {
+    const struct {
+        const char* panel;
+        int from;
+        bool wheel, bottom;  // how and where the frame is scrolled before the click
+        int checked;         // the tile checked after it
+        int rows;            // the records after it
+    } cases[] = {
+        {"Panel100", 25, true, false, 25, kRows}, {"Panel100", 3, false, true, 3, kRows},
+        {"Panel104", 5, true, true, 1, kRows + 1}, {"Panel104", 2, false, true, 1, kRows + 1},
+        {"Panel105", 4, false, true, 1, kRows - 1}, {"Panel105", 12, true, true, 1, kRows - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + " on Tile " + std::to_string(c.from) + (c.wheel ? ", wheel" : ", bar"));
+        ed.Menu("LoadROM2");  // the image as loaded
+        Open();
+        KeysTo(c.from);
+        if (c.wheel) WheelTo(c.bottom);
+        else BarTo(c.bottom);
+        ASSERT_EQ(frame->VertPosition(), c.bottom ? Bar()->maximum() : 0);
+        ASSERT_FALSE(RowInView(c.from));
+
+        const rom::RomImage before = ed.State().RomImage;
+        QTest::mouseClick(ed.Control(c.panel), Qt::LeftButton);
+        ASSERT_FALSE(ed.State().RomImage == before);
+        EXPECT_EQ(ed.State().RomImage[static_cast<std::size_t>(ed.State().SpriteOffset)], c.rows);
+        if (std::string(c.panel) == "Panel100") {
+            EXPECT_EQ(ed.State().RomImage[RecordAt(c.from)], 0x90 + c.from - 1 - 1);
+        }
+        ASSERT_EQ(Checked(), c.checked);
+        EXPECT_TRUE(RowInView(c.checked));
+
+        Press(Qt::Key_Down);
+        EXPECT_EQ(Checked(), c.checked + 1);
+        EXPECT_TRUE(RowInView(c.checked + 1));
+    }
+    EXPECT_TRUE(ed.errors.empty());
+}
