@@ -3,6 +3,8 @@
 #include <map>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -659,4 +661,56 @@ TEST(RomFile, MenusDecideTheTypingInProgress) {
         EXPECT_EQ(ReadFile(out)[kPumpkinX], c.byte);
         EXPECT_EQ(bossX->Text(), c.byte == image[kPumpkinX] ? shown : std::string(c.typed));
     }
+}
+
+// Save ROM over a file its owner made read-only keeps the file and says why; the image stays
+// loaded and can be saved elsewhere.
+TEST(RomFile, SaveKeepsAReadOnlyFileAndSaysSo) {
+    Editor ed;
+    const rom::RomImage image = MakeSyntheticRom();
+    ed.LoadImage(image);
+    ed.State().RomImage[0x2000] ^= 0xFF;
+    const std::string path = TempPath("protected.nes");
+    WriteFile(path, image, image.size());
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ed.saveAnswer = path;
+    ed.Menu("SaveROM1");
+    ASSERT_EQ(ed.errors.size(), 1u);
+    EXPECT_NE(ed.errors[0].find("read-only"), std::string::npos) << ed.errors[0];
+    EXPECT_TRUE(ReadFile(path) == image);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+    ed.saveAnswer = TempPath("elsewhere.nes");
+    ed.Menu("SaveROM1");
+    EXPECT_EQ(ed.errors.size(), 1u);
+    EXPECT_TRUE(ReadFile(*ed.saveAnswer) == ed.State().RomImage);
+}
+
+// Save ROM to a new name makes a file of mode 0666 less the umask, which its owner loads again.
+TEST(RomFile, SaveToANewNameGivesTheUsualMode) {
+    Editor ed;
+    rom::RomImage image = MakeSyntheticRom();
+    image[0x3000] ^= 0xFF;
+    ed.LoadImage(image);
+    struct Case { mode_t umask; mode_t mode; };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}};
+    for (const Case& c : cases) {
+        const std::string path = TempPath("new" + std::to_string(c.umask) + ".nes");
+        const mode_t old = ::umask(c.umask);
+        ed.saveAnswer = path;
+        ed.Menu("SaveROM1");
+        ::umask(old);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << c.umask;
+        EXPECT_EQ(st.st_uid, ::geteuid());
+
+        ed.LoadImage(MakeSyntheticRom());
+        ed.openAnswer = path;
+        ed.Menu("LoadROM2");
+        EXPECT_TRUE(ed.State().RomImage == image) << std::oct << c.umask;
+    }
+    EXPECT_TRUE(ed.errors.empty());
 }
