@@ -57,8 +57,8 @@ TEST(MainWindow, StartsWithItsFrameAndState) {
         {"GroupBox3", 912, 523, 201, 217, false},
         {"ScrollBox2", 0, 16, 1113, -1, true},       {"ScrollBox3", 0, 8, 1113, -1, false},
         {"ScrollBox5", 0, 8, 1113, -1, true},        {"ScrollBox7", 0, 8, 1113, -1, false},
-        {"ScrollBox8", 0, 8, 1113, -1, true},        {"ScrollBox10", -6, 8, 1119, 513, true},
-        {"ScrollBox11", 0, 8, 1113, 521, true},      {"ScrollBox1", 0, 16, 905, -1, true},
+        {"ScrollBox8", 0, 8, 1113, -1, true},        {"ScrollBox10", -6, 8, 1119, -1, true},
+        {"ScrollBox11", 0, 8, 1113, -1, true},      {"ScrollBox1", 0, 16, 905, -1, true},
         {"ScrollBox4", 0, 16, 905, -1, true},        {"ScrollBox6", 0, 16, 905, -1, true},
         {"ScrollBox9", 520, 88, 353, 417, true},
         {"SelectionImage", 48, 72, 105, 105, true},  {"PaintBoxSelection", 65, 85, 64, 64, true},
@@ -77,16 +77,18 @@ TEST(MainWindow, StartsWithItsFrameAndState) {
     // The layout rule has already run for the starting height of 807, without being asked.
     EXPECT_EQ(ed.Window().height(), 807);
     EXPECT_EQ(ed.Control("GroupBox1")->height(), 523);
-    EXPECT_EQ(ed.Control("ScrollBox2")->height(), 508);
-    EXPECT_EQ(ed.Control("ScrollBox1")->height(), 202);
+    EXPECT_EQ(ed.Control("ScrollBox2")->height(), 507);
+    EXPECT_EQ(ed.Control("ScrollBox11")->height(), 508);
+    EXPECT_EQ(ed.Control("ScrollBox1")->height(), 201);
     // The tile sheet's images wait, hidden, for a page that shows them.
     for (const char* name : {"Image00", "Image34", "Imageff"}) EXPECT_FALSE(ui::Visible(ed.Control(name))) << name;
 }
 
 TEST(MainWindow, LayoutFollowsTheHeightOnly) {
     Editor ed;
+    // The page frames end 15 pixels short of their group box's height, and never below it.
     struct Case { int height; int top2; int frames1; int frames2; };
-    const Case cases[] = {{600, 316, 301, 202}, {900, 616, 601, 202}, {807, 523, 508, 202}};
+    const Case cases[] = {{600, 316, 301, 201}, {900, 616, 601, 201}, {807, 523, 508, 201}, {300, 16, 1, 201}};
     // The window runs its layout rule itself whenever its height changes.
     for (const Case& c : cases) {
         ed.Window().resize(1133, c.height);
@@ -94,12 +96,12 @@ TEST(MainWindow, LayoutFollowsTheHeightOnly) {
         EXPECT_EQ(ed.Control("GroupBox3")->y(), c.top2);
         EXPECT_EQ(ed.Control("GroupBox1")->height(), c.top2);
         EXPECT_EQ(ed.Control("GroupBox2")->height(), 217);
-        for (const char* f : {"ScrollBox2", "ScrollBox3", "ScrollBox5", "ScrollBox7", "ScrollBox8"})
+        for (const char* f : {"ScrollBox3", "ScrollBox5", "ScrollBox7", "ScrollBox8", "ScrollBox10", "ScrollBox11"})
             EXPECT_EQ(ed.Control(f)->height(), c.frames1) << f << " at " << c.height;
+        // The block page's frame stands 8 pixels lower and reaches to the box's foot.
+        EXPECT_EQ(ed.Control("ScrollBox2")->height(), c.frames1 - 1) << c.height;
         for (const char* f : {"ScrollBox1", "ScrollBox4", "ScrollBox6"})
             EXPECT_EQ(ed.Control(f)->height(), c.frames2) << f;
-        EXPECT_EQ(ed.Control("ScrollBox10")->height(), 513);
-        EXPECT_EQ(ed.Control("ScrollBox11")->height(), 521);
         EXPECT_EQ(ed.Control("ScrollBox9")->height(), 417);
     }
     // A change of width alone moves nothing.
