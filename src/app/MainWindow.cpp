@@ -183,6 +183,9 @@ void TForm1::OpenDialog1CanClose(const std::string& fileName) {
     if (r.ok) {
         State.RomLoaded = 1;
         ++State.CompleteLoads;
+        // The shared work bitmap is never cleared between drawings, and the seams its users
+        // leave unpainted would show pixels drawn from the image before: it starts anew.
+        State.ColumnBitmap.SetSize(0, 0);
     }
     if (State.RomLoaded) {
         ui::SetVisible(Frames.GroupBox1, true);
@@ -191,6 +194,9 @@ void TForm1::OpenDialog1CanClose(const std::string& fileName) {
         ui::SetVisible(Image1, false);
     }
     if (!r.ok) ui::AppServices().ShowError(r.error);
+    // The page on screen is opened afresh, as its menu item opens it: nothing it shows or writes
+    // comes from the image loaded before. A refused load leaves it as it was.
+    if (r.ok && openEntry_) OpenPage(*openEntry_);
     if (State.RomLoaded && !listPagesPrepared_) {
         listPagesPrepared_ = true;
         QMetaObject::invokeMethod(this, [this] { ui::Dispatch([this] { PrepareListPages(); }); },
@@ -219,6 +225,7 @@ void TForm1::SaveDialog1CanClose(const std::string& fileName) {
 void TForm1::OpenPage(const MenuEntry& entry) {
     if (!State.RomLoaded) return;
     const ui::PageLayoutHold hold;
+    openEntry_ = &entry;
     switch (entry.kind) {
     case PageKind::Level:
         Levels->OpenLevelPage(entry.index);

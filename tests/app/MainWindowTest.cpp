@@ -569,7 +569,8 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
     EXPECT_EQ(ed.State().RomLoaded, 1);
     EXPECT_EQ(ed.errors.size(), 5u);
 
-    // A complete load replaces the image and nothing else: the open page and its pick stay.
+    // A complete load replaces the image and opens the page on screen afresh: the same page, its
+    // pick dropped, as its menu item opens it.
     ed.Menu("Round12");
     ed.State().SelectionText = "42";
     const std::string full = TempPath("other.nes");
@@ -579,7 +580,7 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
     EXPECT_EQ(ed.State().RomImage, other);
     EXPECT_EQ(ed.State().EditMode, 2);
     EXPECT_EQ(ed.State().AreaCode, 2);
-    EXPECT_EQ(ed.State().SelectionText, "42");
+    EXPECT_EQ(ed.State().SelectionText, "-1");
     EXPECT_EQ(ed.errors.size(), 5u);
 }
 
