@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -109,5 +110,37 @@ void BM_TabStep(benchmark::State& st, const char* entry) {
 }
 BENCHMARK_CAPTURE(BM_TabStep, Lab, "BrasksLab1")->Apply(bench_support::UserAction);
 BENCHMARK_CAPTURE(BM_TabStep, Enemies, "Enemies1")->Apply(bench_support::UserAction);
+
+// Files > Load ROM with a page open: the file read and the page shown afresh from it, as its menu
+// item opens it, with the frame that follows. Two images that differ throughout are loaded in
+// turn, so that every picture of the page changes.
+void BM_LoadWithPageOpen(benchmark::State& st, const char* entry) {
+    rom::RomImage image = testing_support::MakeSyntheticRom();
+    std::array<std::string, 2> files = {testing_support::TempPath("bench-a.nes"),
+                                        testing_support::TempPath("bench-b.nes")};
+    testing_support::WriteFile(files[0], image, image.size());
+    for (std::size_t i = 16; i < image.size(); ++i) image[i] ^= 0x5A;
+    testing_support::WriteFile(files[1], image, image.size());
+    testing_support::Editor ed;
+    ed.openAnswer = files[0];
+    ed.Menu("LoadROM2");
+    ed.Menu(entry);
+    std::size_t next = 1;
+    EachWithFrame(st, ed.Window(), [&] {
+        ed.openAnswer = files[next];
+        next ^= 1;
+        ed.Menu("LoadROM2");
+    });
+    if (!ed.errors.empty()) st.SkipWithError(ed.errors.front().c_str());
+}
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Level7, "Round74")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Columns8, "Round83")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Blocks8, "Round82")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Palette7, "Round71")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, TitleScreen, "TitleScreen1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Doorways, "AlterDoorways1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Workshop, "SpriteWorkshop1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Lab, "BrasksLab1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Enemies, "Enemies1")->Apply(bench_support::UserAction);
 
 }  // namespace

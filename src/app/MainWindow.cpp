@@ -160,10 +160,13 @@ void TForm1::FormResize() {
     f.GroupBox2->move(f.GroupBox2->x(), h - 284);
     f.GroupBox3->move(f.GroupBox3->x(), h - 284);
     f.GroupBox1->resize(f.GroupBox1->width(), h - 284);
-    auto setHeight = [](QWidget* w, int height) { w->resize(w->width(), std::max(0, height)); };
-    setHeight(f.ScrollBox[1], f.GroupBox2->height() - 15);
-    for (int n : {3, 5, 7, 8, 2}) setHeight(f.ScrollBox[static_cast<std::size_t>(n)], f.GroupBox1->height() - 15);
-    for (int n : {4, 6}) setHeight(f.ScrollBox[static_cast<std::size_t>(n)], f.GroupBox2->height() - 15);
+    // Every page frame follows its group box: 15 pixels short of the box's height, and never
+    // reaching below it, so that the end of every page can be scrolled into view.
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {
+        ui::TScrollBox* frame = f.ScrollBox[static_cast<std::size_t>(n)];
+        const int box = frame->parentWidget()->height();
+        frame->resize(frame->width(), std::max(0, std::min(box - 15, box - frame->y())));
+    }
 }
 
 void TForm1::ApplicationIdle(bool& done) {
@@ -180,6 +183,9 @@ void TForm1::OpenDialog1CanClose(const std::string& fileName) {
     if (r.ok) {
         State.RomLoaded = 1;
         ++State.CompleteLoads;
+        // The shared work bitmap is never cleared between drawings, and the seams its users
+        // leave unpainted would show pixels drawn from the image before: it starts anew.
+        State.ColumnBitmap.SetSize(0, 0);
     }
     if (State.RomLoaded) {
         ui::SetVisible(Frames.GroupBox1, true);
@@ -188,6 +194,9 @@ void TForm1::OpenDialog1CanClose(const std::string& fileName) {
         ui::SetVisible(Image1, false);
     }
     if (!r.ok) ui::AppServices().ShowError(r.error);
+    // The page on screen is opened afresh, as its menu item opens it: nothing it shows or writes
+    // comes from the image loaded before. A refused load leaves it as it was.
+    if (r.ok && openEntry_) OpenPage(*openEntry_);
     if (State.RomLoaded && !listPagesPrepared_) {
         listPagesPrepared_ = true;
         QMetaObject::invokeMethod(this, [this] { ui::Dispatch([this] { PrepareListPages(); }); },
@@ -216,6 +225,7 @@ void TForm1::SaveDialog1CanClose(const std::string& fileName) {
 void TForm1::OpenPage(const MenuEntry& entry) {
     if (!State.RomLoaded) return;
     const ui::PageLayoutHold hold;
+    openEntry_ = &entry;
     switch (entry.kind) {
     case PageKind::Level:
         Levels->OpenLevelPage(entry.index);

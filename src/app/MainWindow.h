@@ -46,7 +46,8 @@ public:
     void FormResize();
     void ApplicationIdle(bool& done);
 
-    // Every page entry of the menu runs this with its row.
+    // Every page entry of the menu runs this with its row; a complete load runs it again with the
+    // row of the page on screen.
     void OpenPage(const MenuEntry& entry);
 
 protected:
@@ -57,6 +58,8 @@ private:
     // window is idle, so that their first opening is as quick as every later one.
     void PrepareListPages();
     bool listPagesPrepared_ = false;
+    // The menu entry of the page on screen; none before the first.
+    const MenuEntry* openEntry_ = nullptr;
     void BuildFrames();
     void BuildMenu();
     void DrawStartPicture();

@@ -15,6 +15,12 @@ namespace {
 std::string Why(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
 }
+
+// Whether the user running the editor may write the file itself (not only its folder).
+bool MayWrite(const std::string& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+}
 }  // namespace
 
 LoadResult LoadRomFile(const std::string& path, RomImage& into) {
@@ -38,19 +44,24 @@ LoadResult SaveRomFile(const std::string& chosen, const RomImage& image) {
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::canonical(chosen, ec);
     const std::string path = ec ? chosen : target.string();
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {false, Why("Cannot write next to", path)};
     // Keep the permissions of a file being replaced; a new file gets the usual ones.
     struct stat st {};
     mode_t mode = 0666;
     if (::stat(path.c_str(), &st) == 0) {
+        // The rename below would go round the file's own permission: a file that is read-only is
+        // kept. Read-only for its owner, as a write-protected file is, counts for every user, root
+        // too, whom the system lets write anything.
+        if (!(st.st_mode & S_IWUSR) || !MayWrite(path))
+            return {false, "\"" + path + "\" is read-only; it was not replaced."};
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode &= ~mask;
     }
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return {false, Why("Cannot write next to", path)};
     ::fchmod(fd, mode);
     const auto* data = image.data();
     std::size_t left = image.size();

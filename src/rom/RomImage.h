@@ -31,7 +31,9 @@ struct LoadResult {
 // Reads the first RomSize bytes of a file into `into` only when all of them arrived; on any
 // failure `into` is left as it was and the reason is given.
 LoadResult LoadRomFile(const std::string& path, RomImage& into);
-// Replaces the file atomically: a failed save never damages an existing file.
+// Replaces the file atomically: a failed save never damages an existing file. An existing file
+// that is read-only (to its owner, or to the user saving) is refused and kept; a file replaced
+// keeps its mode, and a new one gets 0666 less the umask.
 LoadResult SaveRomFile(const std::string& path, const RomImage& image);
 
 }  // namespace rom

@@ -230,8 +230,9 @@ int SpriteWorkshop::RecordOffset(int row) {
 
 int SpriteWorkshop::ShownRecordOffset(int row) {
     const int record = RecordOffset(row);
-    // A shown row can outlive its record when another image is loaded under the page. A row on
-    // screen is an offer: rather than ignore the click, the page is drawn again from the image.
+    // A shown row outlives its record only if the image changes under the page without the page
+    // being drawn again (a load opens it afresh). A row on screen is an offer: rather than ignore
+    // the click, the page is drawn again from the image.
     if (record < 0 && ChosenEntryOffset() >= 0 && row >= 1 && row <= kTileRows &&
         ui::Visible(rows_[static_cast<std::size_t>(row - 1)].radio)) {
         ui::AppServices().ShowError("Tile " + ui::IntToStr(row) +

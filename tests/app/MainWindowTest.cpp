@@ -3,6 +3,8 @@
 #include <map>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -55,8 +57,8 @@ TEST(MainWindow, StartsWithItsFrameAndState) {
         {"GroupBox3", 912, 523, 201, 217, false},
         {"ScrollBox2", 0, 16, 1113, -1, true},       {"ScrollBox3", 0, 8, 1113, -1, false},
         {"ScrollBox5", 0, 8, 1113, -1, true},        {"ScrollBox7", 0, 8, 1113, -1, false},
-        {"ScrollBox8", 0, 8, 1113, -1, true},        {"ScrollBox10", -6, 8, 1119, 513, true},
-        {"ScrollBox11", 0, 8, 1113, 521, true},      {"ScrollBox1", 0, 16, 905, -1, true},
+        {"ScrollBox8", 0, 8, 1113, -1, true},        {"ScrollBox10", -6, 8, 1119, -1, true},
+        {"ScrollBox11", 0, 8, 1113, -1, true},      {"ScrollBox1", 0, 16, 905, -1, true},
         {"ScrollBox4", 0, 16, 905, -1, true},        {"ScrollBox6", 0, 16, 905, -1, true},
         {"ScrollBox9", 520, 88, 353, 417, true},
         {"SelectionImage", 48, 72, 105, 105, true},  {"PaintBoxSelection", 65, 85, 64, 64, true},
@@ -75,16 +77,18 @@ TEST(MainWindow, StartsWithItsFrameAndState) {
     // The layout rule has already run for the starting height of 807, without being asked.
     EXPECT_EQ(ed.Window().height(), 807);
     EXPECT_EQ(ed.Control("GroupBox1")->height(), 523);
-    EXPECT_EQ(ed.Control("ScrollBox2")->height(), 508);
-    EXPECT_EQ(ed.Control("ScrollBox1")->height(), 202);
+    EXPECT_EQ(ed.Control("ScrollBox2")->height(), 507);
+    EXPECT_EQ(ed.Control("ScrollBox11")->height(), 508);
+    EXPECT_EQ(ed.Control("ScrollBox1")->height(), 201);
     // The tile sheet's images wait, hidden, for a page that shows them.
     for (const char* name : {"Image00", "Image34", "Imageff"}) EXPECT_FALSE(ui::Visible(ed.Control(name))) << name;
 }
 
 TEST(MainWindow, LayoutFollowsTheHeightOnly) {
     Editor ed;
+    // The page frames end 15 pixels short of their group box's height, and never below it.
     struct Case { int height; int top2; int frames1; int frames2; };
-    const Case cases[] = {{600, 316, 301, 202}, {900, 616, 601, 202}, {807, 523, 508, 202}};
+    const Case cases[] = {{600, 316, 301, 201}, {900, 616, 601, 201}, {807, 523, 508, 201}, {300, 16, 1, 201}};
     // The window runs its layout rule itself whenever its height changes.
     for (const Case& c : cases) {
         ed.Window().resize(1133, c.height);
@@ -92,12 +96,12 @@ TEST(MainWindow, LayoutFollowsTheHeightOnly) {
         EXPECT_EQ(ed.Control("GroupBox3")->y(), c.top2);
         EXPECT_EQ(ed.Control("GroupBox1")->height(), c.top2);
         EXPECT_EQ(ed.Control("GroupBox2")->height(), 217);
-        for (const char* f : {"ScrollBox2", "ScrollBox3", "ScrollBox5", "ScrollBox7", "ScrollBox8"})
+        for (const char* f : {"ScrollBox3", "ScrollBox5", "ScrollBox7", "ScrollBox8", "ScrollBox10", "ScrollBox11"})
             EXPECT_EQ(ed.Control(f)->height(), c.frames1) << f << " at " << c.height;
+        // The block page's frame stands 8 pixels lower and reaches to the box's foot.
+        EXPECT_EQ(ed.Control("ScrollBox2")->height(), c.frames1 - 1) << c.height;
         for (const char* f : {"ScrollBox1", "ScrollBox4", "ScrollBox6"})
             EXPECT_EQ(ed.Control(f)->height(), c.frames2) << f;
-        EXPECT_EQ(ed.Control("ScrollBox10")->height(), 513);
-        EXPECT_EQ(ed.Control("ScrollBox11")->height(), 521);
         EXPECT_EQ(ed.Control("ScrollBox9")->height(), 417);
     }
     // A change of width alone moves nothing.
@@ -565,7 +569,8 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
     EXPECT_EQ(ed.State().RomLoaded, 1);
     EXPECT_EQ(ed.errors.size(), 5u);
 
-    // A complete load replaces the image and nothing else: the open page and its pick stay.
+    // A complete load replaces the image and opens the page on screen afresh: the same page, its
+    // pick dropped, as its menu item opens it.
     ed.Menu("Round12");
     ed.State().SelectionText = "42";
     const std::string full = TempPath("other.nes");
@@ -575,7 +580,7 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
     EXPECT_EQ(ed.State().RomImage, other);
     EXPECT_EQ(ed.State().EditMode, 2);
     EXPECT_EQ(ed.State().AreaCode, 2);
-    EXPECT_EQ(ed.State().SelectionText, "42");
+    EXPECT_EQ(ed.State().SelectionText, "-1");
     EXPECT_EQ(ed.errors.size(), 5u);
 }
 
@@ -659,4 +664,56 @@ TEST(RomFile, MenusDecideTheTypingInProgress) {
         EXPECT_EQ(ReadFile(out)[kPumpkinX], c.byte);
         EXPECT_EQ(bossX->Text(), c.byte == image[kPumpkinX] ? shown : std::string(c.typed));
     }
+}
+
+// Save ROM over a file its owner made read-only keeps the file and says why; the image stays
+// loaded and can be saved elsewhere.
+TEST(RomFile, SaveKeepsAReadOnlyFileAndSaysSo) {
+    Editor ed;
+    const rom::RomImage image = MakeSyntheticRom();
+    ed.LoadImage(image);
+    ed.State().RomImage[0x2000] ^= 0xFF;
+    const std::string path = TempPath("protected.nes");
+    WriteFile(path, image, image.size());
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ed.saveAnswer = path;
+    ed.Menu("SaveROM1");
+    ASSERT_EQ(ed.errors.size(), 1u);
+    EXPECT_NE(ed.errors[0].find("read-only"), std::string::npos) << ed.errors[0];
+    EXPECT_TRUE(ReadFile(path) == image);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+    ed.saveAnswer = TempPath("elsewhere.nes");
+    ed.Menu("SaveROM1");
+    EXPECT_EQ(ed.errors.size(), 1u);
+    EXPECT_TRUE(ReadFile(*ed.saveAnswer) == ed.State().RomImage);
+}
+
+// Save ROM to a new name makes a file of mode 0666 less the umask, which its owner loads again.
+TEST(RomFile, SaveToANewNameGivesTheUsualMode) {
+    Editor ed;
+    rom::RomImage image = MakeSyntheticRom();
+    image[0x3000] ^= 0xFF;
+    ed.LoadImage(image);
+    struct Case { mode_t umask; mode_t mode; };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}};
+    for (const Case& c : cases) {
+        const std::string path = TempPath("new" + std::to_string(c.umask) + ".nes");
+        const mode_t old = ::umask(c.umask);
+        ed.saveAnswer = path;
+        ed.Menu("SaveROM1");
+        ::umask(old);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << c.umask;
+        EXPECT_EQ(st.st_uid, ::geteuid());
+
+        ed.LoadImage(MakeSyntheticRom());
+        ed.openAnswer = path;
+        ed.Menu("LoadROM2");
+        EXPECT_TRUE(ed.State().RomImage == image) << std::oct << c.umask;
+    }
+    EXPECT_TRUE(ed.errors.empty());
 }

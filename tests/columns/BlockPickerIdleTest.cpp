@@ -157,7 +157,12 @@ TEST_F(BlockPickerIdle, DrawsAnyChangeMadeBehindThePagesBack) {
              ed.Menu("Round83");
              ed.Click("PaintBox86");
          }},
-        {"a load of another image", [&] { ed.LoadImage(second); }},
+        // The page opens afresh on the new image, without a pick: the same block is picked again.
+        {"a load of another image",
+         [&] {
+             ed.LoadImage(second);
+             ed.Click("PaintBox86");
+         }},
         {"the Selection box repainted", [&] { ed.Window().Frames.GroupBox3->Repaint(); }},
         {"a box painted over", [&] {
              ui::TCanvas& c = Box(9)->Canvas();

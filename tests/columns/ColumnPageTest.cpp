@@ -196,9 +196,9 @@ TEST_F(ColumnPage, ACellClickPlacesThePickedBlockAndNothingElse) {
     EXPECT_TRUE(ShowsColumnsFrom(95));
 }
 
-// Files > Load ROM while the page is open keeps the page, its columns and its pick; the next
-// click places the pick into the new image and the panels show the new image.
-TEST_F(ColumnPage, ANewImageKeepsThePageAndThePick) {
+// Files > Load ROM while the page is open opens it afresh on the new image, as its menu item
+// does: the same area from its first columns, no pick. A pick then goes into the new image.
+TEST_F(ColumnPage, ANewImageOpensThePageAfresh) {
     ed.LoadImage(ImageWithColumns());
     ed.Menu("Round13");
     ed.Click("PaintBox1a");
@@ -208,13 +208,18 @@ TEST_F(ColumnPage, ANewImageKeepsThePageAndThePick) {
     for (int i = 0; i < 24 * 98; ++i) other[static_cast<std::size_t>(0xD0 + i)] = static_cast<std::uint8_t>((i * 3 + 1) % 48);
     ed.LoadImage(other);
     EXPECT_EQ(S().EditMode, 3);
-    EXPECT_EQ(S().SelectionText, "120");
-    EXPECT_EQ(S().ColumnScroll, 72);
+    EXPECT_EQ(S().AreaCode, 15);
+    EXPECT_EQ(S().SelectionText, "-1");
+    EXPECT_EQ(S().ColumnScroll, 0);
+    EXPECT_TRUE(ShowsColumnsFrom(0));
 
     ed.Click("ColPan02_Img14");
-    other[0x13D] = 0x1A;
     EXPECT_EQ(FirstDifference(S().RomImage, other), -1);
-    EXPECT_TRUE(ShowsColumnsFrom(3));
+    ed.Click("PaintBox1a");
+    ed.Click("ColPan02_Img14");
+    other[0xD0 + 24 + 13] = 0x1A;
+    EXPECT_EQ(FirstDifference(S().RomImage, other), -1);
+    EXPECT_TRUE(ShowsColumnsFrom(0));
 }
 
 TEST_F(ColumnPage, CellClicksPlaceNothingWithoutAPickOrOffTheColumnPage) {

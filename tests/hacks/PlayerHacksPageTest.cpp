@@ -304,19 +304,15 @@ TEST_F(Lab, TablePairsShowAndWriteTheStepTheirSelectorNames) {
     EXPECT_EQ(Box("Bosses")->Text(), "5");
 }
 
-// The lists show the image the page was opened on until it is opened again; the round chosen
-// stays chosen through the load of another image.
-TEST_F(Lab, AnotherImageShowsAtTheNextOpeningWithTheRoundKept) {
+// Another image loaded while the page is open shows at once, as the page opens on it; the round
+// chosen stays chosen through the load.
+TEST_F(Lab, AnotherImageShowsAtOnceWithTheRoundKept) {
     Pick("Round", "4");
     rom::RomImage other = PresetImage();
     other[0x10400] = 0xF9;      // CrawLeftA: "Cant Crawl Left"
     other[0x1146B + 3] = 0x06;  // bosses of round 4
     other[0x1146B] = 0x09;
     ed.LoadImage(other);
-    EXPECT_EQ(Box("CrawLeftA")->Text(), "Crawl Left Fast");
-    EXPECT_EQ(Box("Bosses")->Text(), "1");
-
-    ed.Menu("BrasksLab1");
     EXPECT_EQ(Box("CrawLeftA")->Text(), "Cant Crawl Left");
     EXPECT_EQ(Box("Round")->Text(), "4");
     EXPECT_EQ(Box("Bosses")->Text(), "6");

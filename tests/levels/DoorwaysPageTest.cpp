@@ -185,4 +185,44 @@ TEST_F(Doorways, UnknownCodesShowNoEntryAndAreKept) {
     EXPECT_EQ(List("DCSelect")->Text(), "First Boss");
 }
 
+// The last door of a round shows its fields, and a pick writes its record and nothing else: in
+// Round 1, and in the rounds of many doors (Round 6 has the most a list may hold).
+TEST_F(Doorways, TheLastDoorOfARoundShowsAndWritesItsRecord) {
+    struct Case { int round; const char* text; };
+    const Case cases[] = {{0, "Round 1"}, {5, "Round 6"}, {6, "Round 7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const rom::DoorList& doors = rom::DoorLists[static_cast<std::size_t>(c.round)];
+        const int last = doors.doorCount;
+        const int destination = rom::DoorRecordOffset(doors.destinationTableOffset, last);
+        const int room = rom::DoorRecordOffset(doors.roomTableOffset, last);
+        SetByte(destination, 0x05);
+        SetByte(destination + 1, 0x42);
+        SetByte(room, 0xA7);
+        SetByte(room + 1, 0x3C);
+        ed.Menu("AlterDoorways1");
+        List("RSelect")->UserPick(c.round);
+        ASSERT_EQ(List("DoorS")->Count(), last);
+        List("DoorS")->UserPick(last - 1);
+        EXPECT_EQ(List("DoorS")->Text(), std::to_string(last));
+        EXPECT_EQ(List("DTSelect")->Text(), "Round 6");
+        EXPECT_EQ(List("SSSelect")->Text(), "66");
+        EXPECT_EQ(List("DCSelect")->Text(), "Second Boss");
+        EXPECT_EQ(List("DLTSelect")->Text(), "Screen 7");
+        EXPECT_EQ(List("SXSelect")->Text(), "12");
+        EXPECT_EQ(List("SYSelect")->Text(), "3");
+
+        rom::RomImage want = S().RomImage;
+        List("DTSelect")->UserPick(1);
+        want[static_cast<std::size_t>(destination)] = 0x01;
+        EXPECT_EQ(FirstDifference(want, S().RomImage), -1);
+        List("DLTSelect")->UserPick(9);
+        want[static_cast<std::size_t>(room)] = 0xA9;
+        EXPECT_EQ(FirstDifference(want, S().RomImage), -1);
+        List("SYSelect")->UserPick(11);
+        want[static_cast<std::size_t>(room + 1)] = 0xBC;
+        EXPECT_EQ(FirstDifference(want, S().RomImage), -1);
+    }
+}
+
 }  // namespace

@@ -254,15 +254,23 @@ TEST_F(LevelPage, PicksArePlacedIntoTheLevelData) {
     EXPECT_EQ(S().SelectionText, "-1");
 }
 
-// A new image loaded while the page is open keeps the page and the pick; the next placement
-// writes into the new image.
-TEST_F(LevelPage, ANewImageKeepsThePageAndThePick) {
-    Open("Round12");
+// A new image loaded while the page is open opens the page afresh on it: the same level, no pick,
+// and the view drawn from the new image. The next placement writes into the new image.
+TEST_F(LevelPage, ANewImageOpensThePageAfresh) {
+    const rom::Level& round1 = Open("Round12");
     ed.Click("Column09");
+    ed.Click("Panel3");
     rom::RomImage next = LevelImage();
     next[0xA02] = 0x44;
     ed.LoadImage(next);
-    EXPECT_EQ(S().SelectionText, "09");
+    EXPECT_EQ(S().AreaCode, round1.areaCode);
+    EXPECT_EQ(S().SelectionText, "-1");
+    EXPECT_EQ(S().LevelScroll, 0);
+    EXPECT_FALSE(Shown("SelectionColumn"));
+    EXPECT_EQ(ViewWrong(round1), 0);
+    ed.Click("Level02");
+    EXPECT_EQ(FirstDifference(next, S().RomImage), -1);
+    ed.Click("Column09");
     ed.Click("Level02");
     next[0xA02] = 9;
     EXPECT_EQ(FirstDifference(next, S().RomImage), -1);

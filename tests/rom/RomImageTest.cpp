@@ -1,6 +1,9 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -47,4 +50,86 @@ TEST(RomImage, ASaveReplacesTheFileItNamesAndKeepsItsMode) {
         EXPECT_FALSE(r.error.empty()) << bad;
         EXPECT_EQ(into, kept) << bad;
     }
+}
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The files of a folder whose names begin with `name`: the file itself and any temporary left.
+int FilesNamed(const std::string& folder, const std::string& name) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files += entry.path().filename().string().rfind(name, 0) == 0;
+    return files;
+}
+
+}  // namespace
+
+// A file that is read-only to its owner is kept whoever saves, root too; one its owner may write
+// is replaced and keeps its mode.
+TEST(RomImage, ASaveKeepsAReadOnlyFile) {
+    const rom::RomImage image = MakeSyntheticRom();
+    rom::RomImage old = image;
+    old[0x1234] ^= 0xFF;
+    struct Case { mode_t mode; bool replaced; };
+    const Case cases[] = {{0444, false}, {0400, false}, {0555, false}, {0044, false}, {0464, false},
+                          {0640, true},  {0600, true},  {0200, true},  {0666, true}};
+    for (const Case& c : cases) {
+        const std::string name = "mode" + std::to_string(c.mode) + ".nes";
+        const std::string path = TempPath(name);
+        WriteFile(path, old, old.size());
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const rom::LoadResult r = rom::SaveRomFile(path, image);
+        EXPECT_EQ(r.ok, c.replaced) << std::oct << c.mode;
+        if (!c.replaced) {
+            EXPECT_NE(r.error.find("\"" + path + "\" is read-only"), std::string::npos) << r.error;
+        }
+        EXPECT_EQ(ReadFile(path), c.replaced ? image : old) << std::oct << c.mode;
+        EXPECT_EQ(ModeOf(path), c.mode) << std::oct << c.mode;
+        EXPECT_EQ(FilesNamed(std::filesystem::path(path).parent_path(), name), 1) << std::oct << c.mode;
+    }
+}
+
+// An ordinary user, in a folder that user may write, may replace his own writable file only: not
+// his own file of mode 0444 nor another user's file he may not write.
+TEST(RomImage, AnOrdinaryUserReplacesOnlyWhatHeMayWrite) {
+    if (::geteuid() != 0) GTEST_SKIP() << "becoming an ordinary user takes root";
+    constexpr uid_t kUser = 65534;
+    char pattern[] = "/tmp/drovnik-user-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    const rom::RomImage image = MakeSyntheticRom();
+    rom::RomImage old = image;
+    old[0x4321] ^= 0xFF;
+    struct Case { const char* name; uid_t owner; mode_t mode; bool replaced; };
+    const Case cases[] = {{"own-readonly.nes", kUser, 0444, false},
+                          {"others.nes", 0, 0644, false},
+                          {"own.nes", kUser, 0644, true}};
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        WriteFile(path, old, old.size());
+        ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+            const rom::LoadResult r = rom::SaveRomFile(path, image);
+            ::_exit(r.ok ? 0 : r.error.find("is read-only") != std::string::npos ? 1 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.replaced ? 0 : 1) << c.name;
+        EXPECT_EQ(ReadFile(path), c.replaced ? image : old) << c.name;
+        EXPECT_EQ(ModeOf(path), c.mode) << c.name;
+        EXPECT_EQ(FilesNamed(folder, c.name), 1) << c.name;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }

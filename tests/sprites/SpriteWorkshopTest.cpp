@@ -506,9 +506,10 @@ TEST_F(Workshop, TypedTextThatNamesNoSpriteLeavesTheSpriteInEffect) {
     };
     world.sheets[15][0] = {Records(3, 0x10)};
     OpenAt(15);
-    ed.Click("Imagec8");  // a tile picked, so that a tile click would write
     const auto actOnSprite0 = [&](const Case& c, bool typeFirst) {
+        // The image as it was, on the page opened afresh; a tile picked, so that a tile click writes.
         ed.LoadImage(original);
+        ed.Click("Imagec8");
         Pick(0);
         ed.Click("RadioButton2");
         auto* number = List("SpriteNumber");
@@ -659,9 +660,11 @@ TEST_F(Workshop, AChosenSpriteThatHidesTheSelectedRowSelectsRowOne) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
-// Another image loaded under the page can leave a shown row without its record. Every control
-// that acts on that row says so, changes nothing and draws the sprite again as the image holds it.
-TEST_F(Workshop, ARowWhoseRecordIsGoneAfterAnotherLoadSaysSoAndIsDrawnAgain) {
+// Another image loaded under the page shows the sprite as that image holds it: a row whose record
+// it lacks is offered no more. Should the image change under the page all the same, leaving a
+// shown row without its record, every control that acts on that row says so, changes nothing and
+// draws the sprite again as the image holds it.
+TEST_F(Workshop, ARowWhoseRecordIsGoneIsOfferedNoMoreOrSaysSo) {
     using Act = void (*)(Editor&);
     const std::pair<const char*, Act> acts[] = {
         {"Remove", [](Editor& e) { e.Click("Panel105"); }},
@@ -673,12 +676,19 @@ TEST_F(Workshop, ARowWhoseRecordIsGoneAfterAnotherLoadSaysSoAndIsDrawnAgain) {
     world.sheets[15][0] = {Records(3, 0x10)};
     shorter.sheets[15][0] = {Records(1, 0x10)};
     const rom::RomImage second = shorter.Build();
+    OpenAt(15);
+    ed.Click("RadioButton3");
+    ed.LoadImage(second);
+    EXPECT_FALSE(Shown("SpriteTile03"));
+    EXPECT_FALSE(Shown("Panel105"));
+    EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
+    EXPECT_TRUE(ed.errors.empty());
     for (const auto& [what, act] : acts) {
         SCOPED_TRACE(what);
         OpenAt(15);
         ed.Click("Imagec8");  // a tile picked, so that a tile click would write
         ed.Click("RadioButton3");
-        ed.LoadImage(second);
+        S().RomImage = second;
         ASSERT_TRUE(Shown("SpriteTile03"));
         ed.errors.clear();
         act(ed);
@@ -692,13 +702,13 @@ TEST_F(Workshop, ARowWhoseRecordIsGoneAfterAnotherLoadSaysSoAndIsDrawnAgain) {
 }
 
 // Each refusal says its own reason, and nothing is changed. A move is refused on the image the
-// workshop opened on, or on a second image loaded while the page still offers the button the
-// first one called for, or on an image that ends inside the sheet's bank (which cannot be loaded,
-// so it is set in place).
+// workshop opened on, or on an image changed under the page while it still offers the button the
+// first one called for (a load opens the page afresh, which then offers no such button), or on an
+// image that ends inside the sheet's bank (which cannot be loaded, so it is set in place).
 TEST_F(Workshop, AMoveThatCannotBeMadeSafelyIsRefusedAndSaidSo) {
     using Plan = void (*)(SpriteRom&);
     using Patch = void (*)(const SpriteRom&, rom::RomImage&);
-    enum How { kOpenedOn, kLoadedAfter, kSetInPlace };
+    enum How { kOpenedOn, kChangedAfter, kSetInPlace };
     struct Case {
         const char* what;
         Plan plan;    // the sheets of the first image
@@ -753,7 +763,7 @@ TEST_F(Workshop, AMoveThatCannotBeMadeSafelyIsRefusedAndSaidSo) {
              plan[0] = {Records(40, 0)};
              WriteSheet(image, 23, plan);
          },
-         kLoadedAfter, 23, 0, 1, "Panel104",
+         kChangedAfter, 23, 0, 1, "Panel104",
          "This sprite already has 40 tiles, the most a sprite can have. Nothing was changed."},
         {"the budget used up in the image loaded since", nullptr,
          [](const SpriteRom& w, rom::RomImage& image) {
@@ -761,14 +771,14 @@ TEST_F(Workshop, AMoveThatCannotBeMadeSafelyIsRefusedAndSaidSo) {
              plan[1] = {Records(29, 0)};
              WriteSheet(image, 4, plan);
          },
-         kLoadedAfter, 4, 0, 1, "Panel104", "This sheet already holds as many tiles as it may use. Nothing was changed."},
+         kChangedAfter, 4, 0, 1, "Panel104", "This sheet already holds as many tiles as it may use. Nothing was changed."},
         {"one record left in the image loaded since", [](SpriteRom& w) { w.sheets[15][0] = {Records(2, 0x10)}; },
          [](const SpriteRom& w, rom::RomImage& image) {
              SheetPlan plan = w.sheets[15];
              plan[0].records.resize(1);
              WriteSheet(image, 15, plan);
          },
-         kLoadedAfter, 15, 0, 1, "Panel105", "A sprite keeps at least one tile. Nothing was changed."},
+         kChangedAfter, 15, 0, 1, "Panel105", "A sprite keeps at least one tile. Nothing was changed."},
         {"an image that ends inside the sheet's bank", nullptr,
          [](const SpriteRom&, rom::RomImage& image) { image.resize(rom::BankEnd(3) - 1); }, kSetInPlace, 15, 0, 1,
          "Panel104", "The image ends before the bank that holds this sheet's sprites. Nothing was changed."},
@@ -778,12 +788,19 @@ TEST_F(Workshop, AMoveThatCannotBeMadeSafelyIsRefusedAndSaidSo) {
         if (c.plan) c.plan(world);
         rom::RomImage image = world.Build();
         c.patch(world, image);
+        if (c.how == kChangedAfter) {
+            // Loaded, the image shows on the page opened afresh, which offers no such move.
+            OpenAt(c.sheet, c.item);
+            ed.errors.clear();
+            ed.LoadImage(image);
+            EXPECT_FALSE(Shown(c.button)) << c.what;
+            EXPECT_TRUE(ed.errors.empty()) << c.what;
+        }
         if (c.how == kOpenedOn) OpenOn(image, c.sheet, c.item);
         else OpenAt(c.sheet, c.item);
         ed.Click("RadioButton" + std::to_string(c.row));
         ASSERT_TRUE(Shown(c.button)) << c.what;
-        if (c.how == kLoadedAfter) ed.LoadImage(image);
-        if (c.how == kSetInPlace) S().RomImage = image;
+        if (c.how != kOpenedOn) S().RomImage = image;
         ed.errors.clear();
         ed.Click(c.button);
         EXPECT_TRUE(S().RomImage == image) << c.what;

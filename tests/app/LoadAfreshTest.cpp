@@ -1,0 +1,167 @@
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "app/MenuTable.h"
+#include "support/Driver.h"
+#include "support/ListPick.h"
+#include "support/SyntheticRom.h"
+#include "ui/Controls.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Two images that differ wherever a page reads: every byte after the header changed.
+const rom::RomImage& ImageA() {
+    static const rom::RomImage a = MakeSyntheticRom();
+    return a;
+}
+const rom::RomImage& ImageB() {
+    static const rom::RomImage b = [] {
+        rom::RomImage image = MakeSyntheticRom();
+        for (std::size_t i = 16; i < image.size(); ++i) image[i] ^= 0x5A;
+        return image;
+    }();
+    return b;
+}
+
+// What the window shows: its client area's pixels, and every list's entry and text (also those
+// the frames have scrolled out of view).
+struct Shown {
+    QImage picture;
+    std::map<std::string, std::pair<int, std::string>> lists;
+};
+Shown WhatIsShown(Editor& ed) {
+    QApplication::processEvents();
+    Shown s;
+    s.picture = ed.Window().centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QObject* o : ed.Window().findChildren<QObject*>())
+        if (auto* box = dynamic_cast<ui::TComboBox*>(o); box && !box->isHidden())
+            s.lists[box->objectName().toStdString()] = {box->ItemIndex(), box->Text()};
+    return s;
+}
+
+// The lists that show otherwise, and how many pixels differ.
+void ExpectSame(const Shown& got, const Shown& want, const std::string& when) {
+    for (const auto& [name, entry] : want.lists) {
+        const auto it = got.lists.find(name);
+        if (it == got.lists.end()) {
+            ADD_FAILURE() << when << ": " << name << " is not shown";
+        } else {
+            EXPECT_EQ(it->second, entry) << when << ": " << name;
+        }
+    }
+    EXPECT_EQ(got.lists.size(), want.lists.size()) << when;
+    ASSERT_EQ(got.picture.size(), want.picture.size()) << when;
+    int differ = 0;
+    for (int y = 0; y < want.picture.height(); ++y)
+        for (int x = 0; x < want.picture.width(); ++x) differ += got.picture.pixel(x, y) != want.picture.pixel(x, y);
+    EXPECT_EQ(differ, 0) << when << ": pixels that differ";
+}
+
+int Differences(const rom::RomImage& a, const rom::RomImage& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+using Action = std::function<void(Editor&)>;
+void Nothing(Editor&) {}
+Action Clicks(std::initializer_list<const char*> names) {
+    std::vector<std::string> all(names.begin(), names.end());
+    return [all](Editor& ed) {
+        for (const std::string& n : all) ed.Click(n);
+    };
+}
+Action Pick(const char* list, int entry) {
+    return [list, entry](Editor& ed) { ed.Control<ui::TComboBox>(list)->UserPick(entry); };
+}
+Action PickText(const char* list, const char* text) {
+    return [list, text](Editor& ed) { testing_support::PickText(ed.Control<ui::TComboBox>(list), text); };
+}
+Action Both(Action a, Action b) {
+    return [a, b](Editor& ed) { a(ed); b(ed); };
+}
+
+struct PageRow {
+    const char* entry;
+    Action dropped;  // what the user did on image A that the page's first state does not keep
+    Action kept;     // what the user did on image A that the page keeps, as its menu item does
+    Action pick;     // a choice on image B that writes one byte
+};
+
+// One row for every page kind, most of them an entry other than the first of their menu.
+const PageRow kPages[] = {
+    {"Round74", Clicks({"Panel3"}), Nothing, Clicks({"Column05", "Level03"})},
+    {"Round8Rooms3", Clicks({"Next"}), Nothing, Clicks({"PaintBox03", "ColPan02_Img05"})},
+    {"Round82", Nothing, Nothing, Clicks({"Image2a", "Image1b_02"})},
+    {"Round71", Clicks({"Pal01Col02"}), Nothing, Clicks({"Pal02Col03", "Image2a"})},
+    {"GameOver2", Nothing, Nothing, Clicks({"ColorPanel2", "ColPan01_Img03"})},
+    {"Ending81", Nothing, Nothing, Clicks({"Image13", "Image05_01"})},
+    {"TitleScreen1", Nothing, Clicks({"Panel123"}), Clicks({"Image13", "Image22_03"})},
+    {"AlterDoorways1", Both(Pick("RSelect", 5), Pick("DoorS", 3)), Nothing, Pick("DCSelect", 3)},
+    {"SpriteWorkshop1", Pick("SpriteNumber", 1), Pick("SpriteSheet", 3), Pick("SpriteTile01Mode", 5)},
+    {"BrasksLab1", Nothing, Pick("Round", 3), Pick("Bosses", 200)},
+    {"Enemies1", Nothing, PickText("BossSelection", "Pumpkin Boss"), PickText("BossSpeed1", "7")},
+};
+
+}  // namespace
+
+// Files > Load ROM with a page open shows that page afresh from the image loaded, as its menu item
+// opens it: what it shows is what it shows when opened on that image alone, and a choice then
+// writes the one byte it names, as there. A load that is refused changes nothing on screen.
+TEST(LoadAfresh, TheOpenPageShowsTheImageJustLoaded) {
+    // Every page kind of the menu has its row.
+    for (const app::TopMenu& top : app::TopMenus) {
+        bool covered = false;
+        for (const PageRow& row : kPages)
+            for (const app::MenuEntry& e : app::MenuEntries) covered |= e.kind == top.kind && e.name == std::string(row.entry);
+        EXPECT_TRUE(covered) << top.caption;
+    }
+    for (const PageRow& row : kPages) {
+        SCOPED_TRACE(row.entry);
+        // The page opened on image B alone, with what the page keeps, and the choice made there.
+        Shown want;
+        rom::RomImage written;
+        {
+            Editor ed;
+            ed.LoadImage(ImageB());
+            ed.Menu(row.entry);
+            row.kept(ed);
+            want = WhatIsShown(ed);
+            row.pick(ed);
+            written = ed.State().RomImage;
+            EXPECT_TRUE(ed.errors.empty());
+        }
+        EXPECT_EQ(Differences(written, ImageB()), 1);
+
+        Editor ed;
+        ed.LoadImage(ImageA());
+        ed.Menu(row.entry);
+        row.kept(ed);
+        row.dropped(ed);
+        const Shown onA = WhatIsShown(ed);
+        // Refused loads: a short file and a missing one.
+        const std::string shortFile = TempPath("short-b.nes");
+        WriteFile(shortFile, ImageB(), ImageB().size() - 1);
+        for (const std::string& path : {shortFile, TempPath("no-such.nes")}) {
+            ed.openAnswer = path;
+            ed.Menu("LoadROM2");
+            ExpectSame(WhatIsShown(ed), onA, "after a refused load of " + path);
+        }
+        EXPECT_EQ(ed.errors.size(), 2u);
+        ASSERT_TRUE(ed.State().RomImage == ImageA());
+
+        ed.LoadImage(ImageB());
+        ExpectSame(WhatIsShown(ed), want, "after the load");
+        row.pick(ed);
+        EXPECT_EQ(Differences(ed.State().RomImage, ImageB()), 1);
+        EXPECT_TRUE(ed.State().RomImage == written);
+    }
+}
