@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -40,18 +41,23 @@ void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}
     QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
-// The order in which the window's controls were made: every widget as it joins its parent.
+// The order in which the window's controls were made: every widget as it joins its parent. A
+// widget deleted since (a list's edit field, made anew each time the user comes to the list) is
+// left out.
 class MadeOrder : public QObject {
 public:
     MadeOrder() { qApp->installEventFilter(this); }
     ~MadeOrder() override { qApp->removeEventFilter(this); }
-    std::vector<QObject*> made;
+    std::vector<QPointer<QObject>> made;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::ChildAdded) {
             QObject* child = static_cast<QChildEvent*>(e)->child();
-            if (child->isWidgetType() && seen_.emplace(child, made.size()).second) made.push_back(child);
+            if (child->isWidgetType() && seen_.emplace(child, made.size()).second) {
+                made.push_back(child);
+                connect(child, &QObject::destroyed, this, [this](QObject* gone) { seen_.erase(gone); });
+            }
         }
         return false;
     }
@@ -155,6 +161,7 @@ TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
         // page, the pages made ahead lie under the frames laid over them: nothing of them shows.
         std::vector<QWidget*> want;
         for (QObject* o : order.made) {
+            if (!o) continue;
             auto* w = static_cast<QWidget*>(o);
             const bool list = dynamic_cast<ui::TComboBox*>(w) || dynamic_cast<ui::TColorBox*>(w);
             auto* radio = dynamic_cast<ui::TRadioButton*>(w);
