@@ -460,7 +460,7 @@ TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int w
 
 void TComboBox::MakeEditable() {
     // The edit field costs far more to make than the list itself, and the pages hold hundreds
-    // of lists: it is made when the user first comes to type.
+    // of lists: it is made only when the user comes to the list, and goes when they leave it.
     if (isEditable() || pickOnly_) return;
     const QSignalBlocker block(this);
     setEditable(true);

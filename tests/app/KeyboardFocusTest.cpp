@@ -100,16 +100,9 @@ class KeyboardFocus : public ::testing::Test {
 protected:
     void SetUp() override {
         ed.LoadImage(MakeSyntheticRom());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QApplication::processEvents();
+        ASSERT_TRUE(ed.WaitActive());
     }
-    // The offscreen platform hands activation to a closed popup or dialog late; a desktop gives
-    // it back to the window.
-    void Reactivate() {
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&window);
-        QApplication::processEvents();
-    }
+    void Reactivate() { ed.Reactivate(); }
     MadeOrder order;  // made before the window, to see every control it makes
     Editor ed;
     QWidget& window = ed.Window();

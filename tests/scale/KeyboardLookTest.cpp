@@ -40,16 +40,9 @@ class KeyboardLook : public ::testing::Test {
 protected:
     void SetUp() override {
         ed.LoadImage(MakeSyntheticRom());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QApplication::processEvents();
+        ASSERT_TRUE(ed.WaitActive());
     }
-    // The offscreen platform hands activation to a closed popup late; a desktop gives it back to
-    // the window.
-    void Reactivate() {
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&window);
-        QApplication::processEvents();
-    }
+    void Reactivate() { ed.Reactivate(); }
     // A key pressed and released as the window receives it: it goes wherever the focus is.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(window.windowHandle(), key, modifiers);
@@ -160,37 +153,36 @@ TEST_F(KeyboardLook, CtrlCCopiesWhatTheMouseSelectedInAHelpText) {
 
 // A list of Brask's Lab clicked in its text part, used in each way a user may, and left: it is
 // drawn exactly as a list never used that shows the same entry, and where the entry in effect is
-// the one it showed before the click, exactly as it was drawn then. Until it is left, it looks as
-// a list being typed in (its own popup and another window taking the keyboard are no leaving).
+// still the one it showed before the click, exactly as it was drawn then. Until it is left, it
+// keeps its edit field and typed text: its own popup and another window taking the keyboard are
+// no leaving.
 TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
     const struct {
         const char* list;
         const char* how;
         std::function<void(ui::TComboBox*)> use;  // after the click, ending with the list left
-        bool sameEntry;
     } ways[] = {
-        {"CrawLeftA", "clicked, then Tab", [&](ui::TComboBox*) { PressKey(Qt::Key_Tab); }, true},
+        {"CrawLeftA", "clicked, then Tab", [&](ui::TComboBox*) { PressKey(Qt::Key_Tab); }},
         {"CrawLeftB", "text naming no entry typed, then a click on another list",
-         [&](ui::TComboBox*) {
-             PressKey(Qt::Key_A, Qt::ControlModifier);
-             Type("zq");
-             ClickText(ed.Control("CrawLeftJ"));
-             PressKey(Qt::Key_Tab);
-         },
-         true},
-        {"CrawLeftC", "an entry's text typed, then Tab",
          [&](ui::TComboBox* l) {
              PressKey(Qt::Key_A, Qt::ControlModifier);
-             Type(l->Item(l->ItemIndex() == 1 ? 2 : 1));
+             Type("zq");
+             EXPECT_EQ(l->Text(), "zq");
+             ClickText(ed.Control("CrawLeftJ"));
+         }},
+        {"CrawLeftC", "an entry's text typed, then Tab",
+         [&](ui::TComboBox* l) {
+             const int entry = l->ItemIndex() == 1 ? 2 : 1;
+             PressKey(Qt::Key_A, Qt::ControlModifier);
+             Type(l->Item(entry));
              PressKey(Qt::Key_Tab);
-         },
-         false},
+             EXPECT_EQ(l->ItemIndex(), entry);
+         }},
         {"CrawLeftD", "the page left and opened again",
          [&](ui::TComboBox*) {
              ed.Menu("Enemies1");
              ed.Menu("BrasksLab1");
-         },
-         true},
+         }},
         {"CrawLeftE", "typed, its popup opened and closed, then Tab",
          [&](ui::TComboBox* l) {
              PressKey(Qt::Key_A, Qt::ControlModifier);
@@ -202,8 +194,7 @@ TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
              EXPECT_EQ(l->Text(), "zq") << "the popup took the typing";
              ASSERT_NE(l->lineEdit(), nullptr) << "the list looks left while its popup was open";
              PressKey(Qt::Key_Tab);
-         },
-         true},
+         }},
         {"CrawLeftF", "typed, another window active meanwhile, then Tab",
          [&](ui::TComboBox* l) {
              PressKey(Qt::Key_A, Qt::ControlModifier);
@@ -217,8 +208,7 @@ TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
              Reactivate();
              EXPECT_EQ(QApplication::focusWidget(), l);
              PressKey(Qt::Key_Tab);
-         },
-         true},
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
@@ -227,6 +217,7 @@ TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(WhollyInView(list, FrameOf(list)));
         const QImage unused = list->grab().toImage();
+        const int was = list->ItemIndex();
         ClickText(list);
         ASSERT_EQ(QApplication::focusWidget(), list);
         EXPECT_FALSE(list->grab().toImage() == unused) << "the list shows no sign of being typed in";
@@ -243,6 +234,6 @@ TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
         if (list->ItemIndex() < 0) twin.SetText(list->Text());
         const QImage left = list->grab().toImage();
         EXPECT_TRUE(left == twin.grab().toImage()) << "drawn otherwise than a list never used";
-        EXPECT_TRUE(!way.sameEntry || left == unused) << "drawn otherwise than before the click";
+        EXPECT_TRUE(list->ItemIndex() != was || left == unused) << "drawn otherwise than before the click";
     }
 }
