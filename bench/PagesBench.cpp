@@ -143,4 +143,21 @@ BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Workshop, "SpriteWorkshop1")->Apply(bench
 BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Lab, "BrasksLab1")->Apply(bench_support::UserAction);
 BENCHMARK_CAPTURE(BM_LoadWithPageOpen, Enemies, "Enemies1")->Apply(bench_support::UserAction);
 
+// Tab and Shift+Tab in turn between the first two lists of a page: each step leaves a list the
+// user has been in and comes back to one, whose edit field is made anew.
+void BM_TabStepBetweenUsedLists(benchmark::State& st, const char* entry) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Menu(entry);
+    QWidget& window = ed.Window();
+    if (!QTest::qWaitForWindowActive(&window)) st.SkipWithError("the window never became active");
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    bool forward = true;
+    EachWithFrame(st, window, [&] {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        forward = !forward;
+    });
+}
+BENCHMARK_CAPTURE(BM_TabStepBetweenUsedLists, Lab, "BrasksLab1")->Apply(bench_support::UserAction);
+
 }  // namespace

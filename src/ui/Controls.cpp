@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -459,7 +460,7 @@ TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int w
 
 void TComboBox::MakeEditable() {
     // The edit field costs far more to make than the list itself, and the pages hold hundreds
-    // of lists: it is made when the user first comes to type.
+    // of lists: it is made only when the user comes to the list, and goes when they leave it.
     if (isEditable() || pickOnly_) return;
     const QSignalBlocker block(this);
     setEditable(true);
@@ -692,8 +693,21 @@ void TComboBox::focusOutEvent(QFocusEvent* e) {
     // The list's own popup taking the focus is no leaving of the list, and nor is another window
     // of the desktop: the user comes back to the text as it was.
     const bool ownPopup = QApplication::activePopupWidget() == view()->window();
-    if (!ownPopup && e->reason() != Qt::ActiveWindowFocusReason) LeaveTyping();
+    const bool left = !ownPopup && e->reason() != Qt::ActiveWindowFocusReason;
+    if (left) LeaveTyping();
     QComboBox::focusOutEvent(e);
+    if (left) DropEditField();
+}
+
+void TComboBox::DropEditField() {
+    // Only the list the keyboard is in looks like an edit field: a list left is drawn again as
+    // one never used, and makes its field anew when the user comes back to it.
+    if (!isEditable()) return;
+    // Qt deletes the field later, and a field going takes the focus off the list it stands in for
+    // as its focus proxy: by then the user may be back in the list.
+    lineEdit()->setFocusProxy(nullptr);
+    const QSignalBlocker block(this);
+    setEditable(false);
 }
 
 void TComboBox::wheelEvent(QWheelEvent* e) {
@@ -785,15 +799,24 @@ TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, in
     : QPlainTextEdit(parent) {
     Init(this, name, left, top, width, height, visible);
     setReadOnly(true);
-    // A help text shows no caret, so it takes no focus: Tab passes it by, and a click on it leaves
-    // the keyboard where it was. Its text can still be selected with the mouse.
-    setFocusPolicy(Qt::NoFocus);
+    // A help text shows no caret, so Tab passes it by; a click gives it the keyboard, so that
+    // Ctrl+C copies what the mouse selected in it and Ctrl+A selects it all, as its menu offers.
+    setFocusPolicy(Qt::ClickFocus);
     // As the original's memos: word-wrapped, no scroll bars, a pixel around the text.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
     text_ = QString::fromStdString(text);
     FitText();
+}
+
+void TMemo::keyPressEvent(QKeyEvent* e) {
+    // The text has no scroll bars and takes no typing: any other key changes nothing, neither
+    // the text's place nor, passed on, its frame's.
+    if (e == QKeySequence::Copy || e == QKeySequence::SelectAll)
+        QPlainTextEdit::keyPressEvent(e);
+    else
+        e->accept();
 }
 
 bool WholeRatio(const QWidget* w) {

@@ -234,6 +234,7 @@ private:
     // The first entry whose text is exactly `text`, -1 for none.
     int IndexOfText(const QString& text) const;
     void MakeEditable();
+    void DropEditField();
     void ShowText(const QString& text);
     void FireChange();
     // Qt's own list takes every entry in only once the user comes to it.
@@ -290,6 +291,7 @@ public:
 
 protected:
     bool viewportEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // All that decides the memo's pixels.

@@ -327,6 +327,9 @@ private:
         if (reason_ == Qt::ActiveWindowFocusReason || reason_ == Qt::PopupFocusReason ||
             reason_ == Qt::MenuBarFocusReason)
             return;
+        // A help text takes the focus only from a click on what its frame shows of it, to select
+        // in it: a frame that moved would slide the text away under the pointer.
+        if (dynamic_cast<TMemo*>(now)) return;
         const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
         // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
         ScrollIntoView(now, byKeys ? kKeysMargin : 0);

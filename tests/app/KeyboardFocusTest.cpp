@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -81,6 +82,7 @@ TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
         // page, the pages made ahead lie under the frames laid over them: nothing of them shows.
         std::vector<QWidget*> want;
         for (QObject* o : order.made) {
+            if (!o) continue;
             auto* w = static_cast<QWidget*>(o);
             const bool list = dynamic_cast<ui::TComboBox*>(w) || dynamic_cast<ui::TColorBox*>(w);
             auto* radio = dynamic_cast<ui::TRadioButton*>(w);

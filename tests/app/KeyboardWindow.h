@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -22,18 +23,23 @@ inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifie
     QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
-// The order in which the window's controls were made: every widget as it joins its parent.
+// The order in which the window's controls were made: every widget as it joins its parent. A
+// widget deleted since (a list's edit field, made anew each time the user comes to the list) is
+// left out.
 class MadeOrder : public QObject {
 public:
     MadeOrder() { qApp->installEventFilter(this); }
     ~MadeOrder() override { qApp->removeEventFilter(this); }
-    std::vector<QObject*> made;
+    std::vector<QPointer<QObject>> made;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::ChildAdded) {
             QObject* child = static_cast<QChildEvent*>(e)->child();
-            if (child->isWidgetType() && seen_.emplace(child, made.size()).second) made.push_back(child);
+            if (child->isWidgetType() && seen_.emplace(child, made.size()).second) {
+                made.push_back(child);
+                connect(child, &QObject::destroyed, this, [this](QObject* gone) { seen_.erase(gone); });
+            }
         }
         return false;
     }
@@ -74,16 +80,9 @@ class KeyboardWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ed.LoadImage(MakeSyntheticRom());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QApplication::processEvents();
+        ASSERT_TRUE(ed.WaitActive());
     }
-    // The offscreen platform hands activation to a closed popup or dialog late; a desktop gives
-    // it back to the window.
-    void Reactivate() {
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&window);
-        QApplication::processEvents();
-    }
+    void Reactivate() { ed.Reactivate(); }
     MadeOrder order;  // made before the window, to see every control it makes
     Editor ed;
     QWidget& window = ed.Window();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "SyntheticRom.h"
 #include "ui/Application.h"
@@ -45,6 +46,18 @@ void Editor::Menu(const std::string& itemName) {
     auto* a = bar ? bar->findChild<QAction*>(QString::fromStdString(itemName)) : nullptr;
     ASSERT_NE(a, nullptr) << "no menu item named " << itemName;
     a->trigger();
+}
+
+bool Editor::WaitActive() {
+    if (!QTest::qWaitForWindowActive(window_.get())) return false;
+    QApplication::processEvents();
+    return true;
+}
+
+void Editor::Reactivate() {
+    QApplication::processEvents();
+    QApplication::setActiveWindow(window_.get());
+    QApplication::processEvents();
 }
 
 void Editor::Click(const std::string& controlName) { testing_support::Click(Control(controlName)); }

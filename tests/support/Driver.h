@@ -41,6 +41,11 @@ public:
     // Files > Load ROM of a file holding `image` (written to a temporary file first).
     void LoadImage(const rom::RomImage& image);
     void Menu(const std::string& itemName);
+    // Waits until the window is the active one, then lets it go idle; false where it never is.
+    bool WaitActive();
+    // The offscreen platform hands activation to a closed popup or dialog late; a desktop gives it
+    // back to the window.
+    void Reactivate();
     void Click(const std::string& controlName);
     QWidget* Control(const std::string& name) { return Find(window_.get(), name); }
     template <class T>

@@ -198,6 +198,35 @@ TEST(ScrollBox, LaysOutAheadOnlyTheMemosItShows) {
     EXPECT_EQ(twin->grab().toImage(), inView->grab().toImage());
 }
 
+// A help text clicked has the keyboard for Ctrl+C and Ctrl+A only: it has no scroll bars, so no
+// key moves its text, even a text longer than the memo shows, nor the frame it stands in.
+TEST(Memo, NoKeyScrollsAClickedHelpTextOrItsFrame) {
+    QWidget top;
+    top.resize(300, 200);
+    ui::TScrollBox box(&top, "Box", 0, 0, 300, 200);
+    new ui::TMemo(box.Content(), "Below", 10, 600, 150, 40, "Makes the frame taller than its view.");
+    auto* memo = new ui::TMemo(box.Content(), "Memo", 10, 60, 150, 40,
+                               "A help text far longer than the memo that shows it, so that even with its letters "
+                               "narrowed its last lines lie below the memo's bottom, where no scroll bar reaches.");
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(memo->hasFocus());
+    ASSERT_GT(memo->verticalScrollBar()->maximum(), 0) << "the text fits: nothing to scroll";
+    const int frameAt = box.VertPosition();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Down, {}},  {Qt::Key_PageDown, {}}, {Qt::Key_End, {}}, {Qt::Key_Space, {}},
+                {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, {}}};
+    for (const auto& k : keys) {
+        QTest::keyClick(top.windowHandle(), k.key, k.modifiers);
+        EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << "key " << k.key;
+        EXPECT_EQ(box.VertPosition(), frameAt) << "key " << k.key;
+    }
+    EXPECT_EQ(memo->textCursor().selectedText().toStdString(), memo->Text().toStdString()) << "Ctrl+A selects it all";
+}
+
 TEST(Control, OnClickOnlyForALeftClickOfAShownControl) {
     using Make = std::function<std::pair<QWidget*, ui::Clickable*>(QWidget*, bool)>;
     const std::vector<std::pair<const char*, Make>> kinds = {
