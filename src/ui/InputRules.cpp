@@ -241,6 +241,18 @@ void ShowAlong(QScrollBar* bar, Qt::ScrollBarPolicy policy, int lo, int hi, int 
     bar->setValue(v);
 }
 
+// Gives `to` the focus. A window that is not the active one only notes where its focus is and
+// tells no control: the control it leaves is told here, so that a list decides its typing and
+// looks as a list left, as when the window is active.
+void Focus(QWidget* to, Qt::FocusReason reason) {
+    QWidget* from = to->window()->focusWidget();
+    to->setFocus(reason);
+    if (from && from != to && !to->window()->isActiveWindow() && !from->hasFocus()) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(from, &out);
+    }
+}
+
 // Keeps the focus on what the user sees, walks Tab stops and scrolls frames to the focus.
 class FocusRules : public QObject {
 public:
@@ -276,7 +288,8 @@ protected:
         if (!tab && !unseen) {
             // A key meant for a control its frame was scrolled away from changes nothing the user
             // cannot see: it brings the control into view, and the next key acts.
-            if (IsModifier(key) || w == RestOf(window) || InFramesView(w)) return false;
+            // A help text's keys (copying) change nothing in any case.
+            if (IsModifier(key) || w == RestOf(window) || dynamic_cast<TMemo*>(w) || InFramesView(w)) return false;
             ScrollIntoView(w, kKeysMargin);
             e->accept();
             return true;
@@ -319,7 +332,7 @@ private:
         // Qt gives a window it activates back to a control it may no longer show, which is not
         // the user's choice.
         if (!Shown(now)) {
-            rest->setFocus(Qt::OtherFocusReason);
+            Focus(rest, Qt::OtherFocusReason);
             return;
         }
         // The window getting the keyboard back (activated again, a popup or the menu bar closed)
@@ -359,13 +372,13 @@ void SetFocusRest(QWidget* rest) {
     rests.erase(std::remove_if(rests.begin(), rests.end(), [](const QPointer<QWidget>& r) { return r.isNull(); }),
                 rests.end());
     rests.emplace_back(rest);
-    rest->setFocus(Qt::OtherFocusReason);
+    Focus(rest, Qt::OtherFocusReason);
 }
 
 bool RestFocus(QWidget* window) {
     QWidget* rest = RestOf(window);
     if (!rest) return false;
-    rest->setFocus(Qt::OtherFocusReason);
+    Focus(rest, Qt::OtherFocusReason);
     return true;
 }
 
@@ -377,7 +390,7 @@ void RestFocusFrom(QWidget* area) {
     // a page opened by the bar's walk would otherwise get its list back focused.
     if (auto* bar = dynamic_cast<TMainMenu*>(focus)) focus = bar->KeyboardReturnsTo();
     if (rest && focus && focus != rest && (focus == area || area->isAncestorOf(focus)))
-        rest->setFocus(Qt::OtherFocusReason);
+        Focus(rest, Qt::OtherFocusReason);
 }
 
 bool MoveFocus(QWidget* window, bool forward) {
@@ -387,11 +400,11 @@ bool MoveFocus(QWidget* window, bool forward) {
     if (focus && focus != rest && !Shown(focus)) {
         // Qt asks for the next control when it hides the one with the focus: the user chose
         // neither.
-        rest->setFocus(Qt::OtherFocusReason);
+        Focus(rest, Qt::OtherFocusReason);
         return true;
     }
     if (QWidget* to = NextTabStop(window, focus ? focus : rest, forward)) {
-        to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        Focus(to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         // An inactive window only notes where its focus is: its frames show the control all the same.
         ScrollIntoView(to, kKeysMargin);
     }

@@ -124,6 +124,16 @@ TEST_F(KeyboardLook, CtrlCCopiesWhatTheMouseSelectedInAHelpText) {
         PressKey(Qt::Key_A, Qt::ControlModifier);
         PressKey(Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboard->text().toStdString(), text.toStdString());
+        // Scrolled away from the help text, the frame stays where it is and Ctrl+C still copies.
+        const int away = memo->mapTo(frame->Content(), QPoint(0, memo->height())).y() + 1;
+        frame->SetVertPosition(away);
+        if (frame->VertPosition() == away) {
+            clipboard->setText(QStringLiteral("nothing copied"));
+            PressKey(Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(clipboard->text().toStdString(), text.toStdString());
+            EXPECT_EQ(frame->VertPosition(), away) << "Ctrl+C moved the frame";
+            frame->SetVertPosition(scroll);
+        }
 
         const rom::RomImage before = ed.State().RomImage;
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Space, Qt::Key_Right}) {
@@ -208,6 +218,19 @@ TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
              Reactivate();
              EXPECT_EQ(QApplication::focusWidget(), l);
              PressKey(Qt::Key_Tab);
+         }},
+        {"CrawLeftG", "an entry's text typed while another window is the active one, then Tab",
+         [&](ui::TComboBox* l) {
+             // A desktop without a window manager sends the keys to the window all the same.
+             QWidget other;
+             other.show();
+             QApplication::setActiveWindow(&other);
+             QApplication::processEvents();
+             const int entry = l->ItemIndex() == 1 ? 2 : 1;
+             PressKey(Qt::Key_A, Qt::ControlModifier);
+             Type(l->Item(entry));
+             PressKey(Qt::Key_Tab);
+             EXPECT_EQ(l->ItemIndex(), entry) << "the typing left undecided";
          }},
     };
     for (const auto& way : ways) {
