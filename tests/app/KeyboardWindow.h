@@ -72,6 +72,20 @@ inline bool InView(const QWidget* w) {
     return true;
 }
 
+// The innermost frame `w` stands in.
+inline ui::TScrollBox* FrameOf(const QWidget* w) {
+    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
+        if (auto* box = dynamic_cast<ui::TScrollBox*>(a)) return box;
+    return nullptr;
+}
+
+// A click on the text part of a list, as a user comes to it to type; a first click may open its
+// popup, which Escape closes.
+inline void ClickText(QWidget* list) {
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, list->height() / 2));
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+}
+
 inline std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
 
 // The window with an image loaded, active, and idle long enough to have made the pages it makes

@@ -15,19 +15,11 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
-#include "support/Driver.h"
-#include "support/SyntheticRom.h"
-#include "ui/Controls.h"
+#include "app/KeyboardWindow.h"
 
 using namespace testing_support;
 
 namespace {
-
-ui::TScrollBox* FrameOf(const QWidget* w) {
-    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
-        if (auto* box = dynamic_cast<ui::TScrollBox*>(a)) return box;
-    return nullptr;
-}
 
 bool WhollyInView(const QWidget* w, const ui::TScrollBox* frame) {
     return frame->viewport()->rect().contains(QRect(w->mapTo(frame->viewport(), QPoint(0, 0)), w->size()));
@@ -36,28 +28,20 @@ bool WhollyInView(const QWidget* w, const ui::TScrollBox* frame) {
 }  // namespace
 
 // The window with an image loaded, active and idle.
-class KeyboardLook : public ::testing::Test {
+class KeyboardLook : public KeyboardWindow {
 protected:
-    void SetUp() override {
-        ed.LoadImage(MakeSyntheticRom());
-        ASSERT_TRUE(ed.WaitActive());
-    }
-    void Reactivate() { ed.Reactivate(); }
     // A key pressed and released as the window receives it: it goes wherever the focus is.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(window.windowHandle(), key, modifiers);
+        testing_support::PressKey(window, key, modifiers);
     }
     void Type(const std::string& text) {
         for (char c : text) QTest::keyClick(window.windowHandle(), c);
     }
     // A click on the text part of a list, as a user comes to it to type.
     void ClickText(QWidget* list) {
-        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, list->height() / 2));
-        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        testing_support::ClickText(list);
         Reactivate();
     }
-    Editor ed;
-    QWidget& window = ed.Window();
 };
 
 // The first words of a help text dragged over with the mouse (the frame standing still, also where

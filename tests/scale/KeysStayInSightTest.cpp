@@ -20,19 +20,6 @@ using namespace testing_support;
 
 namespace {
 
-// A list a user focuses by a click on its text part; a first click may open its popup, which
-// Escape closes.
-void ClickList(QWidget* list) {
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, list->height() / 2));
-    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
-}
-
-ui::TScrollBox* FrameOf(const QWidget* w) {
-    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
-        if (auto* box = dynamic_cast<ui::TScrollBox*>(a)) return box;
-    return nullptr;
-}
-
 // The frame scrolled so that it shows nothing of `w`, as the wheel or the bar leaves it.
 void ScrollAway(const QWidget* w) {
     ui::TScrollBox* frame = FrameOf(w);
@@ -75,7 +62,7 @@ TEST_F(KeysStayInSight, AKeyForAListScrolledOutOfViewOnlyBringsItIntoView) {
         ui::TScrollBox* frame = FrameOf(list);
         for (Qt::Key key : keys) {
             const std::string what = std::string(row.list) + ", key " + QTest::toString(key);
-            ClickList(list);
+            ClickText(list);
             Reactivate();
             ASSERT_EQ(QApplication::focusWidget(), list) << what;
             ScrollAway(list);
@@ -208,7 +195,7 @@ TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack
     QWidget* list = ed.Control("JumpA");
     ui::TScrollBox* frame = FrameOf(list);
     for (const auto& way : ways) {
-        ClickList(list);
+        ClickText(list);
         Reactivate();
         ASSERT_EQ(QApplication::focusWidget(), list) << way.how;
         ScrollAway(list);
@@ -228,7 +215,7 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
     QWidget* first = ed.Control("CrawLeftA");
     ui::TScrollBox* frame = FrameOf(first);
     const int view = frame->viewport()->height();
-    ClickList(first);
+    ClickText(first);
     Reactivate();
     // Walk on until the next stop lies below the view, then place it just below.
     for (int i = 0; i < 200; ++i) {
