@@ -287,9 +287,10 @@ protected:
         const bool unseen = window->isVisible() && !Shown(w);
         if (!tab && !unseen) {
             // A key meant for a control its frame was scrolled away from changes nothing the user
-            // cannot see: it brings the control into view, and the next key acts.
-            // A help text's keys (copying) change nothing in any case.
-            if (IsModifier(key) || w == RestOf(window) || dynamic_cast<TMemo*>(w) || InFramesView(w)) return false;
+            // cannot see: it brings the control into view, and the next key acts. A help text's
+            // keys (copying) change nothing in any case.
+            if (IsModifier(key) || w == RestOf(window) || dynamic_cast<TMemo*>(w) || InFramesView(w))
+                return false;
             ScrollIntoView(w, kKeysMargin);
             e->accept();
             return true;
