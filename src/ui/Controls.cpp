@@ -354,6 +354,15 @@ bool TScrollBox::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void TScrollBox::wheelEvent(QWheelEvent* e) {
+    const bool across = std::abs(e->angleDelta().x()) > std::abs(e->angleDelta().y());
+    if ((across ? horizontalScrollBarPolicy() : verticalScrollBarPolicy()) == Qt::ScrollBarAlwaysOff) {
+        e->ignore();
+        return;
+    }
+    QScrollArea::wheelEvent(e);
+}
+
 void TScrollBox::ScheduleBarLayout() { Once(barLayoutPending_, &TScrollBox::LayOutBars); }
 
 void TScrollBox::LayOutBars() {

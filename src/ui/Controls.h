@@ -174,6 +174,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    // A direction the frame shows no scroll bar for does not scroll: the turn goes on to the frame
+    // it stands in.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void Grow(QWidget* child);

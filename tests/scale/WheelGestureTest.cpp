@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
@@ -117,4 +118,26 @@ TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
         EXPECT_EQ(frame->VertPosition() == scrolled, way.listSteps) << way.way;
         time += 5000;
     }
+}
+
+// The workshop's page frame shows no scroll bars: however the wheel turns over it, also over the
+// tile rows' frame once that has reached its end, it stays where it is and its controls with it.
+TEST(FrameWithoutBars, TheWheelLeavesItWhereItIs) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& main = ed.Window();
+    ASSERT_TRUE(ed.WaitActive());
+    ed.Menu("SpriteWorkshop1");
+    auto* page = ed.Control<ui::TScrollBox>("ScrollBox8");
+    auto* tiles = ed.Control<ui::TScrollBox>("ScrollBox9");
+    QApplication::processEvents();
+    ASSERT_GT(page->verticalScrollBar()->maximum(), 0) << "the page reaches past its frame";
+    const QPoint blank = page->viewport()->mapTo(&main, QPoint(page->viewport()->width() - 4, 150));
+    const QPoint rows = tiles->viewport()->mapTo(&main, QPoint(10, 10));
+    quint64 time = 1000;
+    for (int turn = 0; turn < 3; ++turn) TurnAt(main, blank, time += 120);
+    EXPECT_EQ(page->VertPosition(), 0);
+    for (int turn = 0; turn < 40; ++turn) TurnAt(main, rows, time += 120);
+    EXPECT_GT(tiles->VertPosition(), 0);
+    EXPECT_EQ(page->VertPosition(), 0) << "a turn the tile rows left scrolled the page";
 }
