@@ -186,6 +186,9 @@ void TForm1::OpenDialog1CanClose(const std::string& fileName) {
         // The shared work bitmap is never cleared between drawings, and the seams its users
         // leave unpainted would show pixels drawn from the image before: it starts anew.
         State.ColumnBitmap.SetSize(0, 0);
+        // What a page keeps between its entries, the next entry must not show of the image before,
+        // whichever page is on screen now.
+        Levels->ForgetImage();
     }
     if (State.RomLoaded) {
         ui::SetVisible(Frames.GroupBox1, true);

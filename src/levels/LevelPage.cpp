@@ -138,6 +138,11 @@ void LevelPage::OpenLevelPage(int item) {
     FillEnemyPresetList();
 }
 
+void LevelPage::ForgetImage() {
+    enemyPosition_->SetItemIndex(-1);
+    ShowEnemyCaptions("", "", "");
+}
+
 void LevelPage::PlacePickerAtStart() {
     // The box works out its range lazily and only a shown box knows the height it shows, so the
     // start place is applied at the first entry that shows the picker. From then on the picker

@@ -31,8 +31,8 @@ const rom::RomImage& ImageB() {
     return b;
 }
 
-// What the window shows: its client area's pixels, and every list's entry and text (also those
-// the frames have scrolled out of view).
+// What the window shows: its client area's pixels, and the entry and text of every list of the
+// page on screen (also those the frames have scrolled out of view).
 struct Shown {
     QImage picture;
     std::map<std::string, std::pair<int, std::string>> lists;
@@ -42,7 +42,7 @@ Shown WhatIsShown(Editor& ed) {
     Shown s;
     s.picture = ed.Window().centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (QObject* o : ed.Window().findChildren<QObject*>())
-        if (auto* box = dynamic_cast<ui::TComboBox*>(o); box && !box->isHidden())
+        if (auto* box = dynamic_cast<ui::TComboBox*>(o); box && box->isVisible())
             s.lists[box->objectName().toStdString()] = {box->ItemIndex(), box->Text()};
     return s;
 }
@@ -98,7 +98,8 @@ struct PageRow {
 
 // One row for every page kind, most of them an entry other than the first of their menu.
 const PageRow kPages[] = {
-    {"Round74", Clicks({"Panel3"}), Nothing, Clicks({"Column05", "Level03"})},
+    {"Round74", Both(Clicks({"Panel3"}), Both(Pick("EnemyPosition", 2), Pick("EnemyPreset", 1))), Nothing,
+     Clicks({"Column05", "Level03"})},
     {"Round8Rooms3", Clicks({"Next"}), Nothing, Clicks({"PaintBox03", "ColPan02_Img05"})},
     {"Round82", Nothing, Nothing, Clicks({"Image2a", "Image1b_02"})},
     {"Round71", Clicks({"Pal01Col02"}), Nothing, Clicks({"Pal02Col03", "Image2a"})},
@@ -141,27 +142,35 @@ TEST(LoadAfresh, TheOpenPageShowsTheImageJustLoaded) {
         }
         EXPECT_EQ(Differences(written, ImageB()), 1);
 
-        Editor ed;
-        ed.LoadImage(ImageA());
-        ed.Menu(row.entry);
-        row.kept(ed);
-        row.dropped(ed);
-        const Shown onA = WhatIsShown(ed);
-        // Refused loads: a short file and a missing one.
-        const std::string shortFile = TempPath("short-b.nes");
-        WriteFile(shortFile, ImageB(), ImageB().size() - 1);
-        for (const std::string& path : {shortFile, TempPath("no-such.nes")}) {
-            ed.openAnswer = path;
-            ed.Menu("LoadROM2");
-            ExpectSame(WhatIsShown(ed), onA, "after a refused load of " + path);
-        }
-        EXPECT_EQ(ed.errors.size(), 2u);
-        ASSERT_TRUE(ed.State().RomImage == ImageA());
+        // The page on screen at the load, and the page left for another before it and entered again
+        // after it: neither shows anything of image A.
+        for (const bool left : {false, true}) {
+            SCOPED_TRACE(left ? "entered again after the load" : "on screen at the load");
+            Editor ed;
+            ed.LoadImage(ImageA());
+            ed.Menu(row.entry);
+            row.kept(ed);
+            row.dropped(ed);
+            if (left) ed.Menu(row.entry == std::string("Enemies1") ? "Round74" : "Enemies1");
+            const Shown onA = WhatIsShown(ed);
+            const rom::RomImage editedA = ed.State().RomImage;
+            // Refused loads: a short file and a missing one.
+            const std::string shortFile = TempPath("short-b.nes");
+            WriteFile(shortFile, ImageB(), ImageB().size() - 1);
+            for (const std::string& path : {shortFile, TempPath("no-such.nes")}) {
+                ed.openAnswer = path;
+                ed.Menu("LoadROM2");
+                ExpectSame(WhatIsShown(ed), onA, "after a refused load of " + path);
+            }
+            EXPECT_EQ(ed.errors.size(), 2u);
+            ASSERT_TRUE(ed.State().RomImage == editedA);
 
-        ed.LoadImage(ImageB());
-        ExpectSame(WhatIsShown(ed), want, "after the load");
-        row.pick(ed);
-        EXPECT_EQ(Differences(ed.State().RomImage, ImageB()), 1);
-        EXPECT_TRUE(ed.State().RomImage == written);
+            ed.LoadImage(ImageB());
+            if (left) ed.Menu(row.entry);
+            ExpectSame(WhatIsShown(ed), want, "after the load");
+            row.pick(ed);
+            EXPECT_EQ(Differences(ed.State().RomImage, ImageB()), 1);
+            EXPECT_TRUE(ed.State().RomImage == written);
+        }
     }
 }
