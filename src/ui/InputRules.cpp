@@ -15,7 +15,6 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "Controls.h"
-#include "MenuBar.h"
 
 namespace ui {
 
@@ -191,6 +190,24 @@ QWidget* RestOf(const QWidget* window) {
     return nullptr;
 }
 
+// The control each menu bar took the keyboard from, which gets it back when the bar's walk ends.
+struct BarReturn {
+    QPointer<QWidget> bar, to;
+};
+std::vector<BarReturn>& BarReturns() {
+    static std::vector<BarReturn> returns;
+    return returns;
+}
+
+BarReturn& BarReturnOf(const QWidget* bar) {
+    auto& returns = BarReturns();
+    returns.erase(std::remove_if(returns.begin(), returns.end(), [](const BarReturn& r) { return r.bar.isNull(); }),
+                  returns.end());
+    for (BarReturn& r : returns)
+        if (r.bar == bar) return r;
+    return returns.emplace_back(BarReturn{const_cast<QWidget*>(bar), nullptr});
+}
+
 // How much of what lies around a control reached by keys its frame shows, as Qt's own Tab walk.
 constexpr int kKeysMargin = 50;
 
@@ -219,14 +236,17 @@ QWidget* NextTabStop(QWidget* window, QWidget* from, bool forward) {
     return nullptr;
 }
 
-// Whether every frame `w` stands in shows some of it.
-bool InFramesView(const QWidget* w) {
+// How much of `w` the frames it stands in show: all of it, some of it, or nothing.
+enum class FramesShow { Whole, Part, Nothing };
+FramesShow InFramesView(const QWidget* w) {
+    FramesShow shows = FramesShow::Whole;
     for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
         if (auto* box = dynamic_cast<const TScrollBox*>(a)) {
             const QRect at(w->mapTo(box->viewport(), QPoint(0, 0)), w->size());
-            if (!box->viewport()->rect().intersects(at)) return false;
+            if (!box->viewport()->rect().intersects(at)) return FramesShow::Nothing;
+            if (!box->viewport()->rect().contains(at)) shows = FramesShow::Part;
         }
-    return true;
+    return shows;
 }
 
 // How far a frame scrolls along one direction to show [lo, hi) of its content whole.
@@ -257,7 +277,7 @@ void Focus(QWidget* to, Qt::FocusReason reason) {
 class FocusRules : public QObject {
 public:
     explicit FocusRules(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Changed(now); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { Changed(old, now); });
     }
 
 protected:
@@ -286,14 +306,23 @@ protected:
         const bool tab = IsTab(key);
         const bool unseen = window->isVisible() && !Shown(w);
         if (!tab && !unseen) {
-            // A key meant for a control its frame was scrolled away from changes nothing the user
-            // cannot see: it brings the control into view, and the next key acts. A help text's
-            // keys (copying) change nothing in any case.
-            if (IsModifier(key) || w == RestOf(window) || dynamic_cast<TMemo*>(w) || InFramesView(w))
+            // A help text's keys (copying) change nothing, and a modifier alone does nothing yet.
+            if (IsModifier(key) || w == RestOf(window) || dynamic_cast<TMemo*>(w)) return false;
+            switch (InFramesView(w)) {
+            case FramesShow::Whole:
                 return false;
-            ScrollIntoView(w, kKeysMargin);
-            e->accept();
-            return true;
+            case FramesShow::Part:
+                // The user sees the control the key is for: the key acts, on the control shown whole,
+                // so that what it changes is seen.
+                ScrollIntoView(w, kKeysMargin);
+                return false;
+            case FramesShow::Nothing:
+                // A key meant for a control its frame was scrolled away from changes nothing the
+                // user cannot see: it brings the control into view, and the next key acts.
+                ScrollIntoView(w, kKeysMargin);
+                e->accept();
+                return true;
+            }
         }
         // A key meant for a control the user cannot see reaches none; Tab then walks on from the rest.
         if (unseen) RestFocus(window);
@@ -325,8 +354,13 @@ private:
                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
 
-    void Changed(QWidget* now) {
+    void Changed(QWidget* old, QWidget* now) {
         if (!now) return;
+        // A menu bar that takes the keyboard from a control of its window gives it back there.
+        if (qobject_cast<QMenuBar*>(now)) {
+            if (old && old->window() == now->window()) BarReturnOf(now).to = old;
+            return;
+        }
         QWidget* window = now->window();
         QWidget* rest = RestOf(window);
         if (!rest || now == rest) return;
@@ -389,9 +423,17 @@ void RestFocusFrom(QWidget* area) {
     QWidget* focus = window->focusWidget();
     // While the menu bar holds the keyboard, what counts is the control it will give it back to:
     // a page opened by the bar's walk would otherwise get its list back focused.
-    if (auto* bar = dynamic_cast<TMainMenu*>(focus)) focus = bar->KeyboardReturnsTo();
+    if (qobject_cast<QMenuBar*>(focus)) focus = BarReturnOf(focus).to;
     if (rest && focus && focus != rest && (focus == area || area->isAncestorOf(focus)))
         Focus(rest, Qt::OtherFocusReason);
+}
+
+void KeyboardBackFromMenuBar(QWidget* bar) {
+    QWidget* to = BarReturnOf(bar).to;
+    if (to && Shown(to))
+        to->setFocus(Qt::MenuBarFocusReason);
+    else if (!RestFocus(bar->window()))
+        bar->clearFocus();
 }
 
 bool MoveFocus(QWidget* window, bool forward) {

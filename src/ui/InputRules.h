@@ -40,6 +40,11 @@ bool RestFocus(QWidget* window);
 // control.
 void RestFocusFrom(QWidget* area);
 
+// Gives the keyboard back from `bar`, a menu bar whose walk has ended: to the control that had it
+// when the walk began, or to the window's rest where the user no longer sees that control (the walk
+// opened another page).
+void KeyboardBackFromMenuBar(QWidget* bar);
+
 // The next Tab stop the user sees after the control with the focus (or the rest), forward or
 // back, given the focus; false where `window` has no focus rest. Where the focus lies on a control
 // no longer seen, the rest takes it instead.

@@ -57,8 +57,11 @@ private:
             if (popup && popup->activeAction() && popup->activeAction()->menu()) return false;
             Move(current, e->key() == Qt::Key_Right ? 1 : -1);
             return true;
+        // As on Qt's own bar, Return, Enter and Space open an item without a menu; Up and Down
+        // do nothing there.
         case Qt::Key_Return:
         case Qt::Key_Enter:
+        case Qt::Key_Space:
             if (popup) return false;
             Leave();
             current->trigger();
@@ -130,9 +133,6 @@ private:
 
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {
     new MenuBarWalker(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == this && old && old->window() == window()) keyboardWasWith_ = old;
-    });
 }
 
 void TMainMenu::GiveKeyboardBack() {
@@ -140,11 +140,7 @@ void TMainMenu::GiveKeyboardBack() {
     // menu's own window, nor to a control that the walk's page hid; the bar must not keep it,
     // or a mouse passing over the bar would start a walk of its own.
     if (!hasFocus() || activeAction()) return;
-    if (keyboardWasWith_ && Shown(keyboardWasWith_)) {
-        keyboardWasWith_->setFocus(Qt::MenuBarFocusReason);
-    } else if (!RestFocus(window())) {
-        clearFocus();
-    }
+    KeyboardBackFromMenuBar(this);
 }
 
 void TMainMenu::keyPressEvent(QKeyEvent* e) {

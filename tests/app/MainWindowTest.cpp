@@ -395,6 +395,55 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
     EXPECT_EQ(ed.State().RomImage, before);
 }
 
+// The keys on the item the walk stands on do what they do on Qt's own menu bar: on an item with a
+// menu, Up, Down, Return, Enter and Space open its menu; on an item that opens a page, Return, Enter
+// and Space open the page, and Up and Down do nothing. The same holds whether the walk came to the
+// item along the bar (Alt or F10, then Right) or from an open menu.
+TEST(MainWindow, MenuBarKeysOpenAMenuOrAPageAsQtsOwnBarDoes) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("BrasksLab1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    QMenuBar* bar = ed.Window().menuBar();
+    const QList<QAction*> top = bar->actions();
+    int opened = 0;
+    for (QAction* a : top)
+        if (!a->menu()) QObject::connect(a, &QAction::triggered, &ed.Window(), [&] { ++opened; });
+    const auto leave = [&] {
+        while (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        if (bar->activeAction()) PressKey(Qt::Key_Escape);
+        ActivateAgain(ed.Window());
+        ASSERT_EQ(bar->activeAction(), nullptr);
+    };
+    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    for (const bool fromMenu : {false, true}) {
+        for (int i = 0; i < top.size(); ++i) {
+            // Reached from an open menu, an item with a menu has opened it already.
+            if (fromMenu && top[i]->menu()) continue;
+            for (const Qt::Key key : keys) {
+                const std::string what = top[i]->text().toStdString() + (fromMenu ? ", from a menu" : "") +
+                                         ", key " + QTest::toString(key);
+                PressKey(Qt::Key_F10);
+                if (fromMenu) PressKey(Qt::Key_Down);
+                for (int step = 0; step < i; ++step) PressKey(Qt::Key_Right);
+                ASSERT_EQ(bar->activeAction(), top[i]) << what;
+                ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << what;
+                opened = 0;
+                PressKey(key);
+                const bool enters = key != Qt::Key_Up && key != Qt::Key_Down;
+                if (top[i]->menu()) {
+                    EXPECT_EQ(QApplication::activePopupWidget(), top[i]->menu()) << what;
+                } else {
+                    EXPECT_EQ(opened, enters ? 1 : 0) << what;
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << what;
+                    EXPECT_EQ(bar->activeAction(), enters ? nullptr : top[i]) << what;
+                }
+                leave();
+            }
+        }
+    }
+}
+
 TEST(MainWindow, MenuHoldsEveryEntryWithItsCaption) {
     Editor ed;
     QMenuBar* bar = ed.Window().menuBar();

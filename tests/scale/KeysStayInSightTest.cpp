@@ -246,3 +246,62 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
         EXPECT_TRUE(InView(at)) << Name(at) << " out of view in the inactive window";
     }
 }
+
+// A key for a focused list that its frame cuts acts at once, and the frame then shows the list
+// whole with the margin a Tab step leaves; a list the frame shows nothing of is only brought into
+// view by the first key; a list shown whole stays where it is.
+TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
+    enum class Cut { Bottom, Top, Away, None };
+    const struct {
+        const char* how;
+        Cut cut;
+        bool writes;
+    } rows[] = {
+        {"cut by the frame's bottom edge", Cut::Bottom, true},
+        {"cut by the frame's top edge", Cut::Top, true},
+        {"wholly out of view", Cut::Away, false},
+        {"shown whole", Cut::None, true},
+    };
+    ed.Menu("BrasksLab1");
+    ui::TScrollBox* frame = ed.Control<ui::TScrollBox>("ScrollBox10");
+    const int view = frame->viewport()->height();
+    // A list far enough down the page for the frame to cut it at either edge.
+    ui::TComboBox* list = nullptr;
+    for (ui::TComboBox* l : frame->Content()->findChildren<ui::TComboBox*>())
+        if (!l->isHidden() && l->mapTo(frame->Content(), QPoint(0, 0)).y() > view + 60) {
+            list = l;
+            break;
+        }
+    ASSERT_NE(list, nullptr);
+    const int top = list->mapTo(frame->Content(), QPoint(0, 0)).y();
+    const int shown = list->height() / 2 - 1;  // the rows of the list the cut leaves in view
+    for (const auto& row : rows) {
+        ClickText(list);
+        Reactivate();
+        ASSERT_EQ(QApplication::focusWidget(), list) << row.how;
+        list->UserPick(0);
+        switch (row.cut) {
+        case Cut::Bottom: frame->SetVertPosition(top + shown - view); break;
+        case Cut::Top: frame->SetVertPosition(top + list->height() - shown); break;
+        case Cut::Away: ScrollAway(list); break;
+        case Cut::None: frame->SetVertPosition(top - view / 2); break;
+        }
+        const int scrolled = frame->VertPosition();
+        const QRect before(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
+        const int seen = before.intersected(frame->viewport()->rect()).height();
+        ASSERT_EQ(seen, row.cut == Cut::Away ? 0 : row.cut == Cut::None ? list->height() : shown) << row.how;
+        const rom::RomImage image = ed.State().RomImage;
+        PressKey(window, Qt::Key_Down);
+        int changed = 0;
+        for (std::size_t i = 0; i < image.size(); ++i) changed += image[i] != ed.State().RomImage[i];
+        EXPECT_EQ(changed, row.writes ? 1 : 0) << row.how;
+        EXPECT_EQ(list->ItemIndex(), row.writes ? 1 : 0) << row.how;
+        EXPECT_TRUE(InView(list)) << row.how;
+        const QRect after(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
+        if (row.cut == Cut::None)
+            EXPECT_EQ(frame->VertPosition(), scrolled) << row.how;
+        else
+            EXPECT_TRUE(frame->viewport()->rect().adjusted(0, 50, 0, -50).contains(after))
+                << row.how << ": shown with the margin a Tab step leaves";
+    }
+}
