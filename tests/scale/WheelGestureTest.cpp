@@ -92,7 +92,7 @@ TEST_F(WheelGesture, AGestureBegunOverThePageScrollsPastAFocusedList) {
 
 // Once the frame's gesture has brought the list under the pointer, the next turn is the list's only
 // where a new gesture begins: after a pause of more than a second, or with the pointer moved by
-// more than a few pixels.
+// more than a few pixels, whichever way it moved.
 TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
     const struct {
         const char* way;
@@ -102,7 +102,11 @@ TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
     } ways[] = {
         {"the gesture goes on", 300, QPoint(2, 1), false},
         {"after a pause", 1500, QPoint(0, 0), true},
-        {"the pointer moved", 300, QPoint(10, 0), true},
+        {"the pointer moved right", 300, QPoint(10, 0), true},
+        {"the pointer moved left", 300, QPoint(-10, 0), true},
+        {"the pointer moved up", 300, QPoint(0, -8), true},
+        {"the pointer moved down", 300, QPoint(0, 8), true},
+        {"the pointer moved up and left, a few pixels each way", 300, QPoint(-4, -3), true},
     };
     for (const auto& way : ways) {
         list->UserPick(1);
