@@ -155,8 +155,15 @@ TEST_F(KeysStayInSight, APageOpenedAgainOpensWithNoListFocused) {
 
 // A frame stays where the user scrolled it, away from the focused list, when the window gets the
 // keyboard back: after a file dialog or a message box, after another window was used, after the
-// window was minimized and restored. The list keeps the focus all the same.
+// window was minimized and restored, after a walk of the menu bar begun and left. The list keeps
+// the focus all the same.
 TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack) {
+    QMenuBar* bar = window.findChild<QMenuBar*>();
+    const auto walkBegunAndLeft = [&](Qt::Key start, Qt::KeyboardModifiers modifiers) {
+        PressKey(window, start, modifiers);
+        EXPECT_TRUE(bar->hasFocus() && bar->activeAction()) << "no walk began";
+        PressKey(window, Qt::Key_Escape);
+    };
     const struct {
         const char* how;
         std::function<void()> act;
@@ -190,6 +197,8 @@ TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack
              QApplication::processEvents();
              window.showNormal();
          }},
+        {"F10 then Escape", [&] { walkBegunAndLeft(Qt::Key_F10, Qt::NoModifier); }},
+        {"Alt pressed and released then Escape", [&] { walkBegunAndLeft(Qt::Key_Alt, Qt::AltModifier); }},
     };
     ed.Menu("BrasksLab1");
     QWidget* list = ed.Control("JumpA");

@@ -1,9 +1,11 @@
 // Runs at each scale factor: a run of wheel turns is one gesture that goes wholly where its first
 // turn went. A page scrolled past a focused list goes on scrolling when the list comes under the
 // pointer; only a gesture begun over the focused list steps it.
+#include <algorithm>
 #include <string>
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -13,6 +15,7 @@
 
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
+#include "ui/ColorBox.h"
 
 using namespace testing_support;
 
@@ -92,7 +95,7 @@ TEST_F(WheelGesture, AGestureBegunOverThePageScrollsPastAFocusedList) {
 
 // Once the frame's gesture has brought the list under the pointer, the next turn is the list's only
 // where a new gesture begins: after a pause of more than a second, or with the pointer moved by
-// more than a few pixels.
+// more than a few pixels, whichever way it moved.
 TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
     const struct {
         const char* way;
@@ -102,7 +105,11 @@ TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
     } ways[] = {
         {"the gesture goes on", 300, QPoint(2, 1), false},
         {"after a pause", 1500, QPoint(0, 0), true},
-        {"the pointer moved", 300, QPoint(10, 0), true},
+        {"the pointer moved right", 300, QPoint(10, 0), true},
+        {"the pointer moved left", 300, QPoint(-10, 0), true},
+        {"the pointer moved up", 300, QPoint(0, -8), true},
+        {"the pointer moved down", 300, QPoint(0, 8), true},
+        {"the pointer moved up and left, a few pixels each way", 300, QPoint(-4, -3), true},
     };
     for (const auto& way : ways) {
         list->UserPick(1);
@@ -140,4 +147,62 @@ TEST(FrameWithoutBars, TheWheelLeavesItWhereItIs) {
     for (int turn = 0; turn < 40; ++turn) TurnAt(main, rows, time += 120);
     EXPECT_GT(tiles->VertPosition(), 0);
     EXPECT_EQ(page->VertPosition(), 0) << "a turn the tile rows left scrolled the page";
+}
+
+// A palette page in a window too short to show it whole, its first colour box focused: a gesture
+// begun over the page above the box scrolls the frame at every turn, also while the box lies under
+// the pointer, and the box keeps its colour, as does the panel that shows it.
+TEST(ColourBoxInAShortWindow, AGestureBegunOverThePageScrollsPastIt) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& main = ed.Window();
+    ASSERT_TRUE(ed.WaitActive());
+    main.resize(main.width(), 450);
+    ed.Menu("Round14");
+    QApplication::processEvents();
+    auto* frame = ed.Control<ui::TScrollBox>("ScrollBox5");
+    auto* box = ed.Control<ui::TColorBox>("ColorBox1");
+    QWidget* panel = ed.Control("ColorPanel1");
+    ASSERT_TRUE(frame->isAncestorOf(box));
+    // The user scrolls the box into view and clicks it; the popup the click opens, Escape closes.
+    frame->SetVertPosition(box->mapTo(frame->Content(), QPoint(0, 0)).y());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    ed.Reactivate();
+    ASSERT_TRUE(box->hasFocus());
+
+    // How far a notch scrolls the frame, measured where nothing takes the wheel.
+    quint64 time = 10'000'000;  // far from the other tests' turns: a gesture of its own
+    frame->SetVertPosition(0);
+    const QPoint blank = frame->viewport()->mapTo(&main, QPoint(frame->viewport()->width() - 4, 4));
+    TurnAt(main, blank, time);
+    const int step = frame->VertPosition();
+    ASSERT_GT(step, 0);
+    time += 5000;
+
+    // The pointer two notches above the box, four notches short of the frame's end.
+    const int turns = 4;
+    frame->SetVertPosition(std::max(0, frame->verticalScrollBar()->maximum() - turns * step));
+    const QPoint at = box->mapTo(&main, QPoint(box->width() / 2, box->height() / 2)) - QPoint(0, 2 * step);
+    const auto under = [&] { return main.childAt(at) == box || box->isAncestorOf(main.childAt(at)); };
+    ASSERT_TRUE(frame->viewport()->rect().contains(frame->viewport()->mapFrom(&main, at)))
+        << "the pointer outside the frame's view: step " << step << ", view " << frame->viewport()->height();
+    ASSERT_FALSE(under());
+
+    const rom::RomImage before = ed.State().RomImage;
+    const int entry = box->currentIndex();
+    const QImage shown = box->grab().toImage(), colour = panel->grab().toImage();
+    bool passed = false;
+    for (int turn = 0; turn < turns; ++turn) {
+        passed = passed || under();
+        const int scrolled = frame->VertPosition();
+        TurnAt(main, at, time += 120);
+        EXPECT_GT(frame->VertPosition(), scrolled) << "turn " << turn;
+    }
+    ASSERT_TRUE(passed) << "the box never came under the pointer";
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->currentIndex(), entry);
+    EXPECT_TRUE(box->grab().toImage() == shown) << "the box shows another colour";
+    EXPECT_TRUE(panel->grab().toImage() == colour) << "the panel shows another colour";
+    EXPECT_TRUE(ed.State().RomImage == before);
 }

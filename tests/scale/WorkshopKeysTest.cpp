@@ -78,7 +78,9 @@ protected:
                     return false;
         return true;
     }
-    void Press(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
     // Tab to the checked tile where no tile button has the keyboard, then Down or Up to tile `k`.
     void KeysTo(int k) {
         for (int i = 0; i < 10 && QApplication::focusWidget() != Radio(Checked()); ++i) Press(Qt::Key_Tab);
@@ -127,21 +129,24 @@ protected:
 
 // Tab to "Tile 1", Down five times, then Page Down: the check moves a page of rows to a tile the
 // frame shows, and "up" moves that tile's record and nothing else. Page Up likewise, from further
-// down.
+// down. The keypad's Page Down and Page Up (NumLock off) do as the plain keys do.
 TEST_F(WorkshopKeys, PageKeysMoveTheCheckAPageAndShiftMovesTheTileShown) {
     const struct {
         int from;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         int to;
     } cases[] = {
-        {6, Qt::Key_PageDown, 6 + page},
-        {21, Qt::Key_PageUp, 21 - page},
+        {6, Qt::Key_PageDown, Qt::NoModifier, 6 + page},
+        {21, Qt::Key_PageUp, Qt::NoModifier, 21 - page},
+        {6, Qt::Key_PageDown, Qt::KeypadModifier, 6 + page},
+        {21, Qt::Key_PageUp, Qt::KeypadModifier, 21 - page},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Name(c.key));
+        SCOPED_TRACE(Name(c.key) + (c.modifiers ? " of the keypad" : ""));
         Open();
         KeysTo(c.from);
-        Press(c.key);
+        Press(c.key, c.modifiers);
         ASSERT_EQ(Checked(), c.to);
         EXPECT_EQ(QApplication::focusWidget(), Radio(c.to));
         EXPECT_TRUE(RowInView(c.to));
