@@ -70,6 +70,9 @@ Services& AppServices() {
 }
 
 void PrepareQt() {
+    // The settings file: Drovnik/Drovnik 2.0.conf in the user's configuration folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("Drovnik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Drovnik 2.0"));
     // Opening a page shows hundreds of controls, and Qt posts an event for each one. Glib's event
     // loop wakes itself with a system call for every event posted, Qt's own loop once for all. The
     // file dialogs are Qt's own, so nothing needs glib's loop.
@@ -99,11 +102,11 @@ TApplication::TApplication() {
 }
 
 void TApplication::SetTitle(const std::string& title) {
+    // Only what the user sees: the name the settings are kept under stays as PrepareQt set it.
     QApplication::setApplicationDisplayName(QString::fromStdString(title));
-    QApplication::setApplicationName(QString::fromStdString(title));
 }
 
-std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
+std::string TApplication::Title() const { return QApplication::applicationDisplayName().toStdString(); }
 
 void TApplication::SetOnIdle(IdleEvent handler) {
     onIdle_ = std::move(handler);

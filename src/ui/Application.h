@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// Settings of Qt that must be made before the QApplication is; every main calls this first.
+// What Qt must know before the QApplication is made, the names its settings are kept under
+// included; every main calls this first.
 void PrepareQt();
 
 // Runs a handler; an exception it throws is shown in a message box and the loop goes on.
