@@ -3,6 +3,7 @@
 
 #include "gfx/TileDecoder.h"
 #include "ui/Application.h"
+#include "support/ConfigFolder.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 #include "ui/InputRules.h"
@@ -33,6 +34,8 @@ BENCHMARK(BM_DrawTileSheet)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Settings go to a folder of this run's own, never the user's.
+    testing_support::ConfigFolder();
     ui::PrepareQt();
     QApplication app(argc, argv);
     // Where mouse, wheel and key input goes, in every window.

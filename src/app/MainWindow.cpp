@@ -181,6 +181,7 @@ void TForm1::LoadROM2Click() {
 void TForm1::OpenDialog1CanClose(const std::string& fileName) {
     const rom::LoadResult r = rom::LoadRomFile(fileName, State.RomImage);
     if (r.ok) {
+        ui::RememberDialogFolder(fileName);
         State.RomLoaded = 1;
         ++State.CompleteLoads;
         // The shared work bitmap is never cleared between drawings, and the seams its users
@@ -222,7 +223,10 @@ void TForm1::SaveROM1Click() {
 
 void TForm1::SaveDialog1CanClose(const std::string& fileName) {
     const rom::LoadResult r = rom::SaveRomFile(fileName, State.RomImage);
-    if (!r.ok) ui::AppServices().ShowError(r.error);
+    if (r.ok)
+        ui::RememberDialogFolder(fileName);
+    else
+        ui::AppServices().ShowError(r.error);
 }
 
 void TForm1::OpenPage(const MenuEntry& entry) {

@@ -4,10 +4,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QWidget>
 
 namespace ui {
@@ -36,40 +39,64 @@ void PageLayoutHold::End() {
     if (QWidget::mouseGrabber() == LayoutStandIn()) LayoutStandIn()->releaseMouse();
 }
 
-Services& AppServices() {
-    static Services s{
-        [] () -> std::optional<std::string> {
-            PageLayoutHold::End();
-            QFileDialog d(nullptr);
-            d.setAcceptMode(QFileDialog::AcceptOpen);
-            d.setFileMode(QFileDialog::AnyFile);  // a name that is not there is reported by the load
-            d.setDefaultSuffix(QStringLiteral("nes"));
-            d.setNameFilter(QStringLiteral("*.nes"));
-            d.setOption(QFileDialog::DontUseNativeDialog, true);
-            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-            return d.selectedFiles().front().toStdString();
-        },
-        [] () -> std::optional<std::string> {
-            PageLayoutHold::End();
-            QFileDialog d(nullptr);
-            d.setAcceptMode(QFileDialog::AcceptSave);
-            d.setDefaultSuffix(QStringLiteral("nes"));
-            d.setNameFilter(QStringLiteral("*.nes"));
-            d.setOption(QFileDialog::DontConfirmOverwrite, true);
-            d.setOption(QFileDialog::DontUseNativeDialog, true);
-            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-            return d.selectedFiles().front().toStdString();
-        },
+namespace {
+
+// Where the settings keep the folder of the file last loaded or saved.
+const QString kDialogFolderKey = QStringLiteral("FileDialogs/Folder");
+
+std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
+    PageLayoutHold::End();
+    QFileDialog d(nullptr);
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setAcceptMode(mode);
+    // Open: a name that is not there is reported by the load. Save: an existing file is replaced
+    // without a question.
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    d.setDefaultSuffix(QStringLiteral("nes"));
+    d.setNameFilter(QStringLiteral("*.nes"));
+    // A bare name typed in names a file of this folder.
+    d.setDirectory(QString::fromStdString(DialogFolder()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::string DialogFolder() {
+    const QString kept = QSettings().value(kDialogFolderKey).toString();
+    return (!kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::currentPath()).toStdString();
+}
+
+void RememberDialogFolder(const std::string& fileName) {
+    const QString folder = QFileInfo(QString::fromStdString(fileName)).absolutePath();
+    QSettings settings;
+    if (settings.value(kDialogFolderKey).toString() == folder) return;
+    settings.setValue(kDialogFolderKey, folder);
+    settings.sync();
+}
+
+Services DesktopServices() {
+    return {
+        [] { return AskFileName(QFileDialog::AcceptOpen); },
+        [] { return AskFileName(QFileDialog::AcceptSave); },
         [](const std::string& message) {
             PageLayoutHold::End();
             QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                                   QString::fromStdString(message));
         },
     };
+}
+
+Services& AppServices() {
+    static Services s = DesktopServices();
     return s;
 }
 
 void PrepareQt() {
+    // The settings file: Drovnik/Drovnik 2.0.conf in the user's configuration folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("Drovnik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Drovnik 2.0"));
     // Opening a page shows hundreds of controls, and Qt posts an event for each one. Glib's event
     // loop wakes itself with a system call for every event posted, Qt's own loop once for all. The
     // file dialogs are Qt's own, so nothing needs glib's loop.
@@ -99,11 +126,11 @@ TApplication::TApplication() {
 }
 
 void TApplication::SetTitle(const std::string& title) {
+    // Only what the user sees: the name the settings are kept under stays as PrepareQt set it.
     QApplication::setApplicationDisplayName(QString::fromStdString(title));
-    QApplication::setApplicationName(QString::fromStdString(title));
 }
 
-std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
+std::string TApplication::Title() const { return QApplication::applicationDisplayName().toStdString(); }
 
 void TApplication::SetOnIdle(IdleEvent handler) {
     onIdle_ = std::move(handler);

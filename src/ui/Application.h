@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// Settings of Qt that must be made before the QApplication is; every main calls this first.
+// What Qt must know before the QApplication is made, the names its settings are kept under
+// included; every main calls this first.
 void PrepareQt();
 
 // Runs a handler; an exception it throws is shown in a message box and the loop goes on.
@@ -40,6 +41,16 @@ struct Services {
     std::function<void(const std::string&)> ShowError;
 };
 Services& AppServices();
+// The folder the file dialogs open in: that of the file last loaded or saved, as the user's
+// settings keep it, also from an earlier run; the current folder when none is kept or it is gone.
+std::string DialogFolder();
+// Keeps the folder of a file just loaded or saved for the file dialogs. It is written to the
+// settings at once, so that it outlasts this run however the run ends.
+void RememberDialogFolder(const std::string& fileName);
+
+// The desktop's own answers: Qt's file dialogs, opened in DialogFolder, and a message box.
+// AppServices starts with these; a test that replaced them takes them back from here.
+Services DesktopServices();
 
 // The application: title and idle hook. OnIdle runs once each time the event queue has been
 // emptied after something happened; what it paints does not wake it again.

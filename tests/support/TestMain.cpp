@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "support/ConfigFolder.h"
 #include "ui/Application.h"
 #include "ui/InputRules.h"
 
 int main(int argc, char** argv) {
     // Headless unless a display platform was asked for.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Settings go to a folder of this run's own, never the user's.
+    testing_support::ConfigFolder();
     ui::PrepareQt();
     QApplication app(argc, argv);
     // Where mouse, wheel and key input goes, in every window.

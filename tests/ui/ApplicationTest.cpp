@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -184,11 +185,15 @@ TEST(PageLayoutHold, TakesTheGrabOnlyFromNobodyAndGivesItBack) {
     control.releaseMouse();
 }
 
+// The title is what the user sees; the settings stay in the file they were kept in.
 TEST(Application, Title) {
     auto& app = ui::TApplication::Instance();
     const std::string before = app.Title();
+    const QString settings = QSettings().fileName();
     app.SetTitle("Some Title");
     EXPECT_EQ(app.Title(), "Some Title");
+    EXPECT_EQ(QSettings().fileName(), settings);
+    EXPECT_TRUE(settings.endsWith(QStringLiteral("/Drovnik/Drovnik 2.0.conf"))) << settings.toStdString();
     app.SetTitle(before);
 }
 

@@ -1,0 +1,311 @@
+// Files > Load ROM and Save ROM through Qt's own file dialogs, answered from the keyboard as a user
+// answers them: where they open, what a bare name names, and what is kept for the next start.
+#include <filesystem>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "support/ConfigFolder.h"
+#include "support/Driver.h"
+#include "support/SyntheticRom.h"
+#include "ui/Application.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What became of one file dialog.
+struct DialogSeen {
+    bool shown = false;       // it came up with the keyboard in its file-name field
+    std::string folder;       // the folder it showed then
+    std::string lastFolder;   // the folder it showed at the last key
+    bool asked = false;       // a question came up over it at the last key (and was answered No)
+    bool stayedOpen = false;  // it was still up after the last key (and was cancelled)
+};
+
+// Keys for AnswerDialog besides the characters typed: "\n" is Return, "\x1b" Escape.
+constexpr char kReturn = '\n';
+constexpr char kEscape = '\x1b';
+const std::string kCancel = "\x1b";
+
+// Chooses the menu item and answers the file dialog it brings up: once the dialog has the keyboard
+// in its file-name field, presses `keys` there one at a time. Whatever is still up after the last
+// key is cancelled, so that the test goes on.
+DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::string& keys) {
+    DialogSeen seen;
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int kGiveUpMs = 20000;  // a dialog that never comes up must not hang the test
+    QTimer watch;  // waits for the dialog to come up, then types
+    QTimer after;  // answers what the last key brings up, in the loop that brings it up
+    QPointer<QFileDialog> typedInto;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QWidget* focus = QApplication::focusWidget();
+        if (dialog && focus && dialog->isAncestorOf(focus) && qobject_cast<QLineEdit*>(focus)) {
+            watch.stop();
+            seen.shown = true;
+            seen.folder = dialog->directory().absolutePath().toStdString();
+            typedInto = dialog;
+            // Sent to the dialog's window, each key goes where the keyboard is in it.
+            QWindow* window = dialog->windowHandle();
+            for (std::size_t i = 0; i < keys.size() && typedInto && typedInto->isVisible(); ++i) {
+                if (i + 1 == keys.size()) {
+                    seen.lastFolder = typedInto->directory().absolutePath().toStdString();
+                    after.start(10);
+                }
+                if (keys[i] == kReturn)
+                    QTest::keyClick(window, Qt::Key_Return);
+                else if (keys[i] == kEscape)
+                    QTest::keyClick(window, Qt::Key_Escape);
+                else
+                    QTest::keyClick(window, keys[i]);
+            }
+        } else if (clock.elapsed() > kGiveUpMs) {
+            watch.stop();
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        }
+    });
+    QObject::connect(&after, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.asked = true;
+            box->reject();
+        } else if (modal && modal == typedInto) {
+            seen.stayedOpen = true;
+            typedInto->reject();
+        } else if (!modal) {
+            after.stop();
+        }
+    });
+    watch.start(10);
+    ed.Menu(menuItem);
+    return seen;
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+    const QString real = QFileInfo(QString::fromStdString(a)).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(QString::fromStdString(b)).canonicalFilePath();
+}
+
+std::string MakeFolder(const std::string& name) {
+    const std::string path = TempPath(name);
+    fs::remove_all(path);
+    fs::create_directories(path);
+    return path;
+}
+
+// The settings file where the editor keeps what it remembers.
+QString SettingsFile() {
+    return QString::fromStdString(ConfigFolder()) + QStringLiteral("/Drovnik/Drovnik 2.0.conf");
+}
+
+// A test's own current folder, given back at its end.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder) : old_(QDir::currentPath()) {
+        QDir::setCurrent(QString::fromStdString(folder));
+    }
+    ~InFolder() { QDir::setCurrent(old_); }
+
+private:
+    QString old_;
+};
+
+// A configuration folder that holds nothing yet, and a current folder of the test's own.
+class FileDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { ForgetAll(); }
+
+    static void ForgetAll() {
+        // The folder this program's settings go to is its own fresh one, never the user's: only
+        // then may the test empty it.
+        ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(),
+                  ConfigFolder());
+        ASSERT_EQ(QSettings().fileName(), SettingsFile());
+        for (const auto& entry : fs::directory_iterator(ConfigFolder())) fs::remove_all(entry.path());
+    }
+
+    // The editor's own dialogs, in place of the answers set in advance that an Editor gives.
+    static void UseRealDialogs() {
+        ui::AppServices().OpenFileName = ui::DesktopServices().OpenFileName;
+        ui::AppServices().SaveFileName = ui::DesktopServices().SaveFileName;
+    }
+
+    const std::string current_ = MakeFolder("dialogs-current");
+    const InFolder in_{current_};
+    const rom::RomImage image_ = MakeSyntheticRom();
+};
+
+// A file loaded or saved through a dialog sets the folder both dialogs open in next; a bare name
+// typed there names a file of that folder.
+TEST_F(FileDialogs, OpenWhereAFileWasLastLoadedOrSaved) {
+    Editor ed;
+    UseRealDialogs();
+    const std::string a = MakeFolder("dialogs-a");
+    WriteFile(a + "/first.nes", image_, image_.size());
+    DialogSeen load = AnswerDialog(ed, "LoadROM2", a + "/first.nes\n");
+    ASSERT_TRUE(load.shown);
+    ASSERT_EQ(ed.State().RomLoaded, 1);
+    EXPECT_TRUE(ed.errors.empty());
+
+    // Save: opens in the loaded file's folder, and a bare name lands there with the image.
+    ed.State().RomImage[0x2000] ^= 0xFF;
+    DialogSeen save = AnswerDialog(ed, "SaveROM1", "copy.nes\n");
+    ASSERT_TRUE(save.shown);
+    EXPECT_TRUE(SameFolder(save.folder, a)) << save.folder;
+    EXPECT_TRUE(ReadFile(a + "/copy.nes") == ed.State().RomImage);
+
+    // Load: so does the next load, and its bare name loads that folder's file.
+    rom::RomImage second = image_;
+    second[0x3000] ^= 0xFF;
+    WriteFile(a + "/second.nes", second, second.size());
+    load = AnswerDialog(ed, "LoadROM2", "second.nes\n");
+    EXPECT_TRUE(SameFolder(load.folder, a)) << load.folder;
+    EXPECT_TRUE(ed.State().RomImage == second);
+
+    // A save into another folder moves both dialogs there.
+    const std::string b = MakeFolder("dialogs-b");
+    AnswerDialog(ed, "SaveROM1", b + "/moved.nes\n");
+    EXPECT_TRUE(ReadFile(b + "/moved.nes") == second);
+    for (const char* item : {"LoadROM2", "SaveROM1"}) {
+        const DialogSeen next = AnswerDialog(ed, item, kCancel);
+        EXPECT_TRUE(next.shown) << item;
+        EXPECT_TRUE(SameFolder(next.folder, b)) << item << " " << next.folder;
+    }
+    EXPECT_TRUE(ed.errors.empty());
+}
+
+// The folder is in the settings file as soon as the load succeeds, and an editor started afresh
+// opens its dialogs there.
+TEST_F(FileDialogs, ANewStartOpensWhereTheLastRunLoaded) {
+    const std::string a = MakeFolder("dialogs-kept");
+    WriteFile(a + "/kept.nes", image_, image_.size());
+    {
+        Editor first;
+        UseRealDialogs();
+        AnswerDialog(first, "LoadROM2", a + "/kept.nes\n");
+        ASSERT_EQ(first.State().RomLoaded, 1);
+        // Written through at once: on disk while the editor still runs.
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray::fromStdString(a)));
+    }
+    Editor next;
+    UseRealDialogs();
+    DialogSeen load = AnswerDialog(next, "LoadROM2", "kept.nes\n");
+    EXPECT_TRUE(SameFolder(load.folder, a)) << load.folder;
+    ASSERT_EQ(next.State().RomLoaded, 1);
+    const DialogSeen save = AnswerDialog(next, "SaveROM1", kCancel);
+    EXPECT_TRUE(SameFolder(save.folder, a)) << save.folder;
+    EXPECT_TRUE(next.errors.empty());
+}
+
+// With no folder kept, or a kept folder that is gone, the dialogs open in the current folder.
+TEST_F(FileDialogs, OpenInTheCurrentFolderWhenNoneIsKept) {
+    struct Case {
+        const char* name;
+        bool keptFolderGone;  // else nothing kept at all
+        const char* item;
+    };
+    const Case cases[] = {
+        {"nothing kept", false, "LoadROM2"},
+        {"kept folder removed", true, "LoadROM2"},
+        {"loaded file's folder removed", true, "SaveROM1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetAll();
+        Editor ed;
+        if (c.keptFolderGone) {
+            const std::string gone = MakeFolder("dialogs-gone");
+            ed.openAnswer = gone + "/image.nes";
+            WriteFile(*ed.openAnswer, image_, image_.size());
+            ed.Menu("LoadROM2");
+            ASSERT_EQ(ed.State().RomLoaded, 1);
+            fs::remove_all(gone);
+        }
+        UseRealDialogs();
+        const DialogSeen seen = AnswerDialog(ed, c.item, kCancel);
+        EXPECT_TRUE(seen.shown);
+        EXPECT_TRUE(SameFolder(seen.folder, current_)) << seen.folder;
+    }
+}
+
+// A load that is refused, a save that fails and a dialog that is cancelled keep the folder of the
+// last file loaded or saved.
+TEST_F(FileDialogs, OnlyAFileLoadedOrSavedMovesThem) {
+    Editor ed;
+    UseRealDialogs();
+    const std::string a = MakeFolder("dialogs-good");
+    WriteFile(a + "/good.nes", image_, image_.size());
+    const std::string b = MakeFolder("dialogs-bad");
+    WriteFile(b + "/short.nes", image_, image_.size() - 1);
+    struct Case {
+        const char* name;
+        const char* item;
+        std::string keys;
+        std::size_t errors;  // what it reports
+        bool wentToB;        // the dialog shows the other folder when it is cancelled
+    };
+    const Case cases[] = {
+        {"short file", "LoadROM2", b + "/short.nes\n", 1, false},
+        {"missing file", "LoadROM2", b + "/missing.nes\n", 1, false},
+        {"save into no folder", "SaveROM1", b + "/none/x.nes\n", 1, false},
+        // A folder's name and Return go into that folder.
+        {"load cancelled in another folder", "LoadROM2", b + "\n" + kCancel, 0, true},
+        {"save cancelled in another folder", "SaveROM1", b + "\n" + kCancel, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerDialog(ed, "LoadROM2", a + "/good.nes\n");
+        ASSERT_EQ(ed.State().RomLoaded, 1);
+        ed.errors.clear();
+        const DialogSeen seen = AnswerDialog(ed, c.item, c.keys);
+        ASSERT_TRUE(seen.shown);
+        if (c.wentToB) {
+            EXPECT_TRUE(SameFolder(seen.lastFolder, b)) << seen.lastFolder;
+        }
+        EXPECT_EQ(ed.errors.size(), c.errors);
+        EXPECT_TRUE(ed.State().RomImage == image_);
+        for (const char* item : {"LoadROM2", "SaveROM1"}) {
+            const DialogSeen next = AnswerDialog(ed, item, kCancel);
+            EXPECT_TRUE(SameFolder(next.folder, a)) << item << " " << next.folder;
+        }
+    }
+}
+
+// Save ROM over an existing file asks nothing and replaces it.
+TEST_F(FileDialogs, SaveReplacesAnExistingFileWithoutAQuestion) {
+    Editor ed;
+    UseRealDialogs();
+    const std::string a = MakeFolder("dialogs-replace");
+    WriteFile(a + "/image.nes", image_, image_.size());
+    AnswerDialog(ed, "LoadROM2", a + "/image.nes\n");
+    ASSERT_EQ(ed.State().RomLoaded, 1);
+    ed.State().RomImage[0x2000] ^= 0xFF;
+    WriteFile(a + "/old.nes", image_, 100);
+
+    const DialogSeen save = AnswerDialog(ed, "SaveROM1", "old.nes\n");
+    ASSERT_TRUE(save.shown);
+    EXPECT_FALSE(save.asked);
+    EXPECT_FALSE(save.stayedOpen);
+    EXPECT_TRUE(ReadFile(a + "/old.nes") == ed.State().RomImage);
+    EXPECT_TRUE(ed.errors.empty());
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "ConfigFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace testing_support {
+
+const std::string& ConfigFolder() {
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/drovnik-config-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) std::abort();  // never fall back to the real user's folder
+        setenv("XDG_CONFIG_HOME", made, 1);
+        return std::string(made);
+    }();
+    static struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    } cleanup;
+    return folder;
+}
+
+}  // namespace testing_support
