@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "ui/Application.h"
+#include "ui/ImageChoices.h"
 #include "ui/InputRules.h"
 #include "ui/MenuBar.h"
 
@@ -187,9 +188,9 @@ void TForm1::OpenDialog1CanClose(const std::string& fileName) {
         // The shared work bitmap is never cleared between drawings, and the seams its users
         // leave unpainted would show pixels drawn from the image before: it starts anew.
         State.ColumnBitmap.SetSize(0, 0);
-        // What a page keeps between its entries, the next entry must not show of the image before,
-        // whichever page is on screen now.
-        Levels->ForgetImage();
+        // What a page keeps between its entries that names the image before goes, whichever page
+        // is on screen now: the next entry shows what a first entry shows.
+        ui::ForgetImageChoices(this);
     }
     if (State.RomLoaded) {
         ui::SetVisible(Frames.GroupBox1, true);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/ImageChoices.h"
+
 namespace enemies {
 
 namespace {
@@ -138,6 +140,8 @@ PresetEditor::PresetEditor(gfx::EditorState& state, QWidget* page, int left, int
     type_->OnChange = [this] { PresetsTypeChange(); };
     place_[0]->OnChange = [this] { PresetsPlaceChange(0); };
     place_[1]->OnChange = [this] { PresetsPlaceChange(1); };
+    // The type and item lists show between entries what the preset last chosen held.
+    for (ui::TComboBox* list : {presets_, type_, place_[0], place_[1]}) ui::NamesTheImage(list);
 }
 
 void PresetEditor::Reset() {

@@ -7,6 +7,7 @@
 #include "rom/DoorTable.h"
 #include "rom/LevelTable.h"
 #include "ui/Convert.h"
+#include "ui/ImageChoices.h"
 
 namespace levels {
 
@@ -99,6 +100,9 @@ LevelPage::LevelPage(gfx::Editor& editor) : ed_(editor) {
     enemyName_ = new ui::TPanel(page, "EnemyName", 904, 128, 201, 21, "", kScrollColour);
     yCoordName_ = new ui::TPanel(page, "YCoordName", 984, 160, 57, 21, "", kScrollColour);
     itemName_ = new ui::TPanel(page, "ItemName", 984, 192, 97, 21, "", kScrollColour);
+    // An entry keeps the position chosen and what it named, but they are of the image loaded.
+    ui::NamesTheImage(enemyPosition_);
+    for (ui::TPanel* caption : {enemyName_, yCoordName_, itemName_}) ui::NamesTheImage(caption);
     // The 16 enemy positions of the view, two under each level image.
     for (int p = 0; p < 16; ++p) {
         const std::string name = std::string("EnemyLetter") + letters[static_cast<std::size_t>(p)];
@@ -136,11 +140,6 @@ void LevelPage::OpenLevelPage(int item) {
     view_->DrawLevelView();
     enemyPreset_->Clear();
     FillEnemyPresetList();
-}
-
-void LevelPage::ForgetImage() {
-    enemyPosition_->SetItemIndex(-1);
-    ShowEnemyCaptions("", "", "");
 }
 
 void LevelPage::PlacePickerAtStart() {

@@ -22,9 +22,6 @@ public:
     void OpenLevelPage(int item);
     // "Alter Doorways".
     void OpenDoorways();
-    // A new image is in: the enemy position chosen and the enemy it named, which an entry keeps,
-    // belong to the image before and go, so that the page shows what a first entry shows.
-    void ForgetImage();
 
     LevelView& View() { return *view_; }
     DoorwaysPage& Doorways() { return *doorways_; }

@@ -10,6 +10,7 @@
 #include "gfx/NesColors.h"
 #include "gfx/SubPaletteColours.h"
 #include "ui/Convert.h"
+#include "ui/ImageChoices.h"
 
 namespace palettes {
 
@@ -85,6 +86,8 @@ PalettePage::PalettePage(gfx::Editor& editor, columns::AttributePanels& panels) 
         const QSignalBlocker block(pselect_);
         pselect_->SetText("Select a pallette");
     }
+    // The set chosen stays named between entries, but it is a set of the image loaded.
+    ui::NamesTheImage(pselect_);
     pselect_->OnChange = [this] { PSelectChange(); };
     panels_.SetPaletteEditor(this);
 }

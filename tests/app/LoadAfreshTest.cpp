@@ -97,19 +97,28 @@ struct PageRow {
 };
 
 // One row for every page kind, most of them an entry other than the first of their menu.
+// The dropped choices are every choice the page offers that names a record of the image: a
+// position, a preset, a palette set, a door, a sprite, a pick.
 const PageRow kPages[] = {
-    {"Round74", Both(Clicks({"Panel3"}), Both(Pick("EnemyPosition", 2), Pick("EnemyPreset", 1))), Nothing,
-     Clicks({"Column05", "Level03"})},
-    {"Round8Rooms3", Clicks({"Next"}), Nothing, Clicks({"PaintBox03", "ColPan02_Img05"})},
-    {"Round82", Nothing, Nothing, Clicks({"Image2a", "Image1b_02"})},
-    {"Round71", Clicks({"Pal01Col02"}), Nothing, Clicks({"Pal02Col03", "Image2a"})},
-    {"GameOver2", Nothing, Nothing, Clicks({"ColorPanel2", "ColPan01_Img03"})},
-    {"Ending81", Nothing, Nothing, Clicks({"Image13", "Image05_01"})},
+    {"Round74",
+     Both(Both(Clicks({"Panel3", "Column02"}), Pick("DoorSelect", 1)),
+          Both(Pick("EnemyPosition", 2), Pick("EnemyPreset", 1))),
+     Clicks({"TogglePView", "ToggleDoorView"}), Clicks({"Column05", "Level03"})},
+    {"Round8Rooms3", Both(Clicks({"Next", "PaintBox03"}), PickText("PSelect", "Round Two")), Nothing,
+     Clicks({"PaintBox03", "ColPan02_Img05"})},
+    {"Round82", Clicks({"Image2a"}), Nothing, Clicks({"Image2a", "Image1b_02"})},
+    {"Round71", Both(Clicks({"Pal01Col02", "ColorPanel3"}), PickText("PSelect", "Round Two")), Nothing,
+     Clicks({"Pal02Col03", "Image2a"})},
+    {"GameOver2", PickText("PSelect", "Round Two"), Clicks({"Panel125"}), Clicks({"ColorPanel2", "ColPan01_Img03"})},
+    {"Ending81", Clicks({"Image13"}), Nothing, Clicks({"Image13", "Image05_01"})},
     {"TitleScreen1", Nothing, Clicks({"Panel123"}), Clicks({"Image13", "Image22_03"})},
     {"AlterDoorways1", Both(Pick("RSelect", 5), Pick("DoorS", 3)), Nothing, Pick("DCSelect", 3)},
-    {"SpriteWorkshop1", Pick("SpriteNumber", 1), Pick("SpriteSheet", 3), Pick("SpriteTile01Mode", 5)},
+    {"SpriteWorkshop1", Both(Pick("SpriteNumber", 1), Clicks({"Imagec8", "RadioButton2"})), Pick("SpriteSheet", 3),
+     Pick("SpriteTile01Mode", 5)},
     {"BrasksLab1", Nothing, Pick("Round", 3), Pick("Bosses", 200)},
-    {"Enemies1", Nothing, PickText("BossSelection", "Pumpkin Boss"), PickText("BossSpeed1", "7")},
+    {"Enemies1", Both(PickText("Presets", "5"), PickText("PresetsY", "3")),
+     Both(PickText("BossSelection", "Pumpkin Boss"), PickText("EnemySelection", "Walking Eyeball (Round 1)")),
+     PickText("BossSpeed1", "7")},
 };
 
 }  // namespace
