@@ -45,6 +45,8 @@ TForm1::TForm1() {
     State.StudentJumpTableOffset = 0x14455;
     State.ProgramFolder = QDir::currentPath().toStdString();
     State.PreviewPalette = 0;
+    // The window is the editor's run: its file dialogs start where the settings say.
+    ui::BeginDialogFolderRun();
     ui::TApplication::Instance().SetOnIdle([this](bool& done) { ApplicationIdle(done); });
 }
 

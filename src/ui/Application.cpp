@@ -63,13 +63,27 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
 
 }  // namespace
 
-std::string DialogFolder() {
-    const QString kept = QSettings().value(kDialogFolderKey).toString();
-    return (!kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::currentPath()).toStdString();
+namespace {
+
+// The folder of the file last loaded or saved in this run, whether or not the settings took it.
+QString& RunFolder() {
+    static QString folder;
+    return folder;
 }
+
+}  // namespace
+
+std::string DialogFolder() {
+    for (const QString& folder : {RunFolder(), QSettings().value(kDialogFolderKey).toString()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder.toStdString();
+    return QDir::currentPath().toStdString();
+}
+
+void BeginDialogFolderRun() { RunFolder().clear(); }
 
 void RememberDialogFolder(const std::string& fileName) {
     const QString folder = QFileInfo(QString::fromStdString(fileName)).absolutePath();
+    RunFolder() = folder;
     QSettings settings;
     if (settings.value(kDialogFolderKey).toString() == folder) return;
     settings.setValue(kDialogFolderKey, folder);

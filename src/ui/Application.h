@@ -41,12 +41,17 @@ struct Services {
     std::function<void(const std::string&)> ShowError;
 };
 Services& AppServices();
-// The folder the file dialogs open in: that of the file last loaded or saved, as the user's
-// settings keep it, also from an earlier run; the current folder when none is kept or it is gone.
+// The folder the file dialogs open in: that of the file last loaded or saved in this run; before
+// that, the one the user's settings kept from an earlier run; the current folder when neither is
+// there. A folder that is gone is passed over.
 std::string DialogFolder();
-// Keeps the folder of a file just loaded or saved for the file dialogs. It is written to the
-// settings at once, so that it outlasts this run however the run ends.
+// Keeps the folder of a file just loaded or saved for the file dialogs, for this run, and writes
+// it to the settings at once, so that it outlasts the run however the run ends. Settings that
+// cannot be written only lose it for the next run.
 void RememberDialogFolder(const std::string& fileName);
+// A run of the editor begins (its main window is made): the dialogs follow the settings again
+// until a file is loaded or saved.
+void BeginDialogFolderRun();
 
 // The desktop's own answers: Qt's file dialogs, opened in DialogFolder, and a message box.
 // AppServices starts with these; a test that replaced them takes them back from here.

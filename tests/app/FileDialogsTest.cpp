@@ -308,4 +308,33 @@ TEST_F(FileDialogs, SaveReplacesAnExistingFileWithoutAQuestion) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
+// Settings that cannot be written (here their folder is taken by a file) lose the folder for the
+// next run only: within the run both dialogs follow the file last loaded or saved, and nothing is
+// said about the settings.
+TEST_F(FileDialogs, SettingsThatCannotBeWrittenStillLeaveTheRunFollowingTheFolder) {
+    const std::string blocked = ConfigFolder() + "/Drovnik";
+    WriteFile(blocked, image_, 16);
+    Editor ed;
+    UseRealDialogs();
+    const std::string a = MakeFolder("dialogs-unkept-a");
+    WriteFile(a + "/first.nes", image_, image_.size());
+    AnswerDialog(ed, "LoadROM2", a + "/first.nes\n");
+    ASSERT_EQ(ed.State().RomLoaded, 1);
+    DialogSeen save = AnswerDialog(ed, "SaveROM1", kCancel);
+    EXPECT_TRUE(SameFolder(save.folder, a)) << save.folder;
+
+    // A save into another folder, then a bare name given to Save: it lands in that folder.
+    const std::string b = MakeFolder("dialogs-unkept-b");
+    AnswerDialog(ed, "SaveROM1", b + "/moved.nes\n");
+    ASSERT_TRUE(ReadFile(b + "/moved.nes") == image_);
+    ed.State().RomImage[0x2000] ^= 0xFF;
+    save = AnswerDialog(ed, "SaveROM1", "bare.nes\n");
+    EXPECT_TRUE(SameFolder(save.folder, b)) << save.folder;
+    EXPECT_TRUE(ReadFile(b + "/bare.nes") == ed.State().RomImage);
+    const DialogSeen load = AnswerDialog(ed, "LoadROM2", kCancel);
+    EXPECT_TRUE(SameFolder(load.folder, b)) << load.folder;
+    EXPECT_TRUE(ed.errors.empty());
+    EXPECT_TRUE(fs::is_regular_file(blocked));
+}
+
 }  // namespace
