@@ -230,16 +230,23 @@ int SpriteWorkshop::RecordOffset(int row) {
 
 int SpriteWorkshop::ShownRecordOffset(int row) {
     const int record = RecordOffset(row);
-    // A shown row outlives its record only if the image changes under the page without the page
-    // being drawn again (a load opens it afresh). A row on screen is an offer: rather than ignore
-    // the click, the page is drawn again from the image.
-    if (record < 0 && ChosenEntryOffset() >= 0 && row >= 1 && row <= kTileRows &&
-        ui::Visible(rows_[static_cast<std::size_t>(row - 1)].radio)) {
+    const int entry = ChosenEntryOffset();
+    if (record >= 0 || entry < 0 || row < 1 || row > kTileRows ||
+        !ui::Visible(rows_[static_cast<std::size_t>(row - 1)].radio))
+        return record;
+    // A row on screen is an offer: rather than ignore the click, the page says why it cannot act
+    // and is drawn again from the image. Row 1 stands on the page also for a sprite whose count
+    // byte is 0, which has no record at all.
+    if (row == 1 && ed_.State.ReadRomByte(entry) == 0) {
+        ui::AppServices().ShowError("This sprite has no tiles, so it has no tile to change. Nothing was changed.");
+    } else {
+        // Otherwise a shown row outlives its record only if the image changed under the page
+        // without the page being drawn again (a load opens it afresh).
         ui::AppServices().ShowError("Tile " + ui::IntToStr(row) +
                                     " of this sprite is not in the image loaded now; the sprite is shown again as "
                                     "the image holds it. Nothing was changed.");
-        Rebuild();
     }
+    Rebuild();
     return record;
 }
 

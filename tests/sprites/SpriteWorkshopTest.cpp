@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -697,6 +698,35 @@ TEST_F(Workshop, ARowWhoseRecordIsGoneIsOfferedNoMoreOrSaysSo) {
         EXPECT_NE(ed.errors[0].find("Tile 3 of this sprite is not in the image"), std::string::npos) << ed.errors[0];
         EXPECT_FALSE(Shown("SpriteTile03"));
         EXPECT_FALSE(Shown("Panel105"));  // one record left: nothing to remove
+        EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
+    }
+}
+
+// A sprite whose count byte is 0 still shows row 1, but has no record behind it: every control
+// that acts on a record says the sprite has no tiles, changes nothing and leaves row 1 shown.
+TEST_F(Workshop, ASpriteWithoutTilesSaysSoAndChangesNothing) {
+    std::vector<std::pair<std::string, std::function<void(Editor&)>>> acts = {
+        {"tile click", [](Editor& e) { e.Click("SpriteTile01"); }},
+        {"Mode pick", [](Editor& e) { e.Control<ui::TComboBox>("SpriteTile01Mode")->UserPick(2); }},
+        {"Pal pick", [](Editor& e) { e.Control<ui::TComboBox>("SpriteTile01Pal")->UserPick(3); }},
+    };
+    // Every shift button.
+    for (std::string button : {"Panel107", "Panel100", "Panel101", "Panel108", "Panel109", "Panel102", "Panel103",
+                               "Panel110"})
+        acts.push_back({button, [button](Editor& e) { e.Click(button); }});
+    world.sheets[15][0] = {Records(0, 0x10)};
+    for (const auto& [what, act] : acts) {
+        SCOPED_TRACE(what);
+        OpenAt(15);
+        ed.Click("Imagec8");  // a tile picked, so that a tile click would write
+        ASSERT_TRUE(Shown("SpriteTile01"));
+        ASSERT_FALSE(Shown("SpriteTile02"));
+        ed.errors.clear();
+        act(ed);
+        EXPECT_TRUE(S().RomImage == original);
+        ASSERT_EQ(ed.errors.size(), 1u);
+        EXPECT_EQ(ed.errors[0], "This sprite has no tiles, so it has no tile to change. Nothing was changed.");
+        EXPECT_TRUE(Shown("SpriteTile01"));
         EXPECT_TRUE(ed.Control<ui::TRadioButton>("RadioButton1")->Checked());
     }
 }
