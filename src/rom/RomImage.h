@@ -35,5 +35,8 @@ LoadResult LoadRomFile(const std::string& path, RomImage& into);
 // that is read-only (to its owner, or to the user saving) is refused and kept; a file replaced
 // keeps its mode, and a new one gets 0666 less the umask.
 LoadResult SaveRomFile(const std::string& path, const RomImage& image);
+// What a save that failed with `error` (an errno value) says: the file that could not be saved
+// and why, in the user's terms; whether a file of that name is still there as it was.
+std::string SaveFailureText(const std::string& path, int error, bool fileExisted);
 
 }  // namespace rom

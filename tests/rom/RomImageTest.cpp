@@ -86,7 +86,7 @@ TEST(RomImage, ASaveKeepsAReadOnlyFile) {
         const rom::LoadResult r = rom::SaveRomFile(path, image);
         EXPECT_EQ(r.ok, c.replaced) << std::oct << c.mode;
         if (!c.replaced) {
-            EXPECT_NE(r.error.find("\"" + path + "\" is read-only"), std::string::npos) << r.error;
+            EXPECT_EQ(r.error, "Cannot save \"" + path + "\": the file is read-only, so it was not replaced.");
         }
         EXPECT_EQ(ReadFile(path), c.replaced ? image : old) << std::oct << c.mode;
         EXPECT_EQ(ModeOf(path), c.mode) << std::oct << c.mode;
@@ -132,4 +132,74 @@ TEST(RomImage, AnOrdinaryUserReplacesOnlyWhatHeMayWrite) {
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+// A failed save names the file the user chose and says why in the user's terms.
+TEST(RomImage, SaveFailureTextNamesTheFileAndTheReason) {
+    struct Case { int error; bool existed; const char* said; };
+    const Case cases[] = {
+        {ENOENT, false, "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" does not exist."},
+        {ENOTDIR, false, "Cannot save \"/a/b/x.nes\": \"/a/b\" is not a folder."},
+        {EACCES, false, "Cannot save \"/a/b/x.nes\": you may not write to the folder \"/a/b\"."},
+        {EPERM, true, "Cannot save \"/a/b/x.nes\": you may not write to the folder \"/a/b\". The file keeps what it held."},
+        {EROFS, true, "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" is on a read-only disk. The file keeps what it held."},
+        {ENOSPC, true, "Cannot save \"/a/b/x.nes\": the disk is full. The file keeps what it held."},
+        {EDQUOT, false, "Cannot save \"/a/b/x.nes\": your disk quota is used up."},
+        {EISDIR, false, "Cannot save \"/a/b/x.nes\": it is a folder."},
+        {ENAMETOOLONG, false, "Cannot save \"/a/b/x.nes\": the name is too long."},
+        {EIO, true, "Cannot save \"/a/b/x.nes\": the disk reported an error. The file keeps what it held."},
+        {EMFILE, false, "Cannot save \"/a/b/x.nes\": Too many open files."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rom::SaveFailureText("/a/b/x.nes", c.error, c.existed), c.said) << c.error;
+    EXPECT_EQ(rom::SaveFailureText("x.nes", ENOENT, false), "Cannot save \"x.nes\": the folder \".\" does not exist.");
+}
+
+// Saves that fail on the file system: each says which file and why, and leaves nothing behind.
+TEST(RomImage, AFailedSaveSaysWhichFileAndWhy) {
+    const rom::RomImage image = MakeSyntheticRom();
+    const std::string folder = TempPath("save-failures");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/a-folder.nes");
+    WriteFile(folder + "/plain.nes", image, 16);
+    struct Case { std::string path; std::string said; };
+    const Case cases[] = {
+        {folder + "/nodir/x.nes", "Cannot save \"" + folder + "/nodir/x.nes\": the folder \"" + folder +
+                                      "/nodir\" does not exist."},
+        {folder + "/plain.nes/x.nes", "Cannot save \"" + folder + "/plain.nes/x.nes\": \"" + folder +
+                                          "/plain.nes\" is not a folder."},
+        {folder + "/a-folder.nes", "Cannot save \"" + folder + "/a-folder.nes\": it is a folder."},
+    };
+    for (const Case& c : cases) {
+        const rom::LoadResult r = rom::SaveRomFile(c.path, image);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_EQ(r.error, c.said);
+    }
+    EXPECT_EQ(ReadFile(folder + "/plain.nes").size(), 16u);
+    int left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left += entry.path().filename() != "a-folder.nes" &&
+                                                                                 entry.path().filename() != "plain.nes";
+    EXPECT_EQ(left, 0);
+
+    // A folder an ordinary user may not write to.
+    if (::geteuid() == 0) {
+        constexpr uid_t kUser = 65534;
+        const std::string closed = folder + "/closed";
+        std::filesystem::create_directories(closed);
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
+        const std::string path = closed + "/x.nes";
+        const std::string said = "Cannot save \"" + path + "\": you may not write to the folder \"" + closed + "\".";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+            ::_exit(rom::SaveRomFile(path, image).error == said ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    std::filesystem::remove_all(folder);
 }
