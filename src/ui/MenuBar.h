@@ -13,9 +13,15 @@ namespace ui {
 // and Space open an item without one, where Up and Down do nothing. Escape or a click elsewhere
 // leaves the bar. Qt's own walk stops at the first item without a menu once another control holds
 // the keyboard focus.
+// A bar too narrow for all its items shows Qt's "»" button in place of those it has no room for.
+// Qt's walk goes on through them unseen; here, while the walk stands on one, the "»" button is drawn
+// highlighted and its list is open with that item highlighted, and the keys on it are those on the
+// bar: Left and Right walk on, out of the list and back, an item's menu opens beside the list, and
+// Escape leaves the bar.
 class TMainMenu : public QMenuBar {
 public:
     explicit TMainMenu(QWidget* parent);
+    ~TMainMenu() override;
 
     // After a walk has ended, the bar keeps no keyboard: the input rules say where it goes back.
     void GiveKeyboardBack();
@@ -23,6 +29,9 @@ public:
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QObject* walker_;  // leads the walk by keys; deleted first, while the bar is still whole
 };
 
 }  // namespace ui
