@@ -143,7 +143,9 @@ private:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            if (popup) return false;
+            // In an open menu Space does nothing: Qt's menu hands it on to the bar, which would
+            // open the menu again at its first entry.
+            if (popup) return e->key() == Qt::Key_Space;
             Leave();
             current->trigger();
             return true;
@@ -177,6 +179,8 @@ private:
             return true;
         }
         if (sub) {
+            // Space does nothing there, as in any open menu of the bar.
+            if (e->key() == Qt::Key_Space) return true;
             // Escape closes the menu and leaves the walk on its item. Where the walk is the bar's
             // own, it then opens no menu until one is opened again, as on the bar; a walk that
             // came from an open menu goes on opening them.

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuTable.h"
+#include "rom/AreaTable.h"
 #include "support/Driver.h"
 #include "support/ListPick.h"
 #include "support/SyntheticRom.h"
@@ -765,4 +766,66 @@ TEST(RomFile, SaveToANewNameGivesTheUsualMode) {
         EXPECT_TRUE(ed.State().RomImage == image) << std::oct << c.umask;
     }
     EXPECT_TRUE(ed.errors.empty());
+}
+
+// The keys of a walk once a menu is open, step by step as a user presses them: Right and Left go
+// along the bar and open each menu they reach, also past the items that open a page, until Escape
+// closes the menu; then they only highlight again. In an open menu Space does nothing, and Return
+// and the keypad's Enter open the entry chosen.
+TEST(MainWindow, AnOpenMenuKeepsTheWalkOpeningMenusUntilEscape) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("Round12");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    QMenuBar* bar = ed.Window().menuBar();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* item;   // the item highlighted after it, "" for none
+        const char* menu;   // the menu open after it, "" for none
+        const char* entry;  // the entry chosen in that menu
+    };
+    const Step steps[] = {
+        {Qt::Key_F10, {}, "Files", "", ""},
+        {Qt::Key_Right, {}, "Change Levels", "", ""},
+        {Qt::Key_Right, {}, "Change Column Arrangements", "", ""},
+        {Qt::Key_Down, {}, "Change Column Arrangements", "Change Column Arrangements", "Round 1"},
+        {Qt::Key_Space, {}, "Change Column Arrangements", "Change Column Arrangements", "Round 1"},
+        {Qt::Key_Right, {}, "Change Block Arrangements", "Change Block Arrangements", "Round 1"},
+        {Qt::Key_Right, {}, "Change Palette Arrangements", "Change Palette Arrangements", "Round 1"},
+        {Qt::Key_Right, {}, "Alter Doorways", "", ""},
+        {Qt::Key_Right, {}, "Sprite Workshop", "", ""},
+        {Qt::Key_Right, {}, "Brask's Lab", "", ""},
+        {Qt::Key_Right, {}, "Enemies", "", ""},
+        {Qt::Key_Right, {}, "Change Static Screen", "Change Static Screen", "Title Screen"},
+        {Qt::Key_Right, {}, "Files", "Files", "Load ROM"},
+        {Qt::Key_Left, {}, "Change Static Screen", "Change Static Screen", "Title Screen"},
+        {Qt::Key_Left, {}, "Enemies", "", ""},
+        {Qt::Key_Left, {}, "Brask's Lab", "", ""},
+        {Qt::Key_Left, {}, "Sprite Workshop", "", ""},
+        {Qt::Key_Left, {}, "Alter Doorways", "", ""},
+        {Qt::Key_Left, {}, "Change Palette Arrangements", "Change Palette Arrangements", "Round 1"},
+        {Qt::Key_Escape, {}, "Change Palette Arrangements", "", ""},
+        {Qt::Key_Left, {}, "Change Block Arrangements", "", ""},
+        {Qt::Key_Down, {}, "Change Block Arrangements", "Change Block Arrangements", "Round 1"},
+        {Qt::Key_Down, {}, "Change Block Arrangements", "Change Block Arrangements", "Round 1 - Rooms"},
+        {Qt::Key_Space, {}, "Change Block Arrangements", "Change Block Arrangements", "Round 1 - Rooms"},
+        {Qt::Key_Down, {}, "Change Block Arrangements", "Change Block Arrangements", "Round 2"},
+        {Qt::Key_Up, {}, "Change Block Arrangements", "Change Block Arrangements", "Round 1 - Rooms"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "", "", ""},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        const std::string what = "step " + std::to_string(++n) + ", " + QTest::toString(s.key);
+        PressKey(s.key, s.modifiers);
+        EXPECT_EQ(bar->activeAction() ? bar->activeAction()->text().toStdString() : "", s.item) << what;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu ? menu->title().toStdString() : "", s.menu) << what;
+        EXPECT_EQ(menu && menu->activeAction() ? menu->activeAction()->text().toStdString() : "", s.entry) << what;
+        // The page of the menu's entry opens only at the last key.
+        EXPECT_EQ(ed.Window().Frames.GroupBox1->title().toStdString(),
+                  n == std::size(steps) ? "Block Arrangement" : "Level Data") << what;
+    }
+    EXPECT_EQ(ed.State().BlockTableOffset, rom::Areas[rom::Round1Rooms].blockTableOffset) << "Round 1 - Rooms";
+    ActivateAgain(ed.Window());
 }
