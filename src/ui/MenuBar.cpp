@@ -181,11 +181,17 @@ private:
         if (sub) {
             // Space does nothing there, as in any open menu of the bar.
             if (e->key() == Qt::Key_Space) return true;
-            // Escape closes the menu and leaves the walk on its item. Where the walk is the bar's
-            // own, it then opens no menu until one is opened again, as on the bar; a walk that
-            // came from an open menu goes on opening them.
-            if (e->key() == Qt::Key_Escape && bar_->activeAction() == at) menus_ = false;
-            return false;
+            // Escape closes the menu and leaves the walk on its item, which then opens no menu
+            // until one is opened again, as on the bar. Where the walk is the bar's own, Qt's bar
+            // still stands on the item; a walk that came from an open menu becomes the bar's own
+            // walk there.
+            if (e->key() != Qt::Key_Escape) return false;
+            menus_ = false;
+            if (bar_->activeAction() == at) return false;
+            CloseOverflow();
+            if (!BeginBarWalk()) return true;
+            BarStep(1, at);
+            return true;
         }
         if (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return true;
         switch (e->key()) {
@@ -216,13 +222,27 @@ private:
         QWidget* window = bar_->window();
         if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() != window) return false;
         if (QApplication::activePopupWidget()) return false;
+        PressAndReleaseAlt();
+        bar_->GiveKeyboardBack();
+        return true;
+    }
+
+    void PressAndReleaseAlt() {
+        QWidget* window = bar_->window();
+        const QScopedValueRollback<bool> quiet(quiet_, true);
         // Qt counts a key of Alt itself as held down with Alt.
         QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
-        bar_->GiveKeyboardBack();
-        return true;
+    }
+
+    // Makes the walk the bar's own again, standing on its first item, once no menu or list is
+    // open; false if Qt's bar would not begin one.
+    bool BeginBarWalk() {
+        // Alt toggles the bar's walk: a bar still in its walk without an item ends it first.
+        for (int tries = 0; tries < 2 && !KeyboardOnBar(); ++tries) PressAndReleaseAlt();
+        return KeyboardOnBar();
     }
 
     // A step of the bar's own walk, which opens no menu: Qt's bar takes it, and the list of hidden

@@ -215,8 +215,8 @@ TEST_F(NarrowMenuBar, EveryItemIsSeenWhereTheWalkStandsAndOpensByKeys) {
 
 // A walk that comes from an open menu opens the menu of each item it reaches, the menus of items
 // the bar has no room for as well: beside the list, which shows the item highlighted. Escape there
-// closes the menu and leaves the walk on its item, and the next Escape ends the walk, as a click
-// elsewhere does.
+// closes the menu and leaves the walk on its item, from where Left and Right only highlight, and
+// the next Escape ends the walk, as a click elsewhere does.
 TEST_F(NarrowMenuBar, FromAnOpenMenuTheWalkOpensTheMenusOfHiddenItems) {
     const int n = static_cast<int>(top.size());
     for (const auto& w : kWidths) {
@@ -246,6 +246,13 @@ TEST_F(NarrowMenuBar, FromAnOpenMenuTheWalkOpensTheMenusOfHiddenItems) {
         PressKey(Qt::Key_Escape);
         EXPECT_EQ(OpenMenu(top[last]), nullptr);
         EXPECT_EQ(Seen(), Shows(last));
+        // From there Left and Right only highlight, as after Escape in a menu of the bar.
+        PressKey(Qt::Key_Right);
+        EXPECT_EQ(Seen(), Shows(0));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        PressKey(Qt::Key_Left);
+        EXPECT_EQ(Seen(), Shows(last));
+        EXPECT_EQ(QApplication::activePopupWidget(), list);
         PressKey(Qt::Key_Escape);
         EXPECT_EQ(Seen(), "");
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
