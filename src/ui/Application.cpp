@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QWidget>
 
@@ -41,12 +42,28 @@ void PageLayoutHold::End() {
 
 namespace {
 
+// A dialog over the window the user works in. When it closes, that window takes the keyboard again
+// itself: without a window manager nothing else would give it back, and the user's keys would
+// reach no window until a click.
+class OverTheWindow {
+public:
+    OverTheWindow() : window_(QApplication::activeWindow()) {}
+    ~OverTheWindow() {
+        if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
+    }
+    QWidget* Window() const { return window_; }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 // Where the settings keep the folder of the file last loaded or saved.
 const QString kDialogFolderKey = QStringLiteral("FileDialogs/Folder");
 
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     PageLayoutHold::End();
-    QFileDialog d(nullptr);
+    const OverTheWindow over;
+    QFileDialog d(over.Window());
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setAcceptMode(mode);
     // Open: a name that is not there is reported by the load. Save: an existing file is replaced
@@ -96,7 +113,8 @@ Services DesktopServices() {
         [] { return AskFileName(QFileDialog::AcceptSave); },
         [](const std::string& message) {
             PageLayoutHold::End();
-            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+            const OverTheWindow over;
+            QMessageBox::critical(over.Window(), QApplication::applicationDisplayName(),
                                   QString::fromStdString(message));
         },
     };

@@ -337,4 +337,40 @@ TEST_F(FileDialogs, SettingsThatCannotBeWrittenStillLeaveTheRunFollowingTheFolde
     EXPECT_TRUE(fs::is_regular_file(blocked));
 }
 
+// When a file dialog or a message box closes, the window has the keyboard again by itself, as a
+// desktop without a window manager gives it back to no window.
+TEST_F(FileDialogs, TheWindowHasTheKeyboardAgainWhenADialogCloses) {
+    Editor ed;
+    UseRealDialogs();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    const std::string a = MakeFolder("dialogs-keyboard");
+    WriteFile(a + "/image.nes", image_, image_.size());
+    struct Case {
+        const char* name;
+        const char* item;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"image loaded", "LoadROM2", a + "/image.nes\n"},
+        {"load cancelled", "LoadROM2", kCancel},
+        {"image saved", "SaveROM1", a + "/saved.nes\n"},
+        {"save cancelled", "SaveROM1", kCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DialogSeen seen = AnswerDialog(ed, c.item, c.keys);
+        ASSERT_TRUE(seen.shown);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &ed.Window());
+    }
+    ASSERT_EQ(ed.State().RomLoaded, 1);
+    // A message box, closed as a user closes it.
+    QTimer::singleShot(50, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ui::DesktopServices().ShowError("A message.");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &ed.Window());
+}
+
 }  // namespace
