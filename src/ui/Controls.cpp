@@ -553,6 +553,8 @@ void TComboBox::ShowText(const QString& text) {
     // With no entry chosen a list still shows a text: in the edit field once there is one,
     // before that as the list's placeholder.
     setPlaceholderText(text);
+    // A placeholder emptied while no entry is chosen makes Qt choose its first entry.
+    if (index_ < 0 && currentIndex() >= 0) setCurrentIndex(-1);
     if (isEditable()) setEditText(text);
 }
 

@@ -1,10 +1,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/MenuTable.h"
@@ -35,15 +37,20 @@ const rom::RomImage& ImageB() {
 // page on screen (also those the frames have scrolled out of view).
 struct Shown {
     QImage picture;
-    std::map<std::string, std::pair<int, std::string>> lists;
+    // Each list's entry, its text and the text Qt itself draws.
+    std::map<std::string, std::tuple<int, std::string, std::string>> lists;
 };
+std::string Drawn(const ui::TComboBox* box) {
+    if (box->isEditable()) return box->currentText().toStdString();
+    return (box->currentIndex() < 0 ? box->placeholderText() : box->currentText()).toStdString();
+}
 Shown WhatIsShown(Editor& ed) {
     QApplication::processEvents();
     Shown s;
     s.picture = ed.Window().centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (QObject* o : ed.Window().findChildren<QObject*>())
         if (auto* box = dynamic_cast<ui::TComboBox*>(o); box && box->isVisible())
-            s.lists[box->objectName().toStdString()] = {box->ItemIndex(), box->Text()};
+            s.lists[box->objectName().toStdString()] = {box->ItemIndex(), box->Text(), Drawn(box)};
     return s;
 }
 
@@ -85,6 +92,16 @@ Action Pick(const char* list, int entry) {
 Action PickText(const char* list, const char* text) {
     return [list, text](Editor& ed) { testing_support::PickText(ed.Control<ui::TComboBox>(list), text); };
 }
+// A choice made with the keys, as a user makes it: a click on the list's text, then Down `steps`
+// times; the list is left with the next menu command.
+Action Keys(const char* list, int steps) {
+    return [list, steps](Editor& ed) {
+        QWidget* box = ed.Control(list);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        for (int i = 0; i < steps; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    };
+}
 Action Both(Action a, Action b) {
     return [a, b](Editor& ed) { a(ed); b(ed); };
 }
@@ -107,9 +124,9 @@ const PageRow kPages[] = {
     {"Round8Rooms3", Both(Clicks({"Next", "PaintBox03"}), PickText("PSelect", "Round Two")), Nothing,
      Clicks({"PaintBox03", "ColPan02_Img05"})},
     {"Round82", Clicks({"Image2a"}), Nothing, Clicks({"Image2a", "Image1b_02"})},
-    {"Round71", Both(Clicks({"Pal01Col02", "ColorPanel3"}), PickText("PSelect", "Round Two")), Nothing,
+    {"Round71", Both(Clicks({"Pal01Col02", "ColorPanel3"}), Keys("PSelect", 3)), Nothing,
      Clicks({"Pal02Col03", "Image2a"})},
-    {"GameOver2", PickText("PSelect", "Round Two"), Clicks({"Panel125"}), Clicks({"ColorPanel2", "ColPan01_Img03"})},
+    {"GameOver2", Keys("PSelect", 2), Clicks({"Panel125"}), Clicks({"ColorPanel2", "ColPan01_Img03"})},
     {"Ending81", Clicks({"Image13"}), Nothing, Clicks({"Image13", "Image05_01"})},
     {"TitleScreen1", Nothing, Clicks({"Panel123"}), Clicks({"Image13", "Image22_03"})},
     {"AlterDoorways1", Both(Pick("RSelect", 5), Pick("DoorS", 3)), Nothing, Pick("DCSelect", 3)},

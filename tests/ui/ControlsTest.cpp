@@ -492,6 +492,28 @@ TEST_F(ComboBox, TextSetFromCodeShowsWithNoEntryChosen) {
     EXPECT_TRUE(changes.empty());
 }
 
+// A list that shows a page's text, an entry chosen and then none again, draws no entry: Qt itself
+// would choose its first entry when the shown text is emptied on the way.
+TEST_F(ComboBox, NoEntryChosenDrawsNoEntryWhateverTextItShowedBefore) {
+    combo->SetItems({"One", "Two"});
+    combo->SetText("Pick one");
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(5, combo->height() / 2));  // Qt's list filled
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    combo->UserPick(1);
+    window.setFocus();
+    ASSERT_FALSE(combo->isEditable());
+    combo->SetItemIndex(-1);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->Text(), "");
+    combo->SetText("Pick one");
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->Text(), "Pick one");
+    combo->SetText("");
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(changes.size(), 1u);
+}
+
 TEST_F(ComboBox, APickOnlyListTakesNoTyping) {
     combo->SetItems({"ab", "abc"});
     combo->SetPickOnly(true);
