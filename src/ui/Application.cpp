@@ -42,16 +42,15 @@ void PageLayoutHold::End() {
 
 namespace {
 
-// A dialog over the window the user works in. When it closes, that window takes the keyboard again
-// itself: without a window manager nothing else would give it back, and the user's keys would
-// reach no window until a click.
-class OverTheWindow {
+// While a dialog is up, the window the user works in. When the dialog closes, that window takes
+// the keyboard again itself: without a window manager nothing else would give it back, and the
+// user's keys would reach no window until a click.
+class KeyboardBackAfterDialog {
 public:
-    OverTheWindow() : window_(QApplication::activeWindow()) {}
-    ~OverTheWindow() {
+    KeyboardBackAfterDialog() : window_(QApplication::activeWindow()) {}
+    ~KeyboardBackAfterDialog() {
         if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
     }
-    QWidget* Window() const { return window_; }
 
 private:
     QPointer<QWidget> window_;
@@ -62,8 +61,8 @@ const QString kDialogFolderKey = QStringLiteral("FileDialogs/Folder");
 
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     PageLayoutHold::End();
-    const OverTheWindow over;
-    QFileDialog d(over.Window());
+    const KeyboardBackAfterDialog back;
+    QFileDialog d(nullptr);
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setAcceptMode(mode);
     // Open: a name that is not there is reported by the load. Save: an existing file is replaced
@@ -113,8 +112,8 @@ Services DesktopServices() {
         [] { return AskFileName(QFileDialog::AcceptSave); },
         [](const std::string& message) {
             PageLayoutHold::End();
-            const OverTheWindow over;
-            QMessageBox::critical(over.Window(), QApplication::applicationDisplayName(),
+            const KeyboardBackAfterDialog back;
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                                   QString::fromStdString(message));
         },
     };
