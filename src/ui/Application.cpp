@@ -59,6 +59,12 @@ private:
 // Where the settings keep the folder of the file last loaded or saved.
 const QString kDialogFolderKey = QStringLiteral("FileDialogs/Folder");
 
+// The folder of the file last loaded or saved in this run, whether or not the settings took it.
+QString& RunFolder() {
+    static QString folder;
+    return folder;
+}
+
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     PageLayoutHold::End();
     const KeyboardBackAfterDialog back;
@@ -75,16 +81,6 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     d.setDirectory(QString::fromStdString(DialogFolder()));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return d.selectedFiles().front().toStdString();
-}
-
-}  // namespace
-
-namespace {
-
-// The folder of the file last loaded or saved in this run, whether or not the settings took it.
-QString& RunFolder() {
-    static QString folder;
-    return folder;
 }
 
 }  // namespace
