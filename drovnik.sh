@@ -33,7 +33,7 @@ case "${1:-run}" in
     ;;
   test)
     install_missing
-    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDROVNIK_SANITIZE=ON >/dev/null
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDROVNIK_SANITIZE=ON -DDROVNIK_WERROR=ON >/dev/null
     cmake --build build-test -j"$(jobs)"
     export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

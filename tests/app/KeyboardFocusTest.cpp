@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "KeyboardWindow.h"
+#include "support/KeyboardWindow.h"
 #include "ui/ColorBox.h"
 
 using namespace testing_support;
@@ -48,8 +48,7 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
             const std::string pair = std::string(from.item) + " -> " + to.item;
             ed.Menu(from.item);
             QWidget* list = ed.Control(from.list);
-            QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
-            if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+            ClickText(list);
             Reactivate();
             ASSERT_EQ(QApplication::focusWidget(), list) << pair;
             const rom::RomImage before = ed.State().RomImage;
@@ -193,8 +192,7 @@ TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
         frame->SetVertPosition(cut.scroll);
         ASSERT_EQ(frame->VertPosition(), cut.scroll) << cut.edge;
         ASSERT_FALSE(InView(list)) << cut.edge;
-        QTest::mouseClick(list, Qt::LeftButton, {}, cut.at);
-        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        ClickText(list, cut.at);
         Reactivate();
         EXPECT_EQ(QApplication::focusWidget(), list) << cut.edge;
         EXPECT_TRUE(InView(list)) << "cut by the frame's " << cut.edge;

@@ -96,9 +96,7 @@ Action PickText(const char* list, const char* text) {
 // times; the list is left with the next menu command.
 Action Keys(const char* list, int steps) {
     return [list, steps](Editor& ed) {
-        QWidget* box = ed.Control(list);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        testing_support::ClickText(ed.Control(list));
         for (int i = 0; i < steps; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     };
 }

@@ -15,7 +15,7 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
-#include "app/KeyboardWindow.h"
+#include "support/KeyboardWindow.h"
 
 using namespace testing_support;
 

@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "app/KeyboardWindow.h"
+#include "support/KeyboardWindow.h"
 
 using namespace testing_support;
 

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "app/KeyboardWindow.h"
+#include "support/KeyboardWindow.h"
 
 using namespace testing_support;
 

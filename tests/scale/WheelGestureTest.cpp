@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/ListPick.h"
 #include "support/SyntheticRom.h"
 #include "ui/ColorBox.h"
 
@@ -42,8 +43,7 @@ protected:
         ASSERT_NE(list, nullptr);
         frame = ed.Control<ui::TScrollBox>("ScrollBox11");
         ASSERT_TRUE(frame->isAncestorOf(list));
-        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, list->height() / 2));
-        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        testing_support::ClickText(list);
         QApplication::processEvents();
         QApplication::setActiveWindow(&main);
         QApplication::processEvents();
@@ -166,8 +166,7 @@ TEST(ColourBoxInAShortWindow, AGestureBegunOverThePageScrollsPastIt) {
     ASSERT_TRUE(frame->isAncestorOf(box));
     // The user scrolls the box into view and clicks it; the popup the click opens, Escape closes.
     frame->SetVertPosition(box->mapTo(frame->Content(), QPoint(0, 0)).y());
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    testing_support::ClickText(box);
     ed.Reactivate();
     ASSERT_TRUE(box->hasFocus());
 

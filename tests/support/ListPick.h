@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -27,6 +28,13 @@ inline void TypeInto(ui::TComboBox* box, const std::string& text) {
     box->lineEdit()->selectAll();
     for (char key : text) QTest::keyClick(box, key);
     ASSERT_EQ(box->Text(), text);
+}
+
+// A click on the text part of a list (or at `at`), as a user comes to it to type; a first click may
+// open its popup, which Escape closes.
+inline void ClickText(QWidget* list, std::optional<QPoint> at = std::nullopt) {
+    QTest::mouseClick(list, Qt::LeftButton, {}, at.value_or(QPoint(5, list->height() / 2)));
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
 }
 
 }  // namespace testing_support

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "support/Driver.h"
+#include "support/ListPick.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Convert.h"
@@ -497,8 +498,7 @@ TEST_F(ComboBox, TextSetFromCodeShowsWithNoEntryChosen) {
 TEST_F(ComboBox, NoEntryChosenDrawsNoEntryWhateverTextItShowedBefore) {
     combo->SetItems({"One", "Two"});
     combo->SetText("Pick one");
-    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(5, combo->height() / 2));  // Qt's list filled
-    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    testing_support::ClickText(combo);  // Qt's list filled
     combo->UserPick(1);
     window.setFocus();
     ASSERT_FALSE(combo->isEditable());

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/ListPick.h"
 #include "support/SyntheticRom.h"
 #include "ui/Controls.h"
 
@@ -77,13 +78,6 @@ inline ui::TScrollBox* FrameOf(const QWidget* w) {
     for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
         if (auto* box = dynamic_cast<ui::TScrollBox*>(a)) return box;
     return nullptr;
-}
-
-// A click on the text part of a list, as a user comes to it to type; a first click may open its
-// popup, which Escape closes.
-inline void ClickText(QWidget* list) {
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, list->height() / 2));
-    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
 }
 
 inline std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
