@@ -15,6 +15,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "Controls.h"
+#include "MenuBar.h"
 
 namespace ui {
 
@@ -155,16 +156,24 @@ private:
 
 // A press anywhere outside the list being typed in leaves it, also on controls that take no focus
 // (buttons drawn as panels, pictures) and on the menu bar, before that control acts.
+// The window's menu bar, where it has one that is walked by keys.
+TMainMenu* MenuBarOf(const QWidget* window) {
+    return window ? window->findChild<TMainMenu*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 class LeaveOnPress : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
         TComboBox* list = ListBeingTyped();
-        if (list && e->type() == QEvent::MouseButtonPress && o->isWidgetType() &&
-            !Within(static_cast<QWidget*>(o), list))
-            list->LeaveTyping();
+        if (list && !Within(w, list)) list->LeaveTyping();
+        // A click anywhere in the window but on the bar ends a walk of its menu bar; a click on
+        // the bar is the bar's, and one in a menu or list of the walk is theirs.
+        if (TMainMenu* bar = MenuBarOf(w->window()); bar && w != bar) bar->EndWalk();
         return false;
     }
 
@@ -303,6 +312,13 @@ protected:
         // While the menu bar holds the keyboard, its walk has the keys.
         if (qobject_cast<QMenuBar*>(w)) return false;
         auto* key = static_cast<QKeyEvent*>(e);
+        // F10 alone, whatever control has the focus, starts a walk of the menu bar.
+        if (key->key() == Qt::Key_F10 && !(key->modifiers() & ~Qt::KeypadModifier))
+            if (TMainMenu* bar = MenuBarOf(window)) {
+                bar->ToggleWalk();
+                e->accept();
+                return true;
+            }
         const bool tab = IsTab(key);
         const bool unseen = window->isVisible() && !Shown(w);
         if (!tab && !unseen) {

@@ -1,365 +1,117 @@
 #include "MenuBar.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QPointer>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionMenuItem>
 #include <QToolButton>
 
 #include "InputRules.h"
 
+// What the walk relies on of Qt's own menu bar and menus, as read in Qt 6.4:
+// - A bar too narrow for all its items shows a QToolButton child named "qt_menubar_ext_button"
+//   (the "»" button) and puts the items it has no room for, in its order, into that button's menu.
+//   It makes that menu only when the button has none, so the bar's list is ours.
+// - QMenuBar::setActiveAction() opens an item's menu below it as a click does, the bar being the
+//   menu's cause; hiding that menu leaves the bar with no current item and out of its popup state.
+//   QMenu::setActiveAction() on an entry with a menu opens that menu beside the entry, and on none
+//   closes it.
+// - Alt pressed and released gives the bar the keyboard (Qt::MenuBarFocusReason) with its first
+//   item current; the bar sees that Alt through an event filter it installs itself, which calls
+//   its eventFilter(). While the bar has the focus, its keys, Tab included, go to keyPressEvent();
+//   a key a menu does not take goes on to the bar that opened it. The bar ends its own keyboard
+//   mode when it loses the focus while no menu of its own is open.
+// - Hovering an item emits the bar's hovered() (also for the entries of its menus), and an entry
+//   of a menu its hovered().
+
 namespace ui {
 
 namespace {
 
-class MenuBarWalker : public QObject {
-public:
-    explicit MenuBarWalker(TMainMenu* bar) : QObject(bar), bar_(bar) {
-        qApp->installEventFilter(this);
-        // The mouse taking the highlight elsewhere ends a walk.
-        connect(bar, &QMenuBar::hovered, this, [this](QAction* a) {
-            if (a != walked_) walked_ = nullptr;
-        });
-        // The "»" button, pressed while its list is open, is drawn as a highlighted item of the bar.
-        if (QToolButton* button = Extension())
-            button->setStyleSheet(QStringLiteral("QToolButton:pressed { background: palette(highlight); border: none; }"));
-    }
+// The keys the walk tells apart; Enter is Return, Shift+Tab is Backtab.
+enum WalkKey { kLeft, kRight, kTab, kBacktab, kUp, kDown, kReturn, kSpace, kEscape, kF10, kOther, kWalkKeys };
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-            return Key(o, static_cast<QKeyEvent*>(e));
-        case QEvent::MouseButtonPress:
-            // A click anywhere but on the bar ends a walk that no open menu holds. While the list
-            // of hidden items is open, a click in it or in the menu beside it is theirs, and one
-            // that Qt hands the list from elsewhere closes it, which ends the walk.
-            if (Overflowing()) {
-                auto* w = qobject_cast<QWidget*>(o);
-                if (w && !qobject_cast<QMenu*>(w->window())) Leave();
-            } else if ((Walking() || KeyboardOnBar()) && o != bar_) {
-                Leave();
-            }
-            return false;
-        case QEvent::FocusOut:
-            // The list of hidden items, or an item's menu opened from it, taking the keyboard takes
-            // it from no control: the walk goes on there, and Qt's bar would end its walk on
-            // losing the keyboard.
-            return o == bar_ && (quiet_ || hidden_) &&
-                   static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason;
-        case QEvent::Hide:
-            // The list closed by Qt (an entry chosen, a click elsewhere): the walk is over.
-            if (!quiet_ && hidden_ && o == Overflow()) Leave();
-            return false;
-        case QEvent::Resize:
-            // A bar of another width hides other items; Qt forgets its walk then, and so does this.
-            if (o == bar_ && Overflowing()) Leave();
-            return false;
-        default:
-            return false;
-        }
+WalkKey KeyOf(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers m = modifiers & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && m == Qt::ShiftModifier))
+        return (m & ~Qt::ShiftModifier) ? kOther : kBacktab;
+    if (m) return kOther;
+    switch (key) {
+    case Qt::Key_Left: return kLeft;
+    case Qt::Key_Right: return kRight;
+    case Qt::Key_Tab: return kTab;
+    case Qt::Key_Up: return kUp;
+    case Qt::Key_Down: return kDown;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kReturn;
+    case Qt::Key_Space: return kSpace;
+    case Qt::Key_Escape: return kEscape;
+    case Qt::Key_F10: return kF10;
+    default: return kOther;
     }
+}
 
-private:
-    QMenu* OpenPopup() const {
-        QAction* a = bar_->activeAction();
-        return a && a->menu() && a->menu()->isVisible() ? a->menu() : nullptr;
-    }
+using Does = TMainMenu::Does;
 
-    // Qt's "»" button at the bar's end, which the bar shows while it has no room for all items,
-    // and the list of the items it has no room for, in the bar's order.
-    QToolButton* Extension() const {
-        return bar_->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
-    }
-    QMenu* Overflow() const {
-        QToolButton* b = Extension();
-        return b ? b->menu() : nullptr;
-    }
-    bool Hidden(QAction* a) const {
-        QToolButton* b = Extension();
-        return a && b && !b->isHidden() && b->menu() && b->menu()->actions().contains(a);
-    }
-    // The walk stands on an item the bar has no room for: the list shows it.
-    bool Overflowing() const { return hidden_ && Overflow() && Overflow()->isVisible(); }
-
-    // +1 for a key that walks on to the next top item, -1 for one that walks back, else 0. Tab and
-    // Shift+Tab walk as Right and Left do on Qt's own bar.
-    static int StepOf(const QKeyEvent* e) {
-        const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
-        switch (e->key()) {
-        case Qt::Key_Right:
-            return m ? 0 : 1;
-        case Qt::Key_Left:
-            return m ? 0 : -1;
-        case Qt::Key_Tab:
-            return m ? 0 : 1;
-        case Qt::Key_Backtab:
-            return m & ~Qt::ShiftModifier ? 0 : -1;
-        default:
-            return 0;
-        }
-    }
-
-    // The top item `step` places on from `from`, round the bar's end.
-    QAction* Next(QAction* from, int step) const {
-        const QList<QAction*> items = bar_->actions();
-        const qsizetype n = items.size();
-        qsizetype i = items.indexOf(from);
-        for (qsizetype tries = 0; tries < n; ++tries) {
-            i = (i + step + n) % n;
-            if (items[i]->isVisible() && items[i]->isEnabled() && !items[i]->isSeparator()) break;
-        }
-        return items[i];
-    }
-
-    bool Key(QObject* o, QKeyEvent* e) {
-        if (quiet_) return false;  // a key the walk hands on itself
-        if (Overflowing()) return OverflowKey(e);
-        if (e->key() == Qt::Key_F10 && !(e->modifiers() & ~Qt::KeypadModifier)) return F10(o);
-        QAction* current = bar_->activeAction();
-        if (!current) return false;
-        // The bar is being walked while one of its menus is open or it highlights an item
-        // without one that the walk reached.
-        QMenu* popup = OpenPopup();
-        if (!popup && !Walking()) {
-            // The bar's own walk, which Qt leads; an item it reaches that the bar has no room for
-            // is shown in the list of hidden items.
-            const int step = StepOf(e);
-            if (!step || !KeyboardOnBar()) return false;
-            BarStep(step, Next(current, step));
-            return true;
-        }
-        if (e->modifiers() & ~Qt::KeypadModifier) return false;
-        switch (e->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            if (popup && popup->activeAction() && popup->activeAction()->menu()) return false;
-            MenuStep(Next(current, e->key() == Qt::Key_Right ? 1 : -1));
-            return true;
-        // As on Qt's own bar, Return, Enter and Space open an item without a menu; Up and Down
-        // do nothing there.
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            // In an open menu Space does nothing: Qt's menu hands it on to the bar, which would
-            // open the menu again at its first entry.
-            if (popup) return e->key() == Qt::Key_Space;
-            Leave();
-            current->trigger();
-            return true;
-        case Qt::Key_Escape:
-            if (popup) return false;
-            Leave();
-            return true;
-        default:
-            return !popup;  // nothing else reaches the focused control while the bar is walked
-        }
-    }
-
-    // A key while the list of hidden items shows where the walk stands. The keys are those of an
-    // item on the bar: Left and Right walk on, Up, Down, Return, Enter and Space open the item's
-    // menu, Return, Enter and Space open an item without one, Escape and F10 end the walk. Once the
-    // item's menu is open, choosing in it and closing it with Escape are the menu's own.
-    bool OverflowKey(QKeyEvent* e) {
-        QMenu* list = Overflow();
-        // The mouse may have moved the list's highlight: the walk goes on from there.
-        if (QAction* a = list->activeAction(); a && a != hidden_ && bar_->actions().contains(a)) hidden_ = a;
-        QAction* at = hidden_;
-        QMenu* sub = at->menu() && at->menu()->isVisible() ? at->menu() : nullptr;
-        if (const int step = StepOf(e)) {
-            if (sub && sub->activeAction() && sub->activeAction()->menu()) return false;
-            QAction* to = Next(at, step);
-            // A menu open makes the walk one that opens menus, as on the bar.
-            if (menus_ || sub)
-                MenuStep(to);
-            else
-                BarStep(step, to);
-            return true;
-        }
-        if (sub) {
-            // Space does nothing there, as in any open menu of the bar.
-            if (e->key() == Qt::Key_Space) return true;
-            // Escape closes the menu and leaves the walk on its item, which then opens no menu
-            // until one is opened again, as on the bar. Where the walk is the bar's own, Qt's bar
-            // still stands on the item; a walk that came from an open menu becomes the bar's own
-            // walk there.
-            if (e->key() != Qt::Key_Escape) return false;
-            menus_ = false;
-            if (bar_->activeAction() == at) return false;
-            CloseOverflow();
-            if (!BeginBarWalk()) return true;
-            BarStep(1, at);
-            return true;
-        }
-        if (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return true;
-        switch (e->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (at->menu()) {
-                OpenHiddenMenu();
-            } else if (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down) {
-                Leave();
-                at->trigger();
-            }
-            return true;
-        case Qt::Key_Escape:
-        case Qt::Key_F10:
-            Leave();
-            return true;
-        default:
-            return true;  // nothing else reaches the list or the focused control
-        }
-    }
-
-    // F10 starts and ends a walk as pressing and releasing Alt does: the bar is handed that press
-    // and release, so that the walk is the bar's own, whichever key began it.
-    bool F10(QObject* o) {
-        QWidget* window = bar_->window();
-        if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() != window) return false;
-        if (QApplication::activePopupWidget()) return false;
-        PressAndReleaseAlt();
-        bar_->GiveKeyboardBack();
-        return true;
-    }
-
-    void PressAndReleaseAlt() {
-        QWidget* window = bar_->window();
-        const QScopedValueRollback<bool> quiet(quiet_, true);
-        // Qt counts a key of Alt itself as held down with Alt.
-        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &release);
-    }
-
-    // Makes the walk the bar's own again, standing on its first item, once no menu or list is
-    // open; false if Qt's bar would not begin one.
-    bool BeginBarWalk() {
-        // Alt toggles the bar's walk: a bar still in its walk without an item ends it first.
-        for (int tries = 0; tries < 2 && !KeyboardOnBar(); ++tries) PressAndReleaseAlt();
-        return KeyboardOnBar();
-    }
-
-    // A step of the bar's own walk, which opens no menu: Qt's bar takes it, and the list of hidden
-    // items shows the item it reached where the bar has no room for it.
-    void BarStep(int step, QAction* to) {
-        QKeyEvent key(QEvent::KeyPress, step > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
-        const qsizetype n = bar_->actions().size();
-        {
-            const QScopedValueRollback<bool> quiet(quiet_, true);
-            for (qsizetype i = 0; i < n && bar_->activeAction() != to; ++i) QCoreApplication::sendEvent(bar_, &key);
-        }
-        menus_ = false;
-        if (Hidden(to))
-            ShowHidden(to);
-        else
-            CloseOverflow();
-    }
-
-    // A step of a walk that opens the menu of each item it reaches, with its first entry chosen.
-    void MenuStep(QAction* to) {
-        CloseOverflow();
-        if (QMenu* open = OpenPopup()) open->hide();
-        walked_ = nullptr;
-        if (Hidden(to)) {
-            // The bar highlights nothing: the list shows the item, and opens its menu.
-            bar_->setActiveAction(nullptr);
-            menus_ = true;
-            ShowHidden(to);
-            if (to->menu()) OpenHiddenMenu();
-            return;
-        }
-        walked_ = to->menu() ? nullptr : to;
-        bar_->setActiveAction(to);
-        if (QMenu* m = to->menu()) {
-            // The menu opens with its first item chosen, as a walk by keys opens it.
-            if (!m->actions().isEmpty()) m->setActiveAction(m->actions().front());
-        }
-    }
-
-    // Shows the list of the items the bar has no room for below its "»" button, which is drawn
-    // pressed, with `item` highlighted; the item's own menu stays closed.
-    void ShowHidden(QAction* item) {
-        QMenu* list = Overflow();
-        QToolButton* button = Extension();
-        hidden_ = item;
-        const QScopedValueRollback<bool> quiet(quiet_, true);
-        if (!list->isVisible()) list->popup(button->mapToGlobal(QPoint(0, button->height())));
-        if (!item->menu()) {
-            list->setActiveAction(item);
-        } else {
-            // A menu's item chosen from outside opens its menu; Up and Down move the highlight
-            // without opening it.
-            const qsizetype n = list->actions().size();
-            const qsizetype to = list->actions().indexOf(item);
-            for (qsizetype i = 0; i <= n && list->activeAction() != item; ++i) {
-                const qsizetype at = list->actions().indexOf(list->activeAction());
-                QKeyEvent key(QEvent::KeyPress, at < to ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
-                QCoreApplication::sendEvent(list, &key);
-            }
-        }
-        button->setDown(true);
-    }
-
-    // Opens the menu of the hidden item the walk stands on beside the list, with its first entry
-    // chosen, as Right does in any menu.
-    void OpenHiddenMenu() {
-        const QScopedValueRollback<bool> quiet(quiet_, true);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QCoreApplication::sendEvent(Overflow(), &key);
-        menus_ = true;
-    }
-
-    void CloseOverflow() {
-        QAction* at = hidden_;
-        hidden_ = nullptr;
-        if (QToolButton* button = Extension()) button->setDown(false);
-        QMenu* list = Overflow();
-        if (!at || !list || !list->isVisible()) return;
-        const QScopedValueRollback<bool> quiet(quiet_, true);
-        if (at->menu() && at->menu()->isVisible()) at->menu()->hide();
-        list->hide();
-    }
-
-    // An item without a menu that the walk reached and the bar still highlights; once the mouse
-    // has moved the bar elsewhere, keys are the focused control's again.
-    bool Walking() const { return walked_ && bar_->activeAction() == walked_; }
-
-    // The bar's own walk, begun by Alt or F10: the bar holds the keyboard and highlights an item
-    // whose menu is not open.
-    bool KeyboardOnBar() const { return bar_->hasFocus() && bar_->activeAction() && !OpenPopup(); }
-
-    void Leave() {
-        const bool listed = hidden_;
-        CloseOverflow();
-        walked_ = nullptr;
-        menus_ = false;
-        // Leaving by Qt's own Escape also ends the bar's popup state, which a highlight set from
-        // outside leaves behind: the next mouse passing over the bar would otherwise open a menu.
-        if (!bar_->activeAction() && !listed) return;
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        const QScopedValueRollback<bool> quiet(quiet_, true);
-        QCoreApplication::sendEvent(bar_, &escape);
-    }
-
-    QPointer<TMainMenu> bar_;
-    QPointer<QAction> walked_;
-    QPointer<QAction> hidden_;  // the item the list of hidden items shows the walk on
-    bool menus_ = false;        // the walk in that list opens the menu of each item it reaches
-    bool quiet_ = false;        // the walk itself is sending keys or showing and closing the list
+// What each key does where the walk stands: [Open][item has a menu][key]. The same wherever the
+// item shows, on the bar or in the list of the items it has no room for.
+constexpr Does kWalk[2][2][kWalkKeys] = {
+    {
+        // On an item that opens a page, highlighted.
+        //  Left        Right     Tab       Backtab     Up             Down           Return          Space           Escape     F10        other
+        {Does::Back, Does::On, Does::On, Does::Back, Does::Nothing, Does::Nothing, Does::OpenPage, Does::OpenPage, Does::End, Does::End, Does::Nothing},
+        // On an item with a menu, highlighted.
+        {Does::Back, Does::On, Does::On, Does::Back, Does::OpenMenu, Does::OpenMenu, Does::OpenMenu, Does::OpenMenu, Does::End, Does::End, Does::Nothing},
+    },
+    {
+        // On an item that opens a page, in a walk that opens menus.
+        {Does::Back, Does::On, Does::On, Does::Back, Does::Nothing, Does::Nothing, Does::OpenPage, Does::OpenPage, Does::End, Does::End, Does::Nothing},
+        // In the open menu of an item: choosing in it is the menu's own, Space does nothing.
+        {Does::Back, Does::On, Does::Menus, Does::Menus, Does::Menus, Does::Menus, Does::Menus, Does::Nothing, Does::Close, Does::End, Does::Menus},
+    },
 };
 
 }  // namespace
 
-TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent), walker_(new MenuBarWalker(this)) {}
+TMainMenu::Does TMainMenu::KeyDoes(Stand stand, bool hasMenu, int key, Qt::KeyboardModifiers modifiers) {
+    return kWalk[stand == Stand::Open][hasMenu][KeyOf(key, modifiers)];
+}
 
-// The walk watches every event, also those that destroying the bar's menus and list sends.
-TMainMenu::~TMainMenu() { delete walker_; }
+TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {
+    if (QToolButton* button = Extension()) {
+        list_ = new TWalkMenu(QString(), this);
+        button->setMenu(list_);
+        // The button is drawn as a highlighted item of the bar while the walk stands in its list.
+        button->installEventFilter(this);
+        connect(list_, &QMenu::hovered, this, [this](QAction* a) { Hovered(a); });
+    }
+    connect(this, &QMenuBar::hovered, this, [this](QAction* a) { Hovered(a); });
+}
+
+// The menus go first, while the bar they tell of closing is still whole.
+TMainMenu::~TMainMenu() {
+    showing_ = true;
+    qDeleteAll(findChildren<TWalkMenu*>(Qt::FindDirectChildrenOnly));
+}
+
+QMenu* TMainMenu::addMenu(const QString& title) {
+    auto* menu = new TWalkMenu(title, this);
+    QMenuBar::addMenu(menu);
+    return menu;
+}
+
+void TMainMenu::ToggleWalk() {
+    if (Walking() || actions().isEmpty())
+        Show({});
+    else
+        Show({Next(actions().back(), 1), Stand::Item});
+}
+
+void TMainMenu::EndWalk() {
+    if (Walking()) Show({});
+}
 
 void TMainMenu::GiveKeyboardBack() {
     // Qt gives the keyboard back itself, but not where showing a menu moved the activation to the
@@ -369,16 +121,256 @@ void TMainMenu::GiveKeyboardBack() {
     KeyboardBackFromMenuBar(this);
 }
 
+QToolButton* TMainMenu::Extension() const {
+    return findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
+}
+
+bool TMainMenu::InList(const QAction* a) const {
+    QToolButton* button = Extension();
+    return a && list_ && button && !button->isHidden() && list_->actions().contains(const_cast<QAction*>(a));
+}
+
+QAction* TMainMenu::Next(QAction* from, int step) const {
+    const QList<QAction*> items = actions();
+    const qsizetype n = items.size();
+    qsizetype i = items.indexOf(from);
+    for (qsizetype tries = 0; tries < n; ++tries) {
+        i = (i + step + n) % n;
+        if (items[i]->isVisible() && items[i]->isEnabled() && !items[i]->isSeparator()) break;
+    }
+    return items[i];
+}
+
+bool TMainMenu::Key(QKeyEvent* e, bool inMenu) {
+    const Does does = KeyDoes(at_.stand, at_.item->menu() != nullptr, e->key(), e->modifiers());
+    // A key the open menu hands on to the bar is the walk's and does nothing more.
+    if (does == Does::Menus) return !inMenu;
+    Do(does);
+    return true;
+}
+
+void TMainMenu::Do(Does does) {
+    switch (does) {
+    case Does::Back:
+        Show({Next(at_.item, -1), at_.stand});
+        break;
+    case Does::On:
+        Show({Next(at_.item, 1), at_.stand});
+        break;
+    case Does::OpenMenu:
+        Show({at_.item, Stand::Open});
+        break;
+    case Does::OpenPage: {
+        const QPointer<QAction> item = at_.item;
+        Show({});
+        if (item) item->trigger();
+        break;
+    }
+    case Does::Close:
+        Show({at_.item, Stand::Item});
+        break;
+    case Does::End:
+        Show({});
+        break;
+    case Does::Nothing:
+    case Does::Menus:
+        break;
+    }
+}
+
+// Makes the bar, its list and the menus show the walk standing at `to`, and the keyboard lie
+// where the walk's keys come: in the open menu or list, else on the bar.
+void TMainMenu::Show(Place to) {
+    const QScopedValueRollback<bool> showing(showing_, true);
+    at_ = to;
+    QAction* item = to.item;
+    const bool listed = InList(item);
+    QMenu* open = item && to.stand == Stand::Open ? item->menu() : nullptr;
+    const bool opening = open && !open->isVisible();
+    if (listed) {
+        QToolButton* button = Extension();
+        if (!list_->isVisible()) list_->popup(button->mapToGlobal(QPoint(0, button->height())));
+        if (!open)
+            list_->setActiveAction(nullptr);
+        else if (opening)
+            list_->setActiveAction(item);
+    } else if (list_ && list_->isVisible()) {
+        list_->setActiveAction(nullptr);
+        list_->hide();
+    }
+    for (QAction* a : actions())
+        if (a->menu() && a->menu() != open && a->menu()->isVisible()) a->menu()->hide();
+    if (opening && !listed) setActiveAction(item);
+    if (opening && !open->actions().isEmpty()) open->setActiveAction(open->actions().front());
+    if (!item) {
+        if (hasFocus()) KeyboardBackFromMenuBar(this);
+    } else if (!listed && !open && !hasFocus()) {
+        setFocus(Qt::MenuBarFocusReason);
+    }
+    update();
+    if (QToolButton* button = Extension()) button->update();
+    if (list_) list_->update();
+}
+
+bool TMainMenu::MenuKey(TWalkMenu* menu, QKeyEvent* e) {
+    if (menu != list_) {
+        // A key in an open menu: the walk stands there, whether keys or the mouse opened it.
+        at_ = {menu->menuAction(), Stand::Open};
+    } else if (!Walking() || !InList(at_.item)) {
+        // The list opened by the mouse: the walk goes on from the item highlighted there.
+        QAction* a = list_->activeAction();
+        if (!a) return false;
+        at_ = {a, Stand::Item};
+    }
+    return Key(e, true);
+}
+
+void TMainMenu::MenuShown(TWalkMenu* menu) {
+    // A menu of the bar opened by the mouse: keys go on from there as in a walk.
+    if (showing_ || menu == list_) return;
+    at_ = {menu->menuAction(), Stand::Open};
+    update();
+}
+
+void TMainMenu::MenuHidden(TWalkMenu* menu) {
+    // A menu closed by the user's choice or by a click elsewhere ends the walk. An item's menu the
+    // mouse closed by moving on in the list leaves the walk in the list.
+    if (showing_ || !Walking()) return;
+    if (menu != list_ && list_ && list_->isVisible()) return;
+    Show({});
+}
+
+void TMainMenu::Hovered(QAction* a) {
+    // The mouse moving the highlight to another item moves the walk: it goes on from there.
+    if (showing_ || !Walking() || !a || a == at_.item || !actions().contains(a)) return;
+    at_.item = a;
+    update();
+    if (list_) list_->update();
+}
+
 void TMainMenu::keyPressEvent(QKeyEvent* e) {
+    // Qt's own walk (the mouse moved the highlight while the bar held the keyboard) goes on as ours.
+    if (!Walking() && hasFocus() && activeAction()) at_ = {activeAction(), Stand::Item};
+    if (Walking()) {
+        Key(e, false);
+        return;
+    }
     QMenuBar::keyPressEvent(e);
     GiveKeyboardBack();
 }
 
+void TMainMenu::mousePressEvent(QMouseEvent* e) {
+    // A click on the bar hands it to the mouse: Qt's own.
+    EndWalk();
+    QMenuBar::mousePressEvent(e);
+}
+
+void TMainMenu::focusInEvent(QFocusEvent* e) {
+    QMenuBar::focusInEvent(e);
+    // Alt gave the bar the keyboard on its first item: the walk begins there.
+    if (!Walking() && !showing_ && e->reason() == Qt::MenuBarFocusReason && activeAction())
+        Show({activeAction(), Stand::Item});
+}
+
+void TMainMenu::focusOutEvent(QFocusEvent* e) {
+    // A menu or the list of the walk taking the keyboard takes it from no control, and Qt's bar
+    // would end its keyboard mode.
+    if (Walking() && e->reason() == Qt::PopupFocusReason) return;
+    QMenuBar::focusOutEvent(e);
+    // The keyboard gone elsewhere (a click on a control, another window) ends the walk.
+    if (Walking() && !showing_) Show({});
+}
+
+void TMainMenu::resizeEvent(QResizeEvent* e) {
+    QMenuBar::resizeEvent(e);
+    // A bar of another width hides other items; the walk standing in the list ends.
+    if (Walking() && (InList(at_.item) || (list_ && list_->isVisible()))) Show({});
+}
+
+bool TMainMenu::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Paint && o == Extension() && Walking() && InList(at_.item)) {
+        PaintExtension();
+        return true;
+    }
+    // Alt pressed and released on the walked bar ends the walk, however it began. Qt's bar sees the
+    // release through the filter it installed on the application, for every widget the release
+    // passes; the one that began the walk reached another control.
+    if (o == this && e->type() == QEvent::KeyRelease && Walking() &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt) {
+        Show({});
+        return true;
+    }
+    return QMenuBar::eventFilter(o, e);
+}
+
+void TMainMenu::PaintExtension() {
+    QToolButton* button = Extension();
+    QPainter p(button);
+    QStyleOptionMenuItem option;
+    option.initFrom(this);
+    option.rect = button->rect();
+    option.menuRect = rect();
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.icon = button->icon();
+    option.state = QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Sunken;
+    // The application's style draws the item, as under the bar's style sheet, which would first
+    // take its items' padding off a button narrower than any item.
+    QApplication::style()->drawControl(QStyle::CE_MenuBarItem, &option, &p, this);
+    // A highlighted item's text is drawn over its highlight; the button's is its icon.
+    button->icon().paint(&p, button->rect(), Qt::AlignCenter, QIcon::Active);
+}
+
 void TMainMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
     QMenuBar::initStyleOption(option, action);
-    // While the bar holds the keyboard, the item it stands on is drawn as an item whose menu is
-    // open; the style would otherwise draw it as any other item, and the user would walk blind.
-    if ((option->state & QStyle::State_Selected) && hasFocus()) option->state |= QStyle::State_Sunken;
+    // While walked, the bar draws the walk's item as an item whose menu is open, whatever Qt's bar
+    // holds current; the style would draw a current item as any other while no menu is open, and
+    // the user would walk blind.
+    if (!Walking()) return;
+    option->state &= ~(QStyle::State_Selected | QStyle::State_Sunken);
+    if (action == at_.item) option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+}
+
+TWalkMenu::TWalkMenu(const QString& title, TMainMenu* bar) : QMenu(title, bar), bar_(bar) {}
+
+void TWalkMenu::keyPressEvent(QKeyEvent* e) {
+    if (!bar_->MenuKey(this, e)) QMenu::keyPressEvent(e);
+}
+
+bool TWalkMenu::event(QEvent* e) {
+    // A menu the walk opened under a pointer that stands still is the keys': Qt would take the
+    // entry under the pointer as chosen by the mouse, and open or close menus the walk did not.
+    switch (e->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseMove:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+        if (bar_->Walking() && QCursor::pos() == pointer_) return true;
+        break;
+    default:
+        break;
+    }
+    return QMenu::event(e);
+}
+
+void TWalkMenu::showEvent(QShowEvent* e) {
+    pointer_ = QCursor::pos();
+    QMenu::showEvent(e);
+    bar_->MenuShown(this);
+}
+
+void TWalkMenu::hideEvent(QHideEvent* e) {
+    QMenu::hideEvent(e);
+    bar_->MenuHidden(this);
+}
+
+void TWalkMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+    QMenu::initStyleOption(option, action);
+    // The list draws the item the walk stands on highlighted, and no other.
+    if (this != bar_->list_ || !bar_->Walking() || !bar_->InList(bar_->at_.item)) return;
+    option->state &= ~QStyle::State_Selected;
+    if (action == bar_->at_.item) option->state |= QStyle::State_Selected;
 }
 
 }  // namespace ui

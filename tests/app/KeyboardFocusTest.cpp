@@ -234,7 +234,7 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
              ed.Control("CrawLeftF")->setFocus(Qt::MouseFocusReason);
              PressKey(window, Qt::Key_F10);
              for (int i = 0; i < 8; ++i) PressKey(window, Qt::Key_Right);
-             ASSERT_EQ(window.findChild<QMenuBar*>()->activeAction()->text(), "Enemies");
+             ASSERT_EQ(Walked(window.findChild<QMenuBar*>())->text(), "Enemies");
              PressKey(window, Qt::Key_Return);
              Reactivate();
          }},
@@ -257,9 +257,9 @@ TEST_F(KeyboardFocus, TabDuringTheMenuWalkStaysOnTheBar) {
     list->setFocus(Qt::MouseFocusReason);
     QMenuBar* bar = window.findChild<QMenuBar*>();
     PressKey(window, Qt::Key_F10);
-    ASSERT_EQ(bar->activeAction(), bar->actions()[0]);
+    ASSERT_EQ(Walked(bar), bar->actions()[0]);
     PressKey(window, Qt::Key_Tab);
-    EXPECT_EQ(bar->activeAction(), bar->actions()[1]);
+    EXPECT_EQ(Walked(bar), bar->actions()[1]);
     EXPECT_EQ(QApplication::focusWidget(), bar);
     while (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     if (bar->hasFocus()) PressKey(window, Qt::Key_Escape);

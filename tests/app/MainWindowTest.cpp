@@ -181,12 +181,12 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     QMenuBar* bar = ed.Window().menuBar();
     const QList<QAction*> top = bar->actions();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[0]).center());
-    ASSERT_EQ(bar->activeAction(), top[0]);
+    ASSERT_EQ(Walked(bar), top[0]);
     const auto walk = [&](Qt::Key key, int from) {
         for (int step = 1; step <= top.size(); ++step) {
             PressKey(key);
             const int at = static_cast<int>((from + (key == Qt::Key_Right ? step : -step) + 2 * top.size()) % top.size());
-            ASSERT_EQ(bar->activeAction(), top[at]) << "step " << step << " from " << from;
+            ASSERT_EQ(Walked(bar), top[at]) << "step " << step << " from " << from;
             // An item with a menu opens it; an item without one is highlighted only.
             EXPECT_EQ(QApplication::activePopupWidget() != nullptr, top[at]->menu() != nullptr) << at;
         }
@@ -196,11 +196,11 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     EXPECT_EQ(ed.State().EditMode, 7);
 
     // Return on an item without a menu opens its page.
-    while (bar->activeAction() != top[8]) PressKey(Qt::Key_Right);
+    while (Walked(bar) != top[8]) PressKey(Qt::Key_Right);
     ASSERT_EQ(top[8]->text(), "Enemies");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ed.State().EditMode, 8);
-    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(Walked(bar), nullptr);
     // No key of the walk reached the list that had the focus.
     EXPECT_EQ(ed.State().RomImage, before);
 
@@ -228,9 +228,9 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     // A click in the window ends a walk that stands on such an item.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top[4]).center());
     PressKey(Qt::Key_Right);
-    ASSERT_EQ(bar->activeAction(), top[5]);
+    ASSERT_EQ(Walked(bar), top[5]);
     QTest::mouseClick(ed.Control("GroupBox2"), Qt::LeftButton, {}, QPoint(50, 50));
-    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(Walked(bar), nullptr);
 }
 
 // The top items of the menu bar drawn highlighted: those whose pixels differ from the bar's look
@@ -309,11 +309,11 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
         SCOPED_TRACE(f.name);
         reaching.count = 0;
         PressKey(Qt::Key_F10, f.modifiers);
-        EXPECT_EQ(bar->activeAction(), f.walks ? top[0] : nullptr);
+        EXPECT_EQ(Walked(bar), f.walks ? top[0] : nullptr);
         EXPECT_EQ(HighlightedItems(bar, plain), f.walks ? std::vector<int>{0} : none);
         EXPECT_EQ(reaching.count, f.walks ? 0 : 1);
         // Escape ends a walk, also one that should not have begun, and the keyboard is the list's.
-        if (bar->activeAction()) PressKey(Qt::Key_Escape);
+        if (Walked(bar)) PressKey(Qt::Key_Escape);
         ASSERT_EQ(QApplication::focusWidget(), list);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
@@ -334,7 +334,7 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
         SCOPED_TRACE(s.name);
         ASSERT_EQ(QApplication::focusWidget(), list);
         PressKey(s.key, s.modifiers);
-        ASSERT_EQ(bar->activeAction(), top[0]);
+        ASSERT_EQ(Walked(bar), top[0]);
         EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{0});
         // Right walks every item once round, Left back round; each step highlights its item alone
         // and opens no menu.
@@ -342,17 +342,17 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
             for (int step = 1; step <= n; ++step) {
                 PressKey(key);
                 const int at = ((key == Qt::Key_Right ? step : -step) + n) % n;
-                ASSERT_EQ(bar->activeAction(), top[at]) << "step " << step;
+                ASSERT_EQ(Walked(bar), top[at]) << "step " << step;
                 EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{at}) << "step " << step;
                 EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
             }
         }
         // Keys that would change a list do nothing on an item without a menu; on "Files", Down
         // opens its menu, and Escape goes back to the bar, still highlighting "Files".
-        while (bar->activeAction() != top[5]) PressKey(Qt::Key_Right);
+        while (Walked(bar) != top[5]) PressKey(Qt::Key_Right);
         for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home}) PressKey(key);
         EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{5});
-        while (bar->activeAction() != top[0]) PressKey(Qt::Key_Left);
+        while (Walked(bar) != top[0]) PressKey(Qt::Key_Left);
         PressKey(Qt::Key_Down);
         EXPECT_EQ(QApplication::activePopupWidget(), top[0]->menu());
         PressKey(Qt::Key_Escape);
@@ -362,7 +362,7 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
         // Escape ends the walk: nothing highlighted, the keyboard back with the list, which shows
         // what it showed, and the image as it was.
         PressKey(Qt::Key_Escape);
-        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(Walked(bar), nullptr);
         EXPECT_EQ(HighlightedItems(bar, plain), none);
         EXPECT_EQ(QApplication::focusWidget(), list);
         EXPECT_EQ(list->ItemIndex(), shown);
@@ -377,21 +377,21 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
     // A click elsewhere in the window ends the walk, as Escape does.
     PressKey(Qt::Key_F10);
     PressKey(Qt::Key_Right);
-    ASSERT_EQ(bar->activeAction(), top[1]);
+    ASSERT_EQ(Walked(bar), top[1]);
     QTest::mouseClick(ed.Control("GroupBox2"), Qt::LeftButton, {}, QPoint(50, 50));
-    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(Walked(bar), nullptr);
     EXPECT_EQ(HighlightedItems(bar, plain), none);
     // F10 a second time ends the walk as Alt does; Return on an item without a menu opens it.
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
     PressKey(Qt::Key_F10);
     PressKey(Qt::Key_F10);
-    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(Walked(bar), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), list);
     PressKey(Qt::Key_F10);
-    while (bar->activeAction() != top[8]) PressKey(Qt::Key_Right);
+    while (Walked(bar) != top[8]) PressKey(Qt::Key_Right);
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ed.State().EditMode, 8);
-    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(Walked(bar), nullptr);
     EXPECT_NE(QApplication::focusWidget(), bar);
     EXPECT_EQ(ed.State().RomImage, before);
 }
@@ -412,9 +412,9 @@ TEST(MainWindow, MenuBarKeysOpenAMenuOrAPageAsQtsOwnBarDoes) {
         if (!a->menu()) QObject::connect(a, &QAction::triggered, &ed.Window(), [&] { ++opened; });
     const auto leave = [&] {
         while (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        if (bar->activeAction()) PressKey(Qt::Key_Escape);
+        if (Walked(bar)) PressKey(Qt::Key_Escape);
         ActivateAgain(ed.Window());
-        ASSERT_EQ(bar->activeAction(), nullptr);
+        ASSERT_EQ(Walked(bar), nullptr);
     };
     const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
     for (const bool fromMenu : {false, true}) {
@@ -427,7 +427,7 @@ TEST(MainWindow, MenuBarKeysOpenAMenuOrAPageAsQtsOwnBarDoes) {
                 PressKey(Qt::Key_F10);
                 if (fromMenu) PressKey(Qt::Key_Down);
                 for (int step = 0; step < i; ++step) PressKey(Qt::Key_Right);
-                ASSERT_EQ(bar->activeAction(), top[i]) << what;
+                ASSERT_EQ(Walked(bar), top[i]) << what;
                 ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << what;
                 opened = 0;
                 PressKey(key);
@@ -437,7 +437,7 @@ TEST(MainWindow, MenuBarKeysOpenAMenuOrAPageAsQtsOwnBarDoes) {
                 } else {
                     EXPECT_EQ(opened, enters ? 1 : 0) << what;
                     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << what;
-                    EXPECT_EQ(bar->activeAction(), enters ? nullptr : top[i]) << what;
+                    EXPECT_EQ(Walked(bar), enters ? nullptr : top[i]) << what;
                 }
                 leave();
             }
@@ -818,13 +818,13 @@ TEST(MainWindow, AnOpenMenuKeepsTheWalkOpeningMenusUntilEscape) {
     for (const Step& s : steps) {
         const std::string what = "step " + std::to_string(++n) + ", " + QTest::toString(s.key);
         PressKey(s.key, s.modifiers);
-        EXPECT_EQ(bar->activeAction() ? bar->activeAction()->text().toStdString() : "", s.item) << what;
+        EXPECT_EQ(Walked(bar) ? Walked(bar)->text().toStdString() : "", s.item) << what;
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_EQ(menu ? menu->title().toStdString() : "", s.menu) << what;
         EXPECT_EQ(menu && menu->activeAction() ? menu->activeAction()->text().toStdString() : "", s.entry) << what;
         // The page of the menu's entry opens only at the last key.
         EXPECT_EQ(ed.Window().Frames.GroupBox1->title().toStdString(),
-                  n == std::size(steps) ? "Block Arrangement" : "Level Data") << what;
+                  n == static_cast<int>(std::size(steps)) ? "Block Arrangement" : "Level Data") << what;
     }
     EXPECT_EQ(ed.State().BlockTableOffset, rom::Areas[rom::Round1Rooms].blockTableOffset) << "Round 1 - Rooms";
     ActivateAgain(ed.Window());

@@ -100,8 +100,8 @@ TEST_F(KeysStayInSight, APageOpenedAgainOpensWithNoListFocused) {
     QMenuBar* bar = window.findChild<QMenuBar*>();
     const auto walkTo = [&](const QString& item) {
         PressKey(window, Qt::Key_F10);
-        for (int i = 0; i < 12 && bar->activeAction()->text() != item; ++i) PressKey(window, Qt::Key_Right);
-        ASSERT_EQ(bar->activeAction()->text(), item);
+        for (int i = 0; i < 12 && Walked(bar)->text() != item; ++i) PressKey(window, Qt::Key_Right);
+        ASSERT_EQ(Walked(bar)->text(), item);
     };
     const struct {
         const char* page;   // the menu item
@@ -161,7 +161,7 @@ TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack
     QMenuBar* bar = window.findChild<QMenuBar*>();
     const auto walkBegunAndLeft = [&](Qt::Key start, Qt::KeyboardModifiers modifiers) {
         PressKey(window, start, modifiers);
-        EXPECT_TRUE(bar->hasFocus() && bar->activeAction()) << "no walk began";
+        EXPECT_TRUE(bar->hasFocus() && Walked(bar)) << "no walk began";
         PressKey(window, Qt::Key_Escape);
     };
     const struct {

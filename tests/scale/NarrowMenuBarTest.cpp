@@ -135,9 +135,9 @@ protected:
     // Closes what a walk left open and gives the window the keyboard back.
     void EndWalk() {
         while (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
-        if (bar->activeAction()) PressKey(Qt::Key_Escape);
+        if (Walked(bar)) PressKey(Qt::Key_Escape);
         Reactivate();
-        ASSERT_EQ(bar->activeAction(), nullptr);
+        ASSERT_EQ(Walked(bar), nullptr);
     }
 
     QMenuBar* bar = nullptr;
@@ -206,7 +206,7 @@ TEST_F(NarrowMenuBar, EveryItemIsSeenWhereTheWalkStandsAndOpensByKeys) {
             EXPECT_EQ(ed.Control<ui::TGroupBox>("GroupBox1")->Caption(), page.caption);
             EXPECT_TRUE(ui::Visible(ed.Control("ScrollBox" + std::to_string(page.frame))));
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-            EXPECT_EQ(bar->activeAction(), nullptr);
+            EXPECT_EQ(Walked(bar), nullptr);
             EXPECT_EQ(Seen(), "");
             EndWalk();
         }
@@ -265,7 +265,7 @@ TEST_F(NarrowMenuBar, FromAnOpenMenuTheWalkOpensTheMenusOfHiddenItems) {
         QTest::mouseClick(ed.Control("GroupBox2"), Qt::LeftButton, {}, QPoint(50, 50));
         EXPECT_EQ(Seen(), "");
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(Walked(bar), nullptr);
         EndWalk();
     }
 }

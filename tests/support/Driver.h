@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "rom/RomImage.h"
 #include "ui/Controls.h"
+#include "ui/MenuBar.h"
 
 namespace testing_support {
 
@@ -54,5 +55,11 @@ public:
 private:
     std::unique_ptr<app::TForm1> window_;
 };
+
+// The top item the menu bar's walk by keys stands on, none while it is not walked.
+inline QAction* Walked(QWidget* bar) {
+    auto* menu = dynamic_cast<ui::TMainMenu*>(bar);
+    return menu && menu->Walking() ? menu->WalkItem() : nullptr;
+}
 
 }  // namespace testing_support
