@@ -12,28 +12,30 @@
 namespace rom {
 
 namespace {
-std::string Why(const std::string& what, const std::string& path) {
-    return what + " \"" + path + "\": " + std::strerror(errno);
-}
-
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// Whether the user running the editor may write the file itself (not only its folder).
-bool MayWrite(const std::string& path) {
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
-    return errno != EACCES && errno != EPERM && errno != EROFS;
+// Why the user running the editor may not write the file itself (not only its folder), or 0.
+int WriteRefusal(const std::string& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return 0;
+    return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
 }
 }  // namespace
 
-std::string SaveFailureText(const std::string& path, int error, bool fileExisted) {
+std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept) {
+    const bool loading = step == FileStep::Open || step == FileStep::Read;
+    const char* verb = step == FileStep::Open ? "open" : step == FileStep::Read ? "read" : "save";
+    const std::string said = std::string("Cannot ") + verb + " " + Quoted(path) + ": ";
+    // The file's own refusal already says that it stays as it was.
+    if (step == FileStep::Replace && (error == EACCES || error == EPERM))
+        return said + "the file is read-only, so it was not replaced.";
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty()) folder = ".";
     std::string why;
     switch (error) {
-    case ENOENT: why = "the folder " + Quoted(folder) + " does not exist"; break;
+    case ENOENT: why = loading ? "the file does not exist" : "the folder " + Quoted(folder) + " does not exist"; break;
     case ENOTDIR: why = Quoted(folder) + " is not a folder"; break;
     case EACCES:
-    case EPERM: why = "you may not write to the folder " + Quoted(folder); break;
+    case EPERM: why = loading ? "you may not read the file" : "you may not write to the folder " + Quoted(folder); break;
     case EROFS: why = "the folder " + Quoted(folder) + " is on a read-only disk"; break;
     case ENOSPC: why = "the disk is full"; break;
     case EDQUOT: why = "your disk quota is used up"; break;
@@ -42,17 +44,37 @@ std::string SaveFailureText(const std::string& path, int error, bool fileExisted
     case EIO: why = "the disk reported an error"; break;
     default: why = std::strerror(error); break;
     }
-    return "Cannot save " + Quoted(path) + ": " + why + "." + (fileExisted ? " The file keeps what it held." : "");
+    return said + why + "." + (fileKept ? " The file keeps what it held." : "");
+}
+
+std::string ReplaceRefusal(const std::string& path, unsigned mode, int accessError) {
+    // A folder's name is no file to replace, whatever the folder's own permission.
+    if (S_ISDIR(mode)) return FileFailureText(FileStep::Replace, path, EISDIR);
+    // Nothing on a read-only disk may be written, however the file's own mode reads.
+    const bool file = S_ISREG(mode);
+    if (accessError == EROFS) return FileFailureText(FileStep::Replace, path, EROFS, file);
+    // The rename of a save would go round the file's own permission: a file that is read-only is
+    // kept. Read-only for its owner, as a write-protected file is, counts for every user, root
+    // too, whom the system lets write anything.
+    if (!(mode & S_IWUSR) || accessError == EACCES || accessError == EPERM)
+        return FileFailureText(FileStep::Replace, path, EACCES, file);
+    return {};
 }
 
 LoadResult LoadRomFile(const std::string& path, RomImage& into) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return {false, Why("Cannot open", path)};
+    if (!f) return {false, FileFailureText(FileStep::Open, path, errno)};
+    // A folder opens as a file does, but there is nothing in it to load.
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return {false, FileFailureText(FileStep::Open, path, EISDIR)};
+    }
     RomImage buffer(RomSize);
     const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
-    const bool readError = std::ferror(f) != 0;
+    const int readError = std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
     std::fclose(f);
-    if (readError) return {false, Why("Cannot read", path)};
+    if (readError != 0) return {false, FileFailureText(FileStep::Read, path, readError)};
     if (got != buffer.size())
         return {false, "\"" + path + "\" holds " + std::to_string(got) + " bytes; a ROM image has " +
                            std::to_string(RomSize) + "."};
@@ -75,14 +97,11 @@ LoadResult SaveRomFile(const std::string& chosen, const RomImage& image) {
     // concern is the editor's own business.
     const bool fileThere = existed && S_ISREG(st.st_mode);
     auto failure = [&path, fileThere](int error) {
-        return LoadResult{false, SaveFailureText(path, error, fileThere)};
+        return LoadResult{false, FileFailureText(FileStep::Save, path, error, fileThere)};
     };
     if (existed) {
-        // The rename below would go round the file's own permission: a file that is read-only is
-        // kept. Read-only for its owner, as a write-protected file is, counts for every user, root
-        // too, whom the system lets write anything.
-        if (!(st.st_mode & S_IWUSR) || !MayWrite(path))
-            return {false, "Cannot save " + Quoted(path) + ": the file is read-only, so it was not replaced."};
+        const std::string refused = ReplaceRefusal(path, st.st_mode, WriteRefusal(path));
+        if (!refused.empty()) return {false, refused};
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -35,8 +35,22 @@ LoadResult LoadRomFile(const std::string& path, RomImage& into);
 // that is read-only (to its owner, or to the user saving) is refused and kept; a file replaced
 // keeps its mode, and a new one gets 0666 less the umask.
 LoadResult SaveRomFile(const std::string& path, const RomImage& image);
-// What a save that failed with `error` (an errno value) says: the file that could not be saved
-// and why, in the user's terms; whether a file of that name is still there as it was.
-std::string SaveFailureText(const std::string& path, int error, bool fileExisted);
+// What the editor was doing with a file when the system refused, which decides what the refusal
+// means to the user.
+enum class FileStep {
+    Open,     // opening a file to load it
+    Read,     // reading the file being loaded
+    Save,     // writing the new file beside the old one and putting it in its place
+    Replace,  // checking that the file a save would replace may be replaced
+};
+// What a load or save that failed with `error` (an errno value) says: the file and why, in the
+// user's terms; `fileKept` tells that a file of that name is still there as it was.
+std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept = false);
+
+// Why a save may not replace what is already at `path`, in the user's words, or empty when it may.
+// `mode` is that thing's type and permission bits (st_mode), `accessError` why the system says the
+// user may not write it (EACCES, EPERM or EROFS from an access check), else 0. What it is and the
+// disk it lies on decide before the file's own permission.
+std::string ReplaceRefusal(const std::string& path, unsigned mode, int accessError);
 
 }  // namespace rom

@@ -590,7 +590,10 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
         ed.openAnswer = path;
         ed.Menu("LoadROM2");
     }
-    EXPECT_EQ(ed.errors.size(), 4u);
+    ASSERT_EQ(ed.errors.size(), 4u);
+    EXPECT_EQ(ed.errors[1], "\"" + TempPath("short262159.nes") + "\" holds 262159 bytes; a ROM image has 262160.");
+    EXPECT_EQ(ed.errors[2], "Cannot open \"" + TempPath("missing.nes") + "\": the file does not exist.");
+    EXPECT_EQ(ed.errors[3], "Cannot open \"" + TempPath("") + "\": it is a folder.");
     EXPECT_EQ(ed.State().RomLoaded, 0);
     EXPECT_FALSE(ui::Visible(ed.Control("GroupBox1")));
     ed.saveAnswer = TempPath("never.nes");

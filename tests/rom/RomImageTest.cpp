@@ -1,6 +1,10 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,14 +45,20 @@ TEST(RomImage, ASaveReplacesTheFileItNamesAndKeepsItsMode) {
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadFile(path), edited);
 
-    // A load that fails leaves the target untouched and says why.
+    // A load that fails leaves the target untouched and says why in plain words.
     rom::RomImage into(rom::RomSize, 0x5A);
     const rom::RomImage kept = into;
-    for (const std::string& bad : {TempPath("absent.nes"), TempPath("")}) {
-        const rom::LoadResult r = rom::LoadRomFile(bad, into);
-        EXPECT_FALSE(r.ok) << bad;
-        EXPECT_FALSE(r.error.empty()) << bad;
-        EXPECT_EQ(into, kept) << bad;
+    struct Case { std::string path, said; };
+    const Case cases[] = {
+        {TempPath("absent.nes"), "Cannot open \"" + TempPath("absent.nes") + "\": the file does not exist."},
+        {TempPath(""), "Cannot open \"" + TempPath("") + "\": it is a folder."},
+        {TempPath("mode.nes/x.nes"), "Cannot open \"" + TempPath("mode.nes/x.nes") + "\": \"" + path + "\" is not a folder."},
+    };
+    for (const Case& c : cases) {
+        const rom::LoadResult r = rom::LoadRomFile(c.path, into);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_EQ(r.error, c.said);
+        EXPECT_EQ(into, kept) << c.path;
     }
 }
 
@@ -134,24 +144,57 @@ TEST(RomImage, AnOrdinaryUserReplacesOnlyWhatHeMayWrite) {
     std::filesystem::remove_all(folder, ec);
 }
 
-// A failed save names the file the user chose and says why in the user's terms.
-TEST(RomImage, SaveFailureTextNamesTheFileAndTheReason) {
-    struct Case { int error; bool existed; const char* said; };
+// A failed load or save names the file the user chose and says why in the user's terms; what is
+// already at a save's target decides, before its own permission, whether it may be replaced.
+TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
+    using rom::FileStep;
+    const std::string x = "/a/b/x.nes";
+    struct Case { std::string text, said; };
     const Case cases[] = {
-        {ENOENT, false, "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" does not exist."},
-        {ENOTDIR, false, "Cannot save \"/a/b/x.nes\": \"/a/b\" is not a folder."},
-        {EACCES, false, "Cannot save \"/a/b/x.nes\": you may not write to the folder \"/a/b\"."},
-        {EPERM, true, "Cannot save \"/a/b/x.nes\": you may not write to the folder \"/a/b\". The file keeps what it held."},
-        {EROFS, true, "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" is on a read-only disk. The file keeps what it held."},
-        {ENOSPC, true, "Cannot save \"/a/b/x.nes\": the disk is full. The file keeps what it held."},
-        {EDQUOT, false, "Cannot save \"/a/b/x.nes\": your disk quota is used up."},
-        {EISDIR, false, "Cannot save \"/a/b/x.nes\": it is a folder."},
-        {ENAMETOOLONG, false, "Cannot save \"/a/b/x.nes\": the name is too long."},
-        {EIO, true, "Cannot save \"/a/b/x.nes\": the disk reported an error. The file keeps what it held."},
-        {EMFILE, false, "Cannot save \"/a/b/x.nes\": Too many open files."},
+        // Loads.
+        {rom::FileFailureText(FileStep::Open, x, ENOENT), "Cannot open \"/a/b/x.nes\": the file does not exist."},
+        {rom::FileFailureText(FileStep::Open, x, EACCES), "Cannot open \"/a/b/x.nes\": you may not read the file."},
+        {rom::FileFailureText(FileStep::Open, x, EPERM), "Cannot open \"/a/b/x.nes\": you may not read the file."},
+        {rom::FileFailureText(FileStep::Open, x, EISDIR), "Cannot open \"/a/b/x.nes\": it is a folder."},
+        {rom::FileFailureText(FileStep::Open, x, ENOTDIR), "Cannot open \"/a/b/x.nes\": \"/a/b\" is not a folder."},
+        {rom::FileFailureText(FileStep::Open, x, ENAMETOOLONG), "Cannot open \"/a/b/x.nes\": the name is too long."},
+        {rom::FileFailureText(FileStep::Open, x, EMFILE), "Cannot open \"/a/b/x.nes\": Too many open files."},
+        {rom::FileFailureText(FileStep::Read, x, EIO), "Cannot read \"/a/b/x.nes\": the disk reported an error."},
+        // Saves: what the folder or the disk refused.
+        {rom::FileFailureText(FileStep::Save, x, ENOENT), "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" does not exist."},
+        {rom::FileFailureText(FileStep::Save, x, ENOTDIR), "Cannot save \"/a/b/x.nes\": \"/a/b\" is not a folder."},
+        {rom::FileFailureText(FileStep::Save, x, EACCES),
+         "Cannot save \"/a/b/x.nes\": you may not write to the folder \"/a/b\"."},
+        {rom::FileFailureText(FileStep::Save, x, EPERM, true),
+         "Cannot save \"/a/b/x.nes\": you may not write to the folder \"/a/b\". The file keeps what it held."},
+        {rom::FileFailureText(FileStep::Save, x, EROFS, true),
+         "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" is on a read-only disk. The file keeps what it held."},
+        {rom::FileFailureText(FileStep::Save, x, ENOSPC, true),
+         "Cannot save \"/a/b/x.nes\": the disk is full. The file keeps what it held."},
+        {rom::FileFailureText(FileStep::Save, x, EDQUOT), "Cannot save \"/a/b/x.nes\": your disk quota is used up."},
+        {rom::FileFailureText(FileStep::Save, x, EISDIR), "Cannot save \"/a/b/x.nes\": it is a folder."},
+        {rom::FileFailureText(FileStep::Save, x, ENAMETOOLONG), "Cannot save \"/a/b/x.nes\": the name is too long."},
+        {rom::FileFailureText(FileStep::Save, x, EIO, true),
+         "Cannot save \"/a/b/x.nes\": the disk reported an error. The file keeps what it held."},
+        {rom::FileFailureText(FileStep::Save, x, EMFILE), "Cannot save \"/a/b/x.nes\": Too many open files."},
+        {rom::FileFailureText(FileStep::Save, "x.nes", ENOENT), "Cannot save \"x.nes\": the folder \".\" does not exist."},
+        // Saves: what is already at the target (its type and mode, and the access check's errno).
+        {rom::ReplaceRefusal(x, S_IFREG | 0644, EROFS),
+         "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" is on a read-only disk. The file keeps what it held."},
+        {rom::ReplaceRefusal(x, S_IFREG | 0444, EROFS),
+         "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" is on a read-only disk. The file keeps what it held."},
+        {rom::ReplaceRefusal(x, S_IFDIR | 0555, 0), "Cannot save \"/a/b/x.nes\": it is a folder."},
+        {rom::ReplaceRefusal(x, S_IFDIR | 0755, EACCES), "Cannot save \"/a/b/x.nes\": it is a folder."},
+        {rom::ReplaceRefusal(x, S_IFDIR | 0755, EROFS), "Cannot save \"/a/b/x.nes\": it is a folder."},
+        {rom::ReplaceRefusal(x, S_IFREG | 0444, 0), "Cannot save \"/a/b/x.nes\": the file is read-only, so it was not replaced."},
+        {rom::ReplaceRefusal(x, S_IFREG | 0644, EACCES),
+         "Cannot save \"/a/b/x.nes\": the file is read-only, so it was not replaced."},
+        {rom::ReplaceRefusal(x, S_IFREG | 0644, EPERM),
+         "Cannot save \"/a/b/x.nes\": the file is read-only, so it was not replaced."},
+        {rom::ReplaceRefusal(x, S_IFREG | 0644, 0), ""},
+        {rom::ReplaceRefusal(x, S_IFREG | 0200, 0), ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(rom::SaveFailureText("/a/b/x.nes", c.error, c.existed), c.said) << c.error;
-    EXPECT_EQ(rom::SaveFailureText("x.nes", ENOENT, false), "Cannot save \"x.nes\": the folder \".\" does not exist.");
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].text, cases[i].said) << "row " << i;
 }
 
 // Saves that fail on the file system: each says which file and why, and leaves nothing behind.
@@ -160,6 +203,8 @@ TEST(RomImage, AFailedSaveSaysWhichFileAndWhy) {
     const std::string folder = TempPath("save-failures");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "/a-folder.nes");
+    std::filesystem::create_directories(folder + "/closed-folder.nes");
+    ASSERT_EQ(::chmod((folder + "/closed-folder.nes").c_str(), 0555), 0);
     WriteFile(folder + "/plain.nes", image, 16);
     struct Case { std::string path; std::string said; };
     const Case cases[] = {
@@ -168,6 +213,8 @@ TEST(RomImage, AFailedSaveSaysWhichFileAndWhy) {
         {folder + "/plain.nes/x.nes", "Cannot save \"" + folder + "/plain.nes/x.nes\": \"" + folder +
                                           "/plain.nes\" is not a folder."},
         {folder + "/a-folder.nes", "Cannot save \"" + folder + "/a-folder.nes\": it is a folder."},
+        // A folder nobody may write is still a folder, not a read-only file.
+        {folder + "/closed-folder.nes", "Cannot save \"" + folder + "/closed-folder.nes\": it is a folder."},
     };
     for (const Case& c : cases) {
         const rom::LoadResult r = rom::SaveRomFile(c.path, image);
@@ -176,30 +223,100 @@ TEST(RomImage, AFailedSaveSaysWhichFileAndWhy) {
     }
     EXPECT_EQ(ReadFile(folder + "/plain.nes").size(), 16u);
     int left = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) left += entry.path().filename() != "a-folder.nes" &&
-                                                                                 entry.path().filename() != "plain.nes";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left += entry.path().filename() != "a-folder.nes" && entry.path().filename() != "closed-folder.nes" &&
+                entry.path().filename() != "plain.nes";
     EXPECT_EQ(left, 0);
 
-    // A folder an ordinary user may not write to.
+    std::filesystem::remove_all(folder);
+
+    // For an ordinary user, in a folder he may pass through: a folder he may not write to, and a
+    // folder's name he may not write.
     if (::geteuid() == 0) {
         constexpr uid_t kUser = 65534;
-        const std::string closed = folder + "/closed";
+        char pattern[] = "/tmp/drovnik-user-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string home = pattern;
+        const std::string closed = home + "/closed";
         std::filesystem::create_directories(closed);
-        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
-        ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
-        const std::string path = closed + "/x.nes";
-        const std::string said = "Cannot save \"" + path + "\": you may not write to the folder \"" + closed + "\".";
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
-            ::_exit(rom::SaveRomFile(path, image).error == said ? 0 : 1);
+        std::filesystem::create_directories(home + "/a-folder.nes");
+        for (const std::string& f : {home, closed, home + "/a-folder.nes"}) ASSERT_EQ(::chmod(f.c_str(), 0755), 0);
+        const Case asUser[] = {
+            {closed + "/x.nes", "Cannot save \"" + closed + "/x.nes\": you may not write to the folder \"" + closed + "\"."},
+            {home + "/a-folder.nes", "Cannot save \"" + home + "/a-folder.nes\": it is a folder."},
+        };
+        for (const Case& c : asUser) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+                const std::string said = rom::SaveRomFile(c.path, image).error;
+                if (said != c.said) std::fprintf(stderr, "said: %s\n", said.c_str());
+                ::_exit(said == c.said ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << c.said;
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(std::filesystem::exists(closed + "/x.nes"));
+        EXPECT_TRUE(std::filesystem::is_empty(home + "/a-folder.nes"));
+        std::filesystem::remove_all(home);
     }
-    std::filesystem::remove_all(folder);
+}
+
+// On a disk mounted read-only, a save over a file its mode lets be written says that the disk is
+// read-only, as a save under a new name there does, and the file keeps its bytes. The disk is a
+// small one mounted in a mount namespace of a child process, which no one else sees.
+TEST(RomImage, ASaveOnAReadOnlyDiskSaysTheDiskIsReadOnly) {
+    const rom::RomImage image = MakeSyntheticRom();
+    rom::RomImage old = image;
+    old[0x2345] ^= 0xFF;
+    const std::string disk = TempPath("read-only-disk");
+    std::filesystem::create_directories(disk);
+    struct Case { std::string name; mode_t mode; std::string said; };
+    const std::string folderSaid = "the folder \"" + disk + "\" is on a read-only disk.";
+    const Case cases[] = {
+        {"writable.nes", 0644, folderSaid + " The file keeps what it held."},
+        {"read-only.nes", 0444, folderSaid + " The file keeps what it held."},
+        {"new.nes", 0, folderSaid},
+        {"folder.nes", S_IFDIR | 0755, "it is a folder."},
+    };
+    constexpr int kNoMount = 77;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("drovnik-test", disk.c_str(), "tmpfs", 0, "size=1m") != 0)
+            ::_exit(kNoMount);
+        for (const Case& c : cases) {
+            const std::string path = disk + "/" + c.name;
+            if (S_ISDIR(c.mode)) {
+                std::filesystem::create_directories(path);
+            } else if (c.mode != 0) {
+                WriteFile(path, old, old.size());
+                if (::chmod(path.c_str(), c.mode) != 0) ::_exit(kNoMount);
+            }
+        }
+        if (::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(kNoMount);
+        int wrong = 0;
+        for (const Case& c : cases) {
+            const std::string path = disk + "/" + c.name;
+            const std::string want = "Cannot save \"" + path + "\": " + c.said;
+            const rom::LoadResult r = rom::SaveRomFile(path, image);
+            const bool kept = S_ISDIR(c.mode) ? std::filesystem::is_directory(path)
+                              : c.mode != 0   ? ReadFile(path) == old
+                                              : !std::filesystem::exists(path);
+            if (r.ok || r.error != want || !kept) {
+                std::fprintf(stderr, "%s: said \"%s\"%s\n", c.name.c_str(), r.error.c_str(), kept ? "" : ", not kept");
+                ++wrong;
+            }
+        }
+        ::_exit(wrong);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "mounting a disk of its own takes the right to mount";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "cases said otherwise (see above)";
 }
