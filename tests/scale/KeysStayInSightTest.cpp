@@ -155,8 +155,8 @@ TEST_F(KeysStayInSight, APageOpenedAgainOpensWithNoListFocused) {
 
 // A frame stays where the user scrolled it, away from the focused list, when the window gets the
 // keyboard back: after a file dialog or a message box, after another window was used, after the
-// window was minimized and restored, after a walk of the menu bar begun and left. The list keeps
-// the focus all the same.
+// window was minimized and restored, after a walk of the menu bar begun and left, after a menu
+// opened by a click and left by Escape twice. The list keeps the focus all the same.
 TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack) {
     QMenuBar* bar = window.findChild<QMenuBar*>();
     const auto walkBegunAndLeft = [&](Qt::Key start, Qt::KeyboardModifiers modifiers) {
@@ -199,6 +199,15 @@ TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack
          }},
         {"F10 then Escape", [&] { walkBegunAndLeft(Qt::Key_F10, Qt::NoModifier); }},
         {"Alt pressed and released then Escape", [&] { walkBegunAndLeft(Qt::Key_Alt, Qt::AltModifier); }},
+        {"a menu opened by a click on the bar, then Escape and Escape",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr) << "no menu opened";
+             QTest::keyClick(menu, Qt::Key_Escape);
+             EXPECT_TRUE(bar->hasFocus() && bar->activeAction()) << "the walk did not stay on the menu's item";
+             PressKey(window, Qt::Key_Escape);
+         }},
     };
     ed.Menu("BrasksLab1");
     QWidget* list = ed.Control("JumpA");
