@@ -15,12 +15,23 @@ namespace ui {
 //   over its own) the rest takes the focus, and a key meant for an unseen control reaches none;
 // - Tab and Shift+Tab walk such a window's Tab stops that the user sees, in the order they were
 //   made;
+// - while a menu bar holds the keyboard its walk has the keys; when the walk ends, the control that
+//   had the keyboard gets it back, or the rest does where the walk opened another page;
 // - a frame (scroll box) scrolls to show the control that the user gives the focus, however they
-//   gave it; not when the window gets the keyboard back (activated again, a popup or the menu bar
-//   closed);
+//   gave it, with some of what lies around it where keys brought it there; not when the window gets
+//   the keyboard back (activated again, a popup or the menu bar closed), nor for a help text, which
+//   takes the focus from a click to select in it; a frame never scrolls along a direction it has
+//   no scroll bar for;
 // - a key meant for a focused control that its frame shows nothing of changes nothing: it scrolls
 //   the frame to show the control;
-// - a run of wheel turns is one gesture that goes wholly where its first turn went.
+// - a key meant for a focused control that its frame shows in part acts at once, and the frame
+//   scrolls to show the control whole, with some of what lies around it, as Tab does; for a control
+//   the frame shows whole, the frame stays where it is;
+// - the keys follow these rules also in a window that is not the active one: a desktop without a
+//   window manager sends keys there;
+// - a run of wheel turns is one gesture that goes wholly where its first turn went; it ends after
+//   about a second without a turn, when the pointer moves by more than a few pixels, or at a press
+//   of a mouse button.
 void InstallInputRules();
 
 // The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per

@@ -335,57 +335,70 @@ protected:
             return &field;
         };
     }
-    void PlaceRound1Enemies() {
-        const int table = rom::Levels[0].enemyTableOffset;
+    // Puts two enemies in the view of `round` at scroll 0, from the round's first two presets;
+    // every other preset names another enemy, so that a preset read from another round's range
+    // draws a sprite of its own.
+    void PlaceEnemies(const rom::Level& round = rom::Levels[0]) {
+        for (int preset = 0; preset < rom::EnemyPresetCount; ++preset) {
+            SetByte(PresetAt(preset), 5);  // an alligator in row 3 carrying a pill
+            SetByte(PresetAt(preset) + 1, 0x32);
+        }
+        const int table = round.enemyTableOffset;
         for (int k = 0; k < 256; ++k) SetByte(table + k, 0);
-        SetByte(table + 0, 1);  // preset 0: a dog in row 0 carrying a heart
-        SetByte(PresetAt(0), 1);
-        SetByte(PresetAt(0) + 1, 0x01);
-        SetByte(table + 3, 2);  // preset 1: a type of no enemy in row 2 carrying "?"
-        SetByte(PresetAt(1), 0);
-        SetByte(PresetAt(1) + 1, 0x27);
+        SetByte(table + 0, 1);  // the round's first preset: a dog in row 0 carrying a heart
+        SetByte(PresetAt(round.firstPreset), 1);
+        SetByte(PresetAt(round.firstPreset) + 1, 0x01);
+        SetByte(table + 3, 2);  // its second: a type of no enemy in row 2 carrying "?"
+        SetByte(PresetAt(round.firstPreset + 1), 0);
+        SetByte(PresetAt(round.firstPreset + 1) + 1, 0x27);
     }
 };
 
-TEST_F(Overlay, DrawsEachEnemyAndItemWhereItStands) {
-    PlaceRound1Enemies();
+// Every round draws the enemies of its own presets, its first preset being named by 1.
+TEST_F(Overlay, DrawsEachEnemyAndItemOfTheRoundsPresetsWhereItStands) {
     UseStandIn();
-    ed.Menu("Round12");
-    const rom::Level& round1 = rom::Levels[0];
-    const ui::TColor untouched = Pixel("Level01", 40, 200);
-    const rom::RomImage before = S().RomImage;
-    ed.Click("ToggleEnemyView");
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].sheet, 2);
-    EXPECT_EQ(calls[0].sprite, 3);
-    EXPECT_EQ(calls[1].sprite, 44);
-    EXPECT_EQ(calls[2].sprite, 45);  // the "?" of the type that names no enemy; no sprite for the enemy
-    for (const Call& c : calls) EXPECT_EQ(c.editMode, 6);
-    EXPECT_EQ(Pixel("Level01", 16, 16), Dot(2, 3));
-    EXPECT_EQ(Pixel("Level01", 22, 10), Dot(0, 44));
-    EXPECT_EQ(Pixel("Level02", 54, 74), Dot(0, 45));
-    EXPECT_EQ(Pixel("Level01", 40, 200), untouched);  // the maroon ground lets the level show
-    EXPECT_EQ(S().EditMode, 2);
-    EXPECT_EQ(S().TileSetOffset, round1.tileSetOffset());
-    EXPECT_EQ(S().PaletteSetOffset, round1.paletteSetOffset());
-    EXPECT_EQ(S().ColumnEnemyRow, 2);
-    EXPECT_EQ(FirstDifference(before, S().RomImage), -1);
+    for (int row = 0; row < rom::LevelCount; ++row) {
+        const rom::Level& round = rom::Levels[static_cast<std::size_t>(row)];
+        if (!round.isRound()) continue;
+        SCOPED_TRACE(LevelItem(row));
+        PlaceEnemies(round);
+        ed.Menu(LevelItem(row));
+        const ui::TColor untouched = Pixel("Level01", 40, 200);
+        const rom::RomImage before = S().RomImage;
+        calls.clear();
+        ed.Click("ToggleEnemyView");
+        EXPECT_EQ(Pixel("Level01", 16, 16), Dot(2, 3));
+        EXPECT_EQ(Pixel("Level01", 22, 10), Dot(0, 44));
+        EXPECT_EQ(Pixel("Level02", 54, 74), Dot(0, 45));
+        EXPECT_EQ(Pixel("Level01", 40, 200), untouched);  // the maroon ground lets the level show
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_EQ(calls[0].sheet, 2);
+        EXPECT_EQ(calls[0].sprite, 3);
+        EXPECT_EQ(calls[1].sprite, 44);
+        EXPECT_EQ(calls[2].sprite, 45);  // the "?" of the type that names no enemy; no sprite for the enemy
+        for (const Call& c : calls) EXPECT_EQ(c.editMode, 6);
+        EXPECT_EQ(S().EditMode, 2);
+        EXPECT_EQ(S().TileSetOffset, round.tileSetOffset());
+        EXPECT_EQ(S().PaletteSetOffset, round.paletteSetOffset());
+        EXPECT_EQ(S().ColumnEnemyRow, 2);
+        EXPECT_EQ(FirstDifference(before, S().RomImage), -1);
 
-    // Scrolled on, the enemies leave the window; rooms have none.
-    calls.clear();
-    ed.Click("Panel3");
-    EXPECT_TRUE(calls.empty());
-    ed.Menu("Round1EmptyRoom1");
-    EXPECT_TRUE(calls.empty());
-    ed.Click("ToggleEnemyView");
-    ed.Menu("Round12");
-    EXPECT_TRUE(calls.empty());
+        // Scrolled on, the enemies leave the window; rooms have none.
+        calls.clear();
+        ed.Click("Panel3");
+        EXPECT_TRUE(calls.empty());
+        ed.Menu(LevelItem(row + 1));
+        EXPECT_TRUE(calls.empty());
+        ed.Click("ToggleEnemyView");
+        ed.Menu(LevelItem(row));
+        EXPECT_TRUE(calls.empty());
+    }
 }
 
 // A sprite met again in one pass is drawn from its first drawing, and the workshop still ends
 // on the sprite drawn last.
 TEST_F(Overlay, ASpriteMetAgainIsDrawnOnceAndTheWorkshopEndsOnTheLast) {
-    PlaceRound1Enemies();
+    PlaceEnemies();
     SetByte(rom::Levels[0].enemyTableOffset + 3, 0);
     SetByte(rom::Levels[0].enemyTableOffset + 2, 3);  // preset 2: another dog, in row 1, no item
     SetByte(PresetAt(2), 1);
@@ -406,7 +419,7 @@ TEST_F(Overlay, ASpriteMetAgainIsDrawnOnceAndTheWorkshopEndsOnTheLast) {
 }
 
 TEST_F(Overlay, LevelStateComesBackWhenTheWorkshopFails) {
-    PlaceRound1Enemies();
+    PlaceEnemies();
     UseStandIn(true);
     ed.Menu("Round12");
     ed.Click("ToggleEnemyView");
@@ -430,7 +443,7 @@ namespace {
 // With the sprite workshop itself: the item drawn last lies over the level where its sprite
 // has pixels, and the workshop stays on the sheet and sprite drawn last.
 TEST_F(Overlay, TheWorkshopDrawsTheSprites) {
-    PlaceRound1Enemies();
+    PlaceEnemies();
     ed.Menu("Round12");
     ed.Click("ToggleEnemyView");
     EXPECT_EQ(S().EditMode, 2);

@@ -155,8 +155,8 @@ TEST_F(KeysStayInSight, APageOpenedAgainOpensWithNoListFocused) {
 
 // A frame stays where the user scrolled it, away from the focused list, when the window gets the
 // keyboard back: after a file dialog or a message box, after another window was used, after the
-// window was minimized and restored, after a walk of the menu bar begun and left. The list keeps
-// the focus all the same.
+// window was minimized and restored, after a walk of the menu bar begun and left, after a menu
+// opened by a click and left by Escape twice. The list keeps the focus all the same.
 TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack) {
     QMenuBar* bar = window.findChild<QMenuBar*>();
     const auto walkBegunAndLeft = [&](Qt::Key start, Qt::KeyboardModifiers modifiers) {
@@ -199,6 +199,15 @@ TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack
          }},
         {"F10 then Escape", [&] { walkBegunAndLeft(Qt::Key_F10, Qt::NoModifier); }},
         {"Alt pressed and released then Escape", [&] { walkBegunAndLeft(Qt::Key_Alt, Qt::AltModifier); }},
+        {"a menu opened by a click on the bar, then Escape and Escape",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr) << "no menu opened";
+             QTest::keyClick(menu, Qt::Key_Escape);
+             EXPECT_TRUE(bar->hasFocus() && bar->activeAction()) << "the walk did not stay on the menu's item";
+             PressKey(window, Qt::Key_Escape);
+         }},
     };
     ed.Menu("BrasksLab1");
     QWidget* list = ed.Control("JumpA");
@@ -258,18 +267,21 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
 
 // A key for a focused list that its frame cuts acts at once, and the frame then shows the list
 // whole with the margin a Tab step leaves; a list the frame shows nothing of is only brought into
-// view by the first key; a list shown whole stays where it is.
+// view by the first key; a list shown whole stays where it is, also where less than that margin
+// lies between it and the frame's edge.
 TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
-    enum class Cut { Bottom, Top, Away, None };
+    enum class At { CutBottom, CutTop, Away, Middle, NearBottom, NearTop };
     const struct {
         const char* how;
-        Cut cut;
+        At at;
         bool writes;
     } rows[] = {
-        {"cut by the frame's bottom edge", Cut::Bottom, true},
-        {"cut by the frame's top edge", Cut::Top, true},
-        {"wholly out of view", Cut::Away, false},
-        {"shown whole", Cut::None, true},
+        {"cut by the frame's bottom edge", At::CutBottom, true},
+        {"cut by the frame's top edge", At::CutTop, true},
+        {"wholly out of view", At::Away, false},
+        {"shown whole", At::Middle, true},
+        {"shown whole, near the frame's bottom edge", At::NearBottom, true},
+        {"shown whole, near the frame's top edge", At::NearTop, true},
     };
     ed.Menu("BrasksLab1");
     ui::TScrollBox* frame = ed.Control<ui::TScrollBox>("ScrollBox10");
@@ -284,21 +296,30 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
     ASSERT_NE(list, nullptr);
     const int top = list->mapTo(frame->Content(), QPoint(0, 0)).y();
     const int shown = list->height() / 2 - 1;  // the rows of the list the cut leaves in view
+    const int near = 10;                       // what lies between a list shown near an edge and that edge
     for (const auto& row : rows) {
         ClickText(list);
         Reactivate();
         ASSERT_EQ(QApplication::focusWidget(), list) << row.how;
         list->UserPick(0);
-        switch (row.cut) {
-        case Cut::Bottom: frame->SetVertPosition(top + shown - view); break;
-        case Cut::Top: frame->SetVertPosition(top + list->height() - shown); break;
-        case Cut::Away: ScrollAway(list); break;
-        case Cut::None: frame->SetVertPosition(top - view / 2); break;
+        switch (row.at) {
+        case At::CutBottom: frame->SetVertPosition(top + shown - view); break;
+        case At::CutTop: frame->SetVertPosition(top + list->height() - shown); break;
+        case At::Away: ScrollAway(list); break;
+        case At::Middle: frame->SetVertPosition(top - view / 2); break;
+        case At::NearBottom: frame->SetVertPosition(top + list->height() + near - view); break;
+        case At::NearTop: frame->SetVertPosition(top - near); break;
         }
+        const bool whole = row.at == At::Middle || row.at == At::NearBottom || row.at == At::NearTop;
         const int scrolled = frame->VertPosition();
         const QRect before(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
         const int seen = before.intersected(frame->viewport()->rect()).height();
-        ASSERT_EQ(seen, row.cut == Cut::Away ? 0 : row.cut == Cut::None ? list->height() : shown) << row.how;
+        ASSERT_EQ(seen, row.at == At::Away ? 0 : whole ? list->height() : shown) << row.how;
+        if (row.at == At::NearBottom) {
+            ASSERT_EQ(view - before.bottom() - 1, near) << row.how;
+        } else if (row.at == At::NearTop) {
+            ASSERT_EQ(before.top(), near) << row.how;
+        }
         const rom::RomImage image = ed.State().RomImage;
         PressKey(window, Qt::Key_Down);
         int changed = 0;
@@ -307,8 +328,8 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         EXPECT_EQ(list->ItemIndex(), row.writes ? 1 : 0) << row.how;
         EXPECT_TRUE(InView(list)) << row.how;
         const QRect after(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
-        if (row.cut == Cut::None)
-            EXPECT_EQ(frame->VertPosition(), scrolled) << row.how;
+        if (whole)
+            EXPECT_EQ(frame->VertPosition(), scrolled) << row.how << ": the frame does not move";
         else
             EXPECT_TRUE(frame->viewport()->rect().adjusted(0, 50, 0, -50).contains(after))
                 << row.how << ": shown with the margin a Tab step leaves";
