@@ -824,7 +824,7 @@ TEST(MainWindow, AnOpenMenuKeepsTheWalkOpeningMenusUntilEscape) {
         EXPECT_EQ(menu && menu->activeAction() ? menu->activeAction()->text().toStdString() : "", s.entry) << what;
         // The page of the menu's entry opens only at the last key.
         EXPECT_EQ(ed.Window().Frames.GroupBox1->title().toStdString(),
-                  n == std::size(steps) ? "Block Arrangement" : "Level Data") << what;
+                  n == static_cast<int>(std::size(steps)) ? "Block Arrangement" : "Level Data") << what;
     }
     EXPECT_EQ(ed.State().BlockTableOffset, rom::Areas[rom::Round1Rooms].blockTableOffset) << "Round 1 - Rooms";
     ActivateAgain(ed.Window());
