@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine:
 #   ./drovnik.sh run    install what is missing, build, start the editor
-#   ./drovnik.sh test   install what is missing, build with sanitizers, run every test
+#   ./drovnik.sh test   install what is missing, build with sanitizers, run every test (the X tests
+#                       in an X server of their own)
 #   ./drovnik.sh bench  install what is missing, build optimised, run the benchmarks at scale 1 and 2
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev googletest
-          libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-croscore libgl-dev)
+          libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-croscore libgl-dev
+          xvfb libxtst-dev)
 
 install_missing() {
   local missing=()
@@ -24,6 +26,25 @@ install_missing() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# An X server of the tests' own, with no window manager, for the tests that need a real one
+# (tests/x11): it takes a free display number itself, says which once it is ready, and is stopped
+# when the script ends. Its number goes to those tests in DROVNIK_X11_DISPLAY.
+start_x_server() {
+  local fifo n=""
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 2880x1800x24 -nolisten tcp 3>"$fifo" >build-test/xvfb.log 2>&1 &
+  local pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  read -r n <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$n" ]; then
+    echo "Xvfb did not start (see build-test/xvfb.log)" >&2
+    exit 1
+  fi
+  export DROVNIK_X11_DISPLAY=":$n"
+}
+
 case "${1:-run}" in
   run)
     install_missing
@@ -39,6 +60,7 @@ case "${1:-run}" in
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    start_x_server
     ctest --test-dir build-test --output-on-failure -j"$(jobs)"
     ;;
   bench)

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -42,17 +43,26 @@ void PageLayoutHold::End() {
 
 namespace {
 
-// While a dialog is up, the window the user works in. When the dialog closes, that window takes
-// the keyboard again itself: without a window manager nothing else would give it back, and the
-// user's keys would reach no window until a click.
+// While a dialog is up, the window the user works in: the editor's main window, whether or not it
+// had the keyboard when the dialog opened (without a window manager no window has it until the
+// user clicks into one). When the dialog has closed, that window takes the keyboard itself: without
+// a window manager nothing else gives it back, the X input focus falls to the screen's root, and
+// the user's keys reach no window. Qt may still count the closed dialog as the active window then,
+// so the window asks for the keyboard in any case; with a window manager that only makes it the
+// active window again, as the manager would.
 class KeyboardBackAfterDialog {
 public:
-    KeyboardBackAfterDialog() : window_(QApplication::activeWindow()) {}
+    KeyboardBackAfterDialog() : window_(MainWindow()) {}
     ~KeyboardBackAfterDialog() {
-        if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
+        if (window_ && window_->isVisible() && !window_->isMinimized()) window_->activateWindow();
     }
 
 private:
+    static QWidget* MainWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+        return nullptr;
+    }
     QPointer<QWidget> window_;
 };
 

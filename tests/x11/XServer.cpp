@@ -1,0 +1,79 @@
+#include "XServer.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace testing_support {
+
+namespace {
+
+Display* Dpy(void* d) { return static_cast<Display*>(d); }
+
+}  // namespace
+
+XServer::XServer() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return;
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(d, &event, &error, &major, &minor)) {
+        XCloseDisplay(d);
+        return;
+    }
+    display_ = d;
+}
+
+XServer::~XServer() {
+    if (display_) XCloseDisplay(Dpy(display_));
+}
+
+void XServer::Stroke(unsigned long keysym) {
+    Display* d = Dpy(display_);
+    const KeyCode code = XKeysymToKeycode(d, keysym);
+    if (!code) return;
+    // A character on a key's second level wants Shift.
+    const bool shift = XkbKeycodeToKeysym(d, code, 0, 0) != keysym;
+    const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(d, shiftCode, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(d, shiftCode, False, CurrentTime);
+    XSync(d, False);
+}
+
+void XServer::Press(Key key) {
+    switch (key) {
+    case Key::Return:
+        Stroke(XK_Return);
+        break;
+    case Key::Escape:
+        Stroke(XK_Escape);
+        break;
+    case Key::F10:
+        Stroke(XK_F10);
+        break;
+    }
+}
+
+void XServer::Type(const std::string& text) {
+    // Printable Latin-1 characters are their own keysyms.
+    for (const char c : text) Stroke(static_cast<unsigned char>(c));
+}
+
+void XServer::Click(int x, int y) {
+    Display* d = Dpy(display_);
+    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+}
+
+unsigned long XServer::FocusWindow() {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(Dpy(display_), &focus, &revert);
+    return focus;
+}
+
+}  // namespace testing_support
