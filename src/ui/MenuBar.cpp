@@ -30,13 +30,15 @@ namespace ui {
 
 namespace {
 
-// The keys the walk tells apart; Enter is Return, Shift+Tab is Backtab.
-enum WalkKey { kLeft, kRight, kTab, kBacktab, kUp, kDown, kReturn, kSpace, kEscape, kF10, kOther, kWalkKeys };
+// The keys the walk tells apart; Enter is Return, Shift+Tab is Backtab. A key with Ctrl, Alt or
+// Meta is none of the walk's or a menu's keys.
+enum WalkKey { kLeft, kRight, kTab, kBacktab, kUp, kDown, kReturn, kSpace, kEscape, kF10, kOther, kModified, kWalkKeys };
 
 WalkKey KeyOf(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers m = modifiers & ~Qt::KeypadModifier;
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && m == Qt::ShiftModifier))
-        return (m & ~Qt::ShiftModifier) ? kOther : kBacktab;
+        return (m & ~Qt::ShiftModifier) ? kModified : kBacktab;
+    if (m & ~Qt::ShiftModifier) return kModified;
     if (m) return kOther;
     switch (key) {
     case Qt::Key_Left: return kLeft;
@@ -60,16 +62,16 @@ using Does = TMainMenu::Does;
 constexpr Does kWalk[2][2][kWalkKeys] = {
     {
         // On an item that opens a page, highlighted.
-        //  Left        Right     Tab       Backtab     Up             Down           Return          Space           Escape     F10        other
-        {Does::Back, Does::On, Does::On, Does::Back, Does::Nothing, Does::Nothing, Does::OpenPage, Does::OpenPage, Does::End, Does::End, Does::Nothing},
+        //  Left        Right     Tab       Backtab     Up             Down           Return          Space           Escape     F10        other          Ctrl, Alt
+        {Does::Back, Does::On, Does::On, Does::Back, Does::Nothing, Does::Nothing, Does::OpenPage, Does::OpenPage, Does::End, Does::End, Does::Nothing, Does::Nothing},
         // On an item with a menu, highlighted.
-        {Does::Back, Does::On, Does::On, Does::Back, Does::OpenMenu, Does::OpenMenu, Does::OpenMenu, Does::OpenMenu, Does::End, Does::End, Does::Nothing},
+        {Does::Back, Does::On, Does::On, Does::Back, Does::OpenMenu, Does::OpenMenu, Does::OpenMenu, Does::OpenMenu, Does::End, Does::End, Does::Nothing, Does::Nothing},
     },
     {
         // On an item that opens a page, in a walk that opens menus.
-        {Does::Back, Does::On, Does::On, Does::Back, Does::Nothing, Does::Nothing, Does::OpenPage, Does::OpenPage, Does::End, Does::End, Does::Nothing},
+        {Does::Back, Does::On, Does::On, Does::Back, Does::Nothing, Does::Nothing, Does::OpenPage, Does::OpenPage, Does::End, Does::End, Does::Nothing, Does::Nothing},
         // In the open menu of an item: choosing in it is the menu's own, Space does nothing.
-        {Does::Back, Does::On, Does::Menus, Does::Menus, Does::Menus, Does::Menus, Does::Menus, Does::Nothing, Does::Close, Does::End, Does::Menus},
+        {Does::Back, Does::On, Does::Menus, Does::Menus, Does::Menus, Does::Menus, Does::Menus, Does::Nothing, Does::Close, Does::End, Does::Menus, Does::Nothing},
     },
 };
 
@@ -338,7 +340,8 @@ void TWalkMenu::keyPressEvent(QKeyEvent* e) {
 
 bool TWalkMenu::event(QEvent* e) {
     // A menu the walk opened under a pointer that stands still is the keys': Qt would take the
-    // entry under the pointer as chosen by the mouse, and open or close menus the walk did not.
+    // entry under the pointer as chosen by the mouse, and open or close menus the walk did not. A
+    // pointer that moves less than a drag's start stands still, as Qt's menus count it.
     switch (e->type()) {
     case QEvent::Enter:
     case QEvent::Leave:
@@ -346,7 +349,11 @@ bool TWalkMenu::event(QEvent* e) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
     case QEvent::HoverLeave:
-        if (bar_->Walking() && QCursor::pos() == pointer_) return true;
+        if (bar_->Walking()) {
+            const auto* pointer = dynamic_cast<const QSinglePointEvent*>(e);
+            const QPoint at = pointer ? pointer->globalPosition().toPoint() : QCursor::pos();
+            if ((at - pointer_).manhattanLength() < QApplication::startDragDistance()) return true;
+        }
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -831,4 +832,35 @@ TEST(MainWindow, AnOpenMenuKeepsTheWalkOpeningMenusUntilEscape) {
     }
     EXPECT_EQ(ed.State().BlockTableOffset, rom::Areas[rom::Round1Rooms].blockTableOffset) << "Round 1 - Rooms";
     ActivateAgain(ed.Window());
+}
+
+// In a window too narrow for all the items, the mouse moving the highlight in the list behind "»"
+// moves the walk: Return then opens the item the pointer chose.
+TEST(MainWindow, TheWalkGoesOnFromWhereTheMouseMovedTheHiddenItemsHighlight) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("BrasksLab1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    ed.Window().resize(480, 450);
+    QApplication::processEvents();
+    QMenuBar* bar = ed.Window().menuBar();
+    const QList<QAction*> top = bar->actions();
+    QAction* enemies = top[top.size() - 2];
+    ASSERT_EQ(enemies->text(), "Enemies");
+    // The pointer rests away from where the list opens; Qt takes a pointer that has not left the
+    // place it stood then for one that did not move.
+    MoveMouse(ed.Control("GroupBox2"), QPoint(5, 5));
+    PressKey(Qt::Key_F10);
+    PressKey(Qt::Key_Left);
+    auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Walked(bar), top.back());
+    const QPoint at = list->actionGeometry(enemies).center();
+    MoveMouse(list, at - QPoint(0, 2));
+    MoveMouse(list, at);
+    EXPECT_EQ(Walked(bar), enemies);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(ed.State().EditMode, 8);
+    EXPECT_EQ(Walked(bar), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

@@ -205,7 +205,7 @@ TEST_F(KeysStayInSight, AFrameStaysWhereScrolledWhenTheWindowGetsTheKeyboardBack
              QWidget* menu = QApplication::activePopupWidget();
              ASSERT_NE(menu, nullptr) << "no menu opened";
              QTest::keyClick(menu, Qt::Key_Escape);
-             EXPECT_TRUE(bar->hasFocus() && bar->activeAction()) << "the walk did not stay on the menu's item";
+             EXPECT_TRUE(bar->hasFocus() && Walked(bar)) << "the walk did not stay on the menu's item";
              PressKey(window, Qt::Key_Escape);
          }},
     };

@@ -83,7 +83,8 @@ protected:
         ASSERT_EQ(list->actions(), top.mid(top.size() - list->actions().size()));
     }
 
-    bool Hidden(int i) const { return list->actions().contains(top[i]); }
+    // An item the bar has no room for: the list behind the "»" button holds it.
+    bool Hidden(int i) const { return button->isVisible() && list->actions().contains(top[i]); }
 
     void PressKey(Qt::Key key) { testing_support::PressKey(window, key); }
 
@@ -95,7 +96,7 @@ protected:
         const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QColor highlight = bar->palette().color(QPalette::Highlight);
         for (qsizetype i = 0; i < top.size(); ++i)
-            if (!list->actions().contains(top[i]) && Lit(shot, bar->actionGeometry(top[i]), highlight))
+            if (!Hidden(static_cast<int>(i)) && Lit(shot, bar->actionGeometry(top[i]), highlight))
                 seen += "bar[" + top[i]->text().toStdString() + "] ";
         if (Lit(shot, button->geometry(), button->palette().color(QPalette::Highlight))) seen += ">> ";
         if (list->isVisible()) {
@@ -204,7 +205,9 @@ TEST_F(NarrowMenuBar, EveryItemIsSeenWhereTheWalkStandsAndOpensByKeys) {
 }
 
 // A walk that comes from an open menu opens the menu of each item it reaches, the menus of items
-// the bar has no room for as well: beside the list, which shows the item highlighted. Escape there
+// the bar has no room for as well: beside the list, which shows the item highlighted; an item that
+// opens a page is highlighted where it shows. (What Return and every other key do in each of these
+// places, the table of the walk's keys below shows.) Escape there
 // closes the menu and leaves the walk on its item, from where Left and Right only highlight, and
 // the next Escape ends the walk, as a click elsewhere does.
 TEST_F(NarrowMenuBar, FromAnOpenMenuTheWalkOpensTheMenusOfHiddenItems) {
@@ -212,6 +215,23 @@ TEST_F(NarrowMenuBar, FromAnOpenMenuTheWalkOpensTheMenusOfHiddenItems) {
     for (const auto& w : kWidths) {
         SCOPED_TRACE("width " + std::to_string(w.width));
         ASSERT_NO_FATAL_FAILURE(Narrow(w.width, w.fewestHidden));
+        // From the palette menu, opened as a user opens it, Right round the bar and back: the page
+        // items on the way, on the bar and in the list, are drawn highlighted too.
+        const int palettes = 4;
+        PressKey(Qt::Key_F10);
+        for (int step = 0; step < palettes; ++step) PressKey(Qt::Key_Right);
+        PressKey(Qt::Key_Down);
+        ASSERT_NE(OpenMenu(top[palettes]), nullptr);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            for (int step = 1; step <= n; ++step) {
+                PressKey(key);
+                const int at = (palettes + (key == Qt::Key_Right ? step : 2 * n - step)) % n;
+                EXPECT_EQ(Seen(), Shows(at)) << QTest::toString(key) << " step " << step;
+                EXPECT_EQ(OpenMenu(top[at]) != nullptr, top[at]->menu() != nullptr) << "step " << step;
+            }
+        }
+        EndWalk();
+
         PressKey(Qt::Key_F10);
         PressKey(Qt::Key_Down);
         ASSERT_NE(OpenMenu(top[0]), nullptr);
@@ -259,3 +279,131 @@ TEST_F(NarrowMenuBar, FromAnOpenMenuTheWalkOpensTheMenusOfHiddenItems) {
         EndWalk();
     }
 }
+
+namespace {
+
+// What a key does where the walk stands, as the user sees it.
+enum class After {
+    Next,      // the walk stands on the next item, round the end, as it stood here
+    Prev,      // on the item before, round the start
+    Opens,     // the item's menu is open with its first entry chosen
+    Page,      // the walk has ended and the item's page (or its menu's chosen entry's) is open
+    Closed,    // the menu is closed and the walk stands on its item, highlighted
+    Ended,     // the walk has ended; nothing opened
+    Stays,     // nothing changes
+    Second,    // in the open menu, its second entry is chosen
+    Last,      // in the open menu, its last entry is chosen
+};
+
+// Every key the walk tells apart, with what it does on an item that opens a page and on one with a
+// menu, highlighted; and the same in a walk that has opened a menu (on an item with a menu, its
+// menu is open).
+const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    After onPage, onMenu, openOnPage, inMenu;
+} kWalkKeys[] = {
+    {"Left", Qt::Key_Left, {}, After::Prev, After::Prev, After::Prev, After::Prev},
+    {"Right", Qt::Key_Right, {}, After::Next, After::Next, After::Next, After::Next},
+    {"Tab", Qt::Key_Tab, {}, After::Next, After::Next, After::Next, After::Second},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, After::Prev, After::Prev, After::Prev, After::Last},
+    {"Up", Qt::Key_Up, {}, After::Stays, After::Opens, After::Stays, After::Last},
+    {"Down", Qt::Key_Down, {}, After::Stays, After::Opens, After::Stays, After::Second},
+    {"Return", Qt::Key_Return, {}, After::Page, After::Opens, After::Page, After::Page},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, After::Page, After::Opens, After::Page, After::Page},
+    {"Space", Qt::Key_Space, {}, After::Page, After::Opens, After::Page, After::Stays},
+    {"Escape", Qt::Key_Escape, {}, After::Ended, After::Ended, After::Ended, After::Closed},
+    {"F10", Qt::Key_F10, {}, After::Ended, After::Ended, After::Ended, After::Ended},
+    {"A", Qt::Key_A, {}, After::Stays, After::Stays, After::Stays, After::Stays},
+    {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, After::Stays, After::Stays, After::Stays, After::Stays},
+};
+
+// Counts the key presses that reach a control.
+class KeysReaching : public QObject {
+public:
+    explicit KeysReaching(QWidget* control) { control->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
+}  // namespace
+
+// Every key of the walk in every place it can stand (each item, highlighted or in a walk that opens
+// menus), in a window wide enough for all the items and in one that hides four of them: where the
+// walk stands after it is seen highlighted, with the menu open or the page opened that the key
+// calls for, and no key reaches the list that had the keyboard or changes the image.
+TEST_F(NarrowMenuBar, EveryKeyDoesWhatItsTableSaysWhereverTheWalkStands) {
+    const int n = static_cast<int>(top.size());
+    auto* focused = ed.Control<ui::TComboBox>("CrawLeftA");
+    const rom::RomImage image = ed.State().RomImage;
+    KeysReaching reaching(focused);
+    for (const int width : {1400, 480}) {
+        window.resize(width, 450);
+        QApplication::processEvents();
+        list = button->menu();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(button->isVisible(), width == 480);
+        for (int i = 0; i < n; ++i) {
+            for (const bool open : {false, true}) {
+                for (const auto& k : kWalkKeys) {
+                    const std::string where = "width " + std::to_string(width) + ", " + (open ? "opening menus" : "highlighting") +
+                                              " at " + top[i]->text().toStdString() + ", " + k.name;
+                    SCOPED_TRACE(where);
+                    // The list focused on Brask's Lab, then the walk brought to its place by keys.
+                    if (ed.State().EditMode != 7) ed.Menu("BrasksLab1");
+                    if (QApplication::focusWidget() != focused) {
+                        ClickText(focused);
+                        Reactivate();
+                    }
+                    ASSERT_EQ(QApplication::focusWidget(), focused);
+                    reaching.count = 0;
+                    PressKey(Qt::Key_F10);
+                    if (open) PressKey(Qt::Key_Down);
+                    for (int s = 0; s < (i <= n / 2 ? i : n - i); ++s) PressKey(i <= n / 2 ? Qt::Key_Right : Qt::Key_Left);
+                    ASSERT_EQ(Walked(bar), top[i]);
+                    ASSERT_EQ(Seen(), Shows(i));
+                    QMenu* menu = top[i]->menu();
+                    ASSERT_EQ(OpenMenu(top[i]) != nullptr, open && menu != nullptr);
+
+                    testing_support::PressKey(window, k.key, k.modifiers);
+                    const After after = open ? (menu ? k.inMenu : k.openOnPage) : (menu ? k.onMenu : k.onPage);
+                    const int next = (i + 1) % n, prev = (i + n - 1) % n;
+                    int at = -1;  // where the walk stands after the key, -1 for no walk
+                    bool menuOpen = false;
+                    int entry = 0;  // the entry chosen in the open menu
+                    switch (after) {
+                    case After::Next: at = next, menuOpen = open && top[next]->menu() != nullptr; break;
+                    case After::Prev: at = prev, menuOpen = open && top[prev]->menu() != nullptr; break;
+                    case After::Opens: at = i, menuOpen = true; break;
+                    case After::Closed: at = i; break;
+                    case After::Stays: at = i, menuOpen = open && menu != nullptr; break;
+                    case After::Second: at = i, menuOpen = true, entry = 1; break;
+                    case After::Last: at = i, menuOpen = true, entry = static_cast<int>(menu->actions().size()) - 1; break;
+                    case After::Page:
+                    case After::Ended: break;
+                    }
+                    EXPECT_EQ(Walked(bar), at < 0 ? nullptr : top[at]);
+                    EXPECT_EQ(Seen(), at < 0 ? "" : Shows(at));
+                    QMenu* shown = at < 0 ? nullptr : OpenMenu(top[at]);
+                    EXPECT_EQ(shown != nullptr, menuOpen);
+                    if (shown) { EXPECT_EQ(shown->actions().indexOf(shown->activeAction()), entry); }
+                    if (!menuOpen) { EXPECT_EQ(QApplication::activePopupWidget(), at >= 0 && Hidden(at) ? list : nullptr); }
+                    // The page the key opened, or the one that was open.
+                    const Page& page = kOpens[i].page;
+                    EXPECT_EQ(ed.State().EditMode, after == After::Page && page.mode >= 0 ? page.mode : 7);
+                    if (after == After::Ended) { EXPECT_EQ(QApplication::focusWidget(), focused); }
+                    EXPECT_EQ(reaching.count, 0);
+                    EXPECT_EQ(ed.State().RomImage, image);
+                    EndWalk();
+                }
+            }
+        }
+    }
+}
+

@@ -137,7 +137,7 @@ protected:
         QMenuBar* bar = ed.Window().menuBar();
         QAction* files = bar->actions().front();
         x.Press(XServer::Key::F10);
-        const bool walking = QTest::qWaitFor([&] { return bar->activeAction() == files && bar->hasFocus(); }, kWaitMs);
+        const bool walking = QTest::qWaitFor([&] { return Walked(bar) == files && bar->hasFocus(); }, kWaitMs);
         EXPECT_TRUE(walking) << "F10 did not start the walk";
         EXPECT_EQ(QApplication::activeWindow(), &ed.Window());
         EXPECT_EQ(x.FocusWindow(), ed.Window().windowHandle()->winId()) << "the window has not the X input focus";
@@ -145,7 +145,7 @@ protected:
         const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(Lit(shot, bar->actionGeometry(files), bar->palette().color(QPalette::Highlight)));
         x.Press(XServer::Key::Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->activeAction(); }, kWaitMs)) << "Escape did not end the walk";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Walked(bar); }, kWaitMs)) << "Escape did not end the walk";
     }
 
     void TwiceInANewWindow(const Case& c, const std::string& folder) {
