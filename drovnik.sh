@@ -61,7 +61,9 @@ case "${1:-run}" in
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     start_x_server
-    ctest --test-dir build-test --output-on-failure -j"$(jobs)"
+    # Arguments go to ctest: "-R PATTERN" runs only the tests whose names match.
+    shift || true
+    ctest --test-dir build-test --output-on-failure -j"$(jobs)" "$@"
     ;;
   bench)
     install_missing

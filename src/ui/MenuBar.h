@@ -16,7 +16,7 @@ class TWalkMenu;
 // round in both directions. On an item with a menu, Up, Down, Return, Enter and Space open it with
 // its first entry chosen; on an item that opens a page, Return, Enter and Space open the page.
 // Once a menu has been opened, Left and Right open the menu of each item they reach, until Escape
-// closes the open menu and leaves the walk on its item. Escape elsewhere, F10, Alt or a click
+// closes the open menu and leaves the walk on its item. Escape elsewhere, F10, Alt (on the bar) or a click
 // elsewhere ends the walk, and the keyboard goes back where it was.
 // A bar too narrow for all its items shows Qt's "»" button in place of those it has no room for:
 // while the walk stands on one of them, the button is drawn highlighted as an item of the bar is,
