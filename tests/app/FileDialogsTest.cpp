@@ -308,33 +308,56 @@ TEST_F(FileDialogs, SaveReplacesAnExistingFileWithoutAQuestion) {
     EXPECT_TRUE(ed.errors.empty());
 }
 
-// Settings that cannot be written (here their folder is taken by a file) lose the folder for the
-// next run only: within the run both dialogs follow the file last loaded or saved, and nothing is
-// said about the settings.
+// Settings that cannot be written (their folder is taken by a file) lose the folder for the next
+// run only: within the run both dialogs follow the file last loaded or saved, and nothing is said
+// about the settings. So also where the settings can still be read and name an earlier run's
+// folder: the run opens there at first, then follows its own files. Here that folder is read from
+// the organisation's settings file, which Qt reads for a key the editor's own file lacks but never
+// writes (a read-only mode would not stop a write by root, as the tests may run).
 TEST_F(FileDialogs, SettingsThatCannotBeWrittenStillLeaveTheRunFollowingTheFolder) {
-    const std::string blocked = ConfigFolder() + "/Drovnik";
-    WriteFile(blocked, image_, 16);
-    Editor ed;
-    UseRealDialogs();
-    const std::string a = MakeFolder("dialogs-unkept-a");
-    WriteFile(a + "/first.nes", image_, image_.size());
-    AnswerDialog(ed, "LoadROM2", a + "/first.nes\n");
-    ASSERT_EQ(ed.State().RomLoaded, 1);
-    DialogSeen save = AnswerDialog(ed, "SaveROM1", kCancel);
-    EXPECT_TRUE(SameFolder(save.folder, a)) << save.folder;
+    for (const bool earlierRunKept : {false, true}) {
+        SCOPED_TRACE(earlierRunKept ? "an earlier run's folder can be read" : "nothing can be read");
+        ForgetAll();
+        const std::string blocked = ConfigFolder() + "/Drovnik";
+        WriteFile(blocked, image_, 16);
+        std::string earlier = current_;
+        const QString organisation = QString::fromStdString(ConfigFolder()) + QStringLiteral("/Drovnik.conf");
+        if (earlierRunKept) {
+            earlier = MakeFolder("dialogs-unkept-earlier");
+            QSettings kept(organisation, QSettings::IniFormat);
+            kept.setValue(QStringLiteral("FileDialogs/Folder"), QString::fromStdString(earlier));
+            kept.sync();
+            ASSERT_EQ(kept.status(), QSettings::NoError);
+        }
+        Editor ed;
+        UseRealDialogs();
+        DialogSeen load = AnswerDialog(ed, "LoadROM2", kCancel);
+        EXPECT_TRUE(SameFolder(load.folder, earlier)) << load.folder;
 
-    // A save into another folder, then a bare name given to Save: it lands in that folder.
-    const std::string b = MakeFolder("dialogs-unkept-b");
-    AnswerDialog(ed, "SaveROM1", b + "/moved.nes\n");
-    ASSERT_TRUE(ReadFile(b + "/moved.nes") == image_);
-    ed.State().RomImage[0x2000] ^= 0xFF;
-    save = AnswerDialog(ed, "SaveROM1", "bare.nes\n");
-    EXPECT_TRUE(SameFolder(save.folder, b)) << save.folder;
-    EXPECT_TRUE(ReadFile(b + "/bare.nes") == ed.State().RomImage);
-    const DialogSeen load = AnswerDialog(ed, "LoadROM2", kCancel);
-    EXPECT_TRUE(SameFolder(load.folder, b)) << load.folder;
-    EXPECT_TRUE(ed.errors.empty());
-    EXPECT_TRUE(fs::is_regular_file(blocked));
+        const std::string a = MakeFolder("dialogs-unkept-a");
+        WriteFile(a + "/first.nes", image_, image_.size());
+        AnswerDialog(ed, "LoadROM2", a + "/first.nes\n");
+        ASSERT_EQ(ed.State().RomLoaded, 1);
+        DialogSeen save = AnswerDialog(ed, "SaveROM1", kCancel);
+        EXPECT_TRUE(SameFolder(save.folder, a)) << save.folder;
+
+        // A save into another folder, then a bare name given to Save: it lands in that folder.
+        const std::string b = MakeFolder("dialogs-unkept-b");
+        AnswerDialog(ed, "SaveROM1", b + "/moved.nes\n");
+        ASSERT_TRUE(ReadFile(b + "/moved.nes") == image_);
+        ed.State().RomImage[0x2000] ^= 0xFF;
+        save = AnswerDialog(ed, "SaveROM1", "bare.nes\n");
+        EXPECT_TRUE(SameFolder(save.folder, b)) << save.folder;
+        EXPECT_TRUE(ReadFile(b + "/bare.nes") == ed.State().RomImage);
+        load = AnswerDialog(ed, "LoadROM2", kCancel);
+        EXPECT_TRUE(SameFolder(load.folder, b)) << load.folder;
+        EXPECT_TRUE(ed.errors.empty());
+        EXPECT_TRUE(fs::is_regular_file(blocked));
+        if (earlierRunKept) {
+            EXPECT_EQ(QSettings(organisation, QSettings::IniFormat).value(QStringLiteral("FileDialogs/Folder")),
+                      QString::fromStdString(earlier));
+        }
+    }
 }
 
 // When a file dialog or a message box closes, the window has the keyboard again by itself, as a
