@@ -703,7 +703,8 @@ TEST_F(Workshop, ARowWhoseRecordIsGoneIsOfferedNoMoreOrSaysSo) {
 }
 
 // A sprite whose count byte is 0 still shows row 1, but has no record behind it: every control
-// that acts on a record says the sprite has no tiles, changes nothing and leaves row 1 shown.
+// that acts on a record says the sprite has no tiles, changes nothing and leaves row 1 shown,
+// whatever the bytes behind the count byte hold.
 TEST_F(Workshop, ASpriteWithoutTilesSaysSoAndChangesNothing) {
     std::vector<std::pair<std::string, std::function<void(Editor&)>>> acts = {
         {"tile click", [](Editor& e) { e.Click("SpriteTile01"); }},
@@ -714,7 +715,8 @@ TEST_F(Workshop, ASpriteWithoutTilesSaysSoAndChangesNothing) {
     for (std::string button : {"Panel107", "Panel100", "Panel101", "Panel108", "Panel109", "Panel102", "Panel103",
                                "Panel110"})
         acts.push_back({button, [button](Editor& e) { e.Click(button); }});
-    world.sheets[15][0] = {Records(0, 0x10)};
+    // An embedded pointer right behind the count byte: the byte after it is not 0.
+    world.sheets[15][0] = {Records(0, 0x10), {}, 0x33, 0x02};
     for (const auto& [what, act] : acts) {
         SCOPED_TRACE(what);
         OpenAt(15);
