@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QImage>
@@ -92,10 +93,11 @@ Action Pick(const char* list, int entry) {
 Action PickText(const char* list, const char* text) {
     return [list, text](Editor& ed) { testing_support::PickText(ed.Control<ui::TComboBox>(list), text); };
 }
-// A choice made with the keys, as a user makes it: a click on the list's text, then Down `steps`
-// times; the list is left with the next menu command.
+// A choice made with the keys, as a user makes it: in the active window, a click on the list's
+// text, then Down `steps` times; the list is left with the next menu command.
 Action Keys(const char* list, int steps) {
     return [list, steps](Editor& ed) {
+        ASSERT_TRUE(ed.WaitActive());
         testing_support::ClickText(ed.Control(list));
         for (int i = 0; i < steps; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     };
@@ -104,11 +106,21 @@ Action Both(Action a, Action b) {
     return [a, b](Editor& ed) { a(ed); b(ed); };
 }
 
+// The lists a load sets back because their choice names something of the image, with the text a
+// freshly started editor shows in them, no entry chosen. Checked as such: an editor opened on the
+// new image alone has been through a load too, so it would show the same if a load set them back
+// wrongly.
+const std::map<std::string, std::string> kSetBack = {
+    {"PSelect", "Select a pallette"}, {"EnemyPosition", ""}, {"Presets", ""},
+    {"PresetsType", ""},              {"PresetsY", ""},      {"PresetsItem", ""},
+};
+
 struct PageRow {
     const char* entry;
     Action dropped;  // what the user did on image A that the page's first state does not keep
     Action kept;     // what the user did on image A that the page keeps, as its menu item does
     Action pick;     // a choice on image B that writes one byte
+    std::vector<const char*> chosen{};  // the lists of kSetBack that `dropped` leaves on an entry
 };
 
 // One row for every page kind, most of them an entry other than the first of their menu.
@@ -118,22 +130,22 @@ const PageRow kPages[] = {
     {"Round74",
      Both(Both(Clicks({"Panel3", "Column02"}), Pick("DoorSelect", 1)),
           Both(Pick("EnemyPosition", 2), Pick("EnemyPreset", 1))),
-     Clicks({"TogglePView", "ToggleDoorView"}), Clicks({"Column05", "Level03"})},
+     Clicks({"TogglePView", "ToggleDoorView"}), Clicks({"Column05", "Level03"}), {"EnemyPosition"}},
     {"Round8Rooms3", Both(Clicks({"Next", "PaintBox03"}), PickText("PSelect", "Round Two")), Nothing,
-     Clicks({"PaintBox03", "ColPan02_Img05"})},
+     Clicks({"PaintBox03", "ColPan02_Img05"}), {"PSelect"}},
     {"Round82", Clicks({"Image2a"}), Nothing, Clicks({"Image2a", "Image1b_02"})},
     {"Round71", Both(Clicks({"Pal01Col02", "ColorPanel3"}), Keys("PSelect", 3)), Nothing,
-     Clicks({"Pal02Col03", "Image2a"})},
-    {"GameOver2", Keys("PSelect", 2), Clicks({"Panel125"}), Clicks({"ColorPanel2", "ColPan01_Img03"})},
+     Clicks({"Pal02Col03", "Image2a"}), {"PSelect"}},
+    {"GameOver2", Keys("PSelect", 2), Clicks({"Panel125"}), Clicks({"ColorPanel2", "ColPan01_Img03"}), {"PSelect"}},
     {"Ending81", Clicks({"Image13"}), Nothing, Clicks({"Image13", "Image05_01"})},
     {"TitleScreen1", Nothing, Clicks({"Panel123"}), Clicks({"Image13", "Image22_03"})},
     {"AlterDoorways1", Both(Pick("RSelect", 5), Pick("DoorS", 3)), Nothing, Pick("DCSelect", 3)},
     {"SpriteWorkshop1", Both(Pick("SpriteNumber", 1), Clicks({"Imagec8", "RadioButton2"})), Pick("SpriteSheet", 3),
      Pick("SpriteTile01Mode", 5)},
     {"BrasksLab1", Nothing, Pick("Round", 3), Pick("Bosses", 200)},
-    {"Enemies1", Both(PickText("Presets", "5"), PickText("PresetsY", "3")),
+    {"Enemies1", Both(Both(PickText("Presets", "5"), PickText("PresetsY", "3")), Pick("PresetsType", 4)),
      Both(PickText("BossSelection", "Pumpkin Boss"), PickText("EnemySelection", "Walking Eyeball (Round 1)")),
-     PickText("BossSpeed1", "7")},
+     PickText("BossSpeed1", "7"), {"Presets", "PresetsType", "PresetsY", "PresetsItem"}},
 };
 
 }  // namespace
@@ -177,6 +189,13 @@ TEST(LoadAfresh, TheOpenPageShowsTheImageJustLoaded) {
             row.dropped(ed);
             if (left) ed.Menu(row.entry == std::string("Enemies1") ? "Round74" : "Enemies1");
             const Shown onA = WhatIsShown(ed);
+            // The choices that a load drops were made: each of their lists shows an entry.
+            for (const char* name : left ? std::vector<const char*>{} : row.chosen) {
+                const auto it = onA.lists.find(name);
+                ASSERT_NE(it, onA.lists.end()) << name;
+                EXPECT_GE(std::get<0>(it->second), 0) << name << " shows no entry on image A";
+                EXPECT_NE(std::get<1>(it->second), kSetBack.at(name)) << name;
+            }
             const rom::RomImage editedA = ed.State().RomImage;
             // Refused loads: a short file and a missing one.
             const std::string shortFile = TempPath("short-b.nes");
@@ -191,7 +210,14 @@ TEST(LoadAfresh, TheOpenPageShowsTheImageJustLoaded) {
 
             ed.LoadImage(ImageB());
             if (left) ed.Menu(row.entry);
-            ExpectSame(WhatIsShown(ed), want, "after the load");
+            const Shown onB = WhatIsShown(ed);
+            ExpectSame(onB, want, "after the load");
+            for (const auto& [name, text] : kSetBack) {
+                const auto it = onB.lists.find(name);
+                if (it != onB.lists.end()) {
+                    EXPECT_EQ(it->second, std::make_tuple(-1, text, text)) << name << " after the load";
+                }
+            }
             row.pick(ed);
             EXPECT_EQ(Differences(ed.State().RomImage, ImageB()), 1);
             EXPECT_TRUE(ed.State().RomImage == written);
