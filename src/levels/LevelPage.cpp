@@ -130,14 +130,17 @@ void LevelPage::OpenLevelPage(int item) {
     s.AttributeTableOffset = l.attributeTableOffset();
     view_->SetPickerCount(s.PaletteEditing ? l.attributeSetCount() : l.columnCount());
     PlacePickerAtStart();
-    view_->DrawColumnPicker();
     for (int i = 1; i <= kLevelImages; ++i) ui::SetVisible(view_->Level(i), true);
     for (ui::TPanel* p : scrollPanels_) ui::SetVisible(p, true);
     s.LevelDataOffset = l.levelDataOffset();
     s.LevelScroll = 0;
     s.LevelScrollMax = l.scrollMax();
     LoadDoorTables();
+    // The level view first: the seams between the picker's tiles keep what the shared work bitmap
+    // held, and so they show this entry's own view, as every later drawing of the picker on the
+    // page does, never whatever was drawn before the entry (or nothing, after a load).
     view_->DrawLevelView();
+    view_->DrawColumnPicker();
     enemyPreset_->Clear();
     FillEnemyPresetList();
 }

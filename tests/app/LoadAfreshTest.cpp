@@ -130,7 +130,9 @@ const PageRow kPages[] = {
     {"Round74",
      Both(Both(Clicks({"Panel3", "Column02"}), Pick("DoorSelect", 1)),
           Both(Pick("EnemyPosition", 2), Pick("EnemyPreset", 1))),
-     Clicks({"TogglePView", "ToggleDoorView"}), Clicks({"Column05", "Level03"}), {"EnemyPosition"}},
+     // "Toggle Palettes" is kept too, and its click draws the column picker again after the level
+     // view: the picker must look as the entry drew it.
+     Clicks({"TogglePView", "ToggleDoorView", "Panel9"}), Clicks({"Column05", "Level03"}), {"EnemyPosition"}},
     {"Round8Rooms3", Both(Clicks({"Next", "PaintBox03"}), PickText("PSelect", "Round Two")), Nothing,
      Clicks({"PaintBox03", "ColPan02_Img05"}), {"PSelect"}},
     {"Round82", Clicks({"Image2a"}), Nothing, Clicks({"Image2a", "Image1b_02"})},

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QRect>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -321,6 +323,38 @@ TEST_F(LevelPage, PickerShowsColumnsOrAttributeSetsInTheirOwnColours) {
     Open("Round6Room1");
     EXPECT_EQ(VisiblePickers(), 4);
     EXPECT_EQ(Image("Column50")->Picture().Pixel(0, 0), ui::clWhite);
+}
+
+// The picker looks the same however the page was reached, and when "Toggle Palettes" draws it
+// again: the lines between its tiles keep what the shared work bitmap held, so they must come from
+// the entry's own drawing, not from the page before, or from nothing on a first entry.
+TEST_F(LevelPage, PickerLooksTheSameHoweverItWasReachedOrDrawnAgain) {
+    auto pictures = [this] {
+        std::vector<QImage> all;
+        for (int n = 0; n < levels::kPickerImages; ++n) all.push_back(Image(levels::PickerName(n))->Picture().Image());
+        return all;
+    };
+    Open("Round74");
+    const std::vector<QImage> first = pictures();
+    struct Case {
+        const char* what;
+        std::vector<const char*> items;  // menu items chosen before the clicks
+        std::vector<const char*> clicks;
+    };
+    const Case cases[] = {
+        {"Toggle Palettes round its four sub-palettes", {}, {"Panel9", "Panel9", "Panel9", "Panel9"}},
+        {"entered from another round", {"Round12", "Round74"}, {}},
+        {"entered from the column page", {"Round8Rooms3", "Round74"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* item : c.items) ed.Menu(item);
+        for (const char* name : c.clicks) ed.Click(name);
+        const std::vector<QImage> now = pictures();
+        int differ = 0;
+        for (std::size_t n = 0; n < now.size(); ++n) differ += now[n] != first[n];
+        EXPECT_EQ(differ, 0) << "picker images that look otherwise";
+    }
 }
 
 // The picker opens at the bottom of its layout, as far as its shown images reach, and then stays
