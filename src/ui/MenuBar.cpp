@@ -227,6 +227,15 @@ bool TMainMenu::MenuKey(TWalkMenu* menu, QKeyEvent* e) {
     return Key(e, true);
 }
 
+void TMainMenu::StrayKey(TWalkMenu* menu, QKeyEvent* e) {
+    if (!Walking()) return;
+    QWidget* popup = QApplication::activePopupWidget();
+    if (auto* open = dynamic_cast<TWalkMenu*>(popup); open && open != menu)
+        QCoreApplication::sendEvent(open, e);
+    else if (!popup)
+        Key(e, false);
+}
+
 void TMainMenu::MenuShown(TWalkMenu* menu) {
     // A menu of the bar opened by the mouse: keys go on from there as in a walk.
     if (showing_ || menu == list_) return;
@@ -335,6 +344,12 @@ void TMainMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* act
 TWalkMenu::TWalkMenu(const QString& title, TMainMenu* bar) : QMenu(title, bar), bar_(bar) {}
 
 void TWalkMenu::keyPressEvent(QKeyEvent* e) {
+    // Keys typed quickly may reach a menu the walk has just closed: the X server sent them to the
+    // menu while it still had the keyboard. They are the walk's where it stands now.
+    if (!isVisible()) {
+        bar_->StrayKey(this, e);
+        return;
+    }
     if (!bar_->MenuKey(this, e)) QMenu::keyPressEvent(e);
 }
 

@@ -76,6 +76,8 @@ private:
     // A key that reached one of the walk's menus (the list of hidden items or a top menu); true
     // where the walk took it.
     bool MenuKey(TWalkMenu* menu, QKeyEvent* e);
+    // A key that reached a menu of the walk after it closed.
+    void StrayKey(TWalkMenu* menu, QKeyEvent* e);
     void MenuShown(TWalkMenu* menu);
     void MenuHidden(TWalkMenu* menu);
     void Hovered(QAction* a);

@@ -67,7 +67,7 @@ protected:
         top = bar->actions();
         ASSERT_EQ(top.size(), std::size(kOpens));
         for (qsizetype i = 0; i < top.size(); ++i) ASSERT_EQ(top[i]->text(), kOpens[i].item);
-        button = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        button = ExtensionOf(bar);
         ASSERT_NE(button, nullptr);
     }
 
@@ -83,39 +83,13 @@ protected:
         ASSERT_EQ(list->actions(), top.mid(top.size() - list->actions().size()));
     }
 
-    // An item the bar has no room for: the list behind the "»" button holds it.
-    bool Hidden(int i) const { return button->isVisible() && list->actions().contains(top[i]); }
+    bool Hidden(int i) const { return HiddenOnBar(bar, top[i]); }
 
     void PressKey(Qt::Key key) { testing_support::PressKey(window, key); }
 
-    // What the user sees of the walk: the items the bar draws highlighted, the "»" button drawn
-    // highlighted, and the items drawn highlighted in the list behind it, if it is open where the
-    // screen shows it.
-    std::string Seen() const {
-        std::string seen;
-        const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QColor highlight = bar->palette().color(QPalette::Highlight);
-        for (qsizetype i = 0; i < top.size(); ++i)
-            if (!Hidden(static_cast<int>(i)) && Lit(shot, bar->actionGeometry(top[i]), highlight))
-                seen += "bar[" + top[i]->text().toStdString() + "] ";
-        if (Lit(shot, button->geometry(), button->palette().color(QPalette::Highlight))) seen += ">> ";
-        if (list->isVisible()) {
-            seen += "list";
-            if (!list->screen()->geometry().contains(list->geometry())) seen += "(off screen)";
-            const QImage rows = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            for (QAction* a : list->actions())
-                if (Lit(rows, list->actionGeometry(a), list->palette().color(QPalette::Highlight)))
-                    seen += "[" + a->text().toStdString() + "]";
-            seen += " ";
-        }
-        return seen;
-    }
-
-    // What the user should see with the walk on item `i`.
-    std::string Shows(int i) const {
-        const std::string text = top[i]->text().toStdString();
-        return Hidden(i) ? ">> list[" + text + "] " : "bar[" + text + "] ";
-    }
+    // What the user sees of the walk, and what they should see with it on item `i`.
+    std::string Seen() const { return SeenOnBar(bar); }
+    std::string Shows(int i) const { return ShowsOnBar(bar, top[i]); }
 
     // The first entry of a menu the walk opened is drawn highlighted.
     static bool FirstEntryLit(QMenu* menu) {

@@ -1,8 +1,14 @@
 // What a user sees highlighted in a picture of a widget.
 #pragma once
+#include <string>
+
 #include <QColor>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRect>
+#include <QScreen>
+#include <QToolButton>
 
 namespace testing_support {
 
@@ -15,6 +21,49 @@ inline bool Lit(const QImage& shot, const QRect& r, const QColor& highlight) {
     for (int y = device.top(); y <= device.bottom(); ++y)
         for (int x = device.left(); x <= device.right(); ++x) filled += shot.pixel(x, y) == highlight.rgb();
     return !device.isEmpty() && filled * 4 >= device.width() * device.height();
+}
+
+// The "»" button a menu bar too narrow for all its items shows, and its list of those items.
+inline QToolButton* ExtensionOf(const QMenuBar* bar) {
+    return bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
+}
+
+// Whether the bar has no room for `item`: the list behind its "»" button holds it.
+inline bool HiddenOnBar(const QMenuBar* bar, QAction* item) {
+    const QToolButton* button = ExtensionOf(bar);
+    return button && button->isVisible() && button->menu() && button->menu()->actions().contains(item);
+}
+
+// What the user sees of a walk of the menu bar: the items the bar draws highlighted, the "»"
+// button drawn highlighted, and the items drawn highlighted in the list behind it, if it is open
+// where the screen shows it. "bar[Files] ", ">> list[Enemies] ".
+inline std::string SeenOnBar(QMenuBar* bar) {
+    std::string seen;
+    const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    for (QAction* a : bar->actions())
+        if (!HiddenOnBar(bar, a) && Lit(shot, bar->actionGeometry(a), highlight))
+            seen += "bar[" + a->text().toStdString() + "] ";
+    QToolButton* button = ExtensionOf(bar);
+    if (!button) return seen;
+    if (Lit(shot, button->geometry(), button->palette().color(QPalette::Highlight))) seen += ">> ";
+    QMenu* list = button->menu();
+    if (list && list->isVisible()) {
+        seen += "list";
+        if (!list->screen()->geometry().contains(list->geometry())) seen += "(off screen)";
+        const QImage rows = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (QAction* a : list->actions())
+            if (Lit(rows, list->actionGeometry(a), list->palette().color(QPalette::Highlight)))
+                seen += "[" + a->text().toStdString() + "]";
+        seen += " ";
+    }
+    return seen;
+}
+
+// What the user should see with the walk on `item`.
+inline std::string ShowsOnBar(const QMenuBar* bar, QAction* item) {
+    const std::string text = item->text().toStdString();
+    return HiddenOnBar(bar, item) ? ">> list[" + text + "] " : "bar[" + text + "] ";
 }
 
 }  // namespace testing_support

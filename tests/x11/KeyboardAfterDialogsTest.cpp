@@ -50,24 +50,8 @@ const Case kCases[] = {
     {"Save ROM", "SaveROM1", "saved.nes", BoxClose::None},
 };
 
-class KeyboardAfterDialogs : public ::testing::Test {
+class KeyboardAfterDialogs : public RealX {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DROVNIK_X11_DISPLAY"))
-            GTEST_SKIP() << "no X server: DROVNIK_X11_DISPLAY names none (./drovnik.sh test starts one)";
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_TRUE(x.Ready()) << "the X server cannot be reached or has no XTest";
-    }
-
-    // A point of a widget, in the screen's device pixels.
-    static QPoint OnScreen(const QWidget* w, QPoint at) {
-        const qreal scale = w->window()->windowHandle()->devicePixelRatio();
-        return (QPointF(w->mapToGlobal(at)) * scale).toPoint();
-    }
-    void ClickAt(const QWidget* w, QPoint at) {
-        const QPoint p = OnScreen(w, at);
-        x.Click(p.x(), p.y());
-    }
 
     // The user's way to the dialog: a click on "Files", then one on the entry in its menu. Once the
     // file dialog has the keyboard in its file-name field, `file` is typed there key by key and
@@ -179,7 +163,6 @@ protected:
             EXPECT_EQ(ed.State().RomLoaded, c.box == BoxClose::None ? 1 : 0);
     }
 
-    XServer x;
     const rom::RomImage image_ = MakeSyntheticRom();
 };
 

@@ -53,6 +53,15 @@ void XServer::Press(Key key) {
     case Key::F10:
         Stroke(XK_F10);
         break;
+    case Key::Left:
+        Stroke(XK_Left);
+        break;
+    case Key::Right:
+        Stroke(XK_Right);
+        break;
+    case Key::Down:
+        Stroke(XK_Down);
+        break;
     }
 }
 

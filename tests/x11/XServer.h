@@ -3,7 +3,13 @@
 // Qt's own test events reach a window whether or not it has the keyboard, so they cannot show
 // where the keyboard really is.
 #pragma once
+#include <cstdlib>
 #include <string>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -18,7 +24,7 @@ public:
     // Whether the display could be opened and has XTest.
     bool Ready() const { return display_ != nullptr; }
 
-    enum class Key { Return, Escape, F10 };
+    enum class Key { Return, Escape, F10, Left, Right, Down };
     // A key pressed and released.
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
@@ -32,6 +38,31 @@ public:
 private:
     void Stroke(unsigned long keysym);
     void* display_ = nullptr;
+};
+
+// A test in the X server that ./drovnik.sh test starts (named in DROVNIK_X11_DISPLAY); skipped
+// where none is named.
+class RealX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DROVNIK_X11_DISPLAY"))
+            GTEST_SKIP() << "no X server: DROVNIK_X11_DISPLAY names none (./drovnik.sh test starts one)";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        ASSERT_TRUE(x.Ready()) << "the X server cannot be reached or has no XTest";
+    }
+
+    // A point of a widget, in the screen's device pixels.
+    static QPoint OnScreen(const QWidget* w, QPoint at) {
+        const qreal scale = w->window()->windowHandle()->devicePixelRatio();
+        return (QPointF(w->mapToGlobal(at)) * scale).toPoint();
+    }
+    // The pointer moved there and the left button pressed and released, as a user clicks.
+    void ClickAt(const QWidget* w, QPoint at) {
+        const QPoint p = OnScreen(w, at);
+        x.Click(p.x(), p.y());
+    }
+
+    XServer x;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,90 @@
+// Runs at each scale factor, in a real X server with no window manager: in a window too narrow for
+// all the menu bar's items, a walk by keys that has opened a menu shows every item it comes to
+// highlighted, on the bar or in the list behind the "»" button, and Return opens it. The keys go
+// through the X server to the window that has the X input focus, as a user's do.
+#include <string>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+#include "support/Highlight.h"
+#include "support/SyntheticRom.h"
+#include "x11/XServer.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Long enough for anything the X server and Qt do in answer to a key.
+constexpr int kWaitMs = 5000;
+
+// The page each top item's Return opens (an item with a menu: its first entry's), -1 for none.
+constexpr int kPageOf[] = {-1, 2, 3, 1, 4, 5, 6, 7, 8, 9};
+
+using NarrowMenuWalk = RealX;
+
+// F10, Right to "Change Palette Arrangements", Down opens its menu; from there Right walks round
+// the bar, each item drawn highlighted where it shows; then from the same start the walk is taken
+// to each item in turn and Return opens it.
+TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
+    for (const int width : {800, 480}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        Editor ed;
+        ed.LoadImage(MakeSyntheticRom());
+        ed.Window().resize(width, 450);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
+        QWidget* page = ed.Window().centralWidget();
+        ClickAt(page, page->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ed.Window(); }, kWaitMs));
+        QMenuBar* bar = ed.Window().menuBar();
+        const QList<QAction*> top = bar->actions();
+        const int n = static_cast<int>(top.size());
+        ASSERT_EQ(n, static_cast<int>(std::size(kPageOf)));
+        ASSERT_TRUE(HiddenOnBar(bar, top[n - 1]));
+        const int palettes = 4;
+        const auto fromPalettes = [&] {
+            x.Press(XServer::Key::F10);
+            for (int step = 0; step < palettes; ++step) x.Press(XServer::Key::Right);
+            x.Press(XServer::Key::Down);
+            return QTest::qWaitFor([&] { return top[palettes]->menu()->isVisible(); }, kWaitMs);
+        };
+        const auto seen = [&](int at) {
+            return QTest::qWaitFor([&] { return SeenOnBar(bar) == ShowsOnBar(bar, top[at]); }, kWaitMs);
+        };
+        const auto end = [&] {
+            while (Walked(bar)) {
+                x.Press(XServer::Key::Escape);
+                QTest::qWait(50);
+            }
+        };
+
+        ASSERT_TRUE(fromPalettes());
+        for (int step = 1; step <= n; ++step) {
+            x.Press(XServer::Key::Right);
+            const int at = (palettes + step) % n;
+            EXPECT_TRUE(seen(at)) << "step " << step << ": " << SeenOnBar(bar);
+        }
+        end();
+
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(top[i]->text().toStdString());
+            if (kPageOf[i] < 0) continue;  // Files: its first entry asks for a file
+            // A page other than the one Return should open.
+            ed.Menu(kPageOf[i] == 7 ? "Round12" : "BrasksLab1");
+            ASSERT_TRUE(fromPalettes());
+            for (int step = 0; step < (i - palettes + n) % n; ++step) x.Press(XServer::Key::Right);
+            EXPECT_TRUE(seen(i)) << SeenOnBar(bar);
+            // An item's menu is open there with its first entry chosen: Return opens its page.
+            x.Press(XServer::Key::Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ed.State().EditMode == kPageOf[i] && !Walked(bar); }, kWaitMs))
+                << "mode " << ed.State().EditMode;
+            end();
+        }
+    }
+}
+
+}  // namespace
