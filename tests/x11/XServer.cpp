@@ -43,26 +43,9 @@ void XServer::Stroke(unsigned long keysym) {
 }
 
 void XServer::Press(Key key) {
-    switch (key) {
-    case Key::Return:
-        Stroke(XK_Return);
-        break;
-    case Key::Escape:
-        Stroke(XK_Escape);
-        break;
-    case Key::F10:
-        Stroke(XK_F10);
-        break;
-    case Key::Left:
-        Stroke(XK_Left);
-        break;
-    case Key::Right:
-        Stroke(XK_Right);
-        break;
-    case Key::Down:
-        Stroke(XK_Down);
-        break;
-    }
+    // The keysym of each Key, in the enum's order.
+    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down};
+    Stroke(kKeysyms[static_cast<int>(key)]);
 }
 
 void XServer::Type(const std::string& text) {
