@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStyleHints>
 #include <gtest/gtest.h>
 
 #include "support/ConfigFolder.h"
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     testing_support::ConfigFolder();
     ui::PrepareQt();
     QApplication app(argc, argv);
+    // A text cursor that blinks makes two pictures of one focused list differ by when each was
+    // taken: in the tests it stands still, shown, so that no picture depends on a timer's phase or
+    // on how fast the machine is.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     if (factor > 0) {
         const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
         if (std::abs(ratio - factor) > 1e-6) {

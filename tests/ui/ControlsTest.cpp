@@ -647,6 +647,21 @@ TEST_F(NumberList, TypedTextKeepsItsCursorAndNamesNoEntryUntilItMatches) {
     EXPECT_EQ(combo->Text(), "17");
 }
 
+// A focused list's picture is the same whenever it is taken: its text cursor stands still, as the
+// tests' main sets it, so that comparing two pictures never depends on when each was taken. Three
+// pictures 300 ms apart would catch a cursor blinking at any period from 0.6 s to 1.2 s (Qt's
+// default is 1 s) in one of the two gaps.
+TEST_F(NumberList, AFocusedListLooksTheSameWheneverItsPictureIsTaken) {
+    ASSERT_TRUE(combo->hasFocus());
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_End);
+    const QImage first = combo->grab().toImage();
+    for (int i = 1; i <= 2; ++i) {
+        QTest::qWait(300);
+        EXPECT_EQ(combo->grab().toImage(), first) << "picture " << i + 1 << ", " << 300 * i << " ms after the first";
+    }
+}
+
 // Typing is one edit, decided by the text the list is left with, however the user leaves it; a
 // control that takes no focus sees the list already decided when its click acts.
 TEST_F(NumberList, TypingIsDecidedWhenTheUserLeavesTheList) {
