@@ -261,7 +261,7 @@ TEST_F(KeyboardFocus, TabDuringTheMenuWalkStaysOnTheBar) {
     PressKey(window, Qt::Key_Tab);
     EXPECT_EQ(Walked(bar), bar->actions()[1]);
     EXPECT_EQ(QApplication::focusWidget(), bar);
-    while (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(ClosePopups()) << "a popup stayed open after ten Escapes";
     if (bar->hasFocus()) PressKey(window, Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), list);
 }

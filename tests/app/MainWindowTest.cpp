@@ -197,7 +197,8 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     EXPECT_EQ(ed.State().EditMode, 7);
 
     // Return on an item without a menu opens its page.
-    while (Walked(bar) != top[8]) PressKey(Qt::Key_Right);
+    ASSERT_TRUE(RepeatUntil([&] { return Walked(bar) == top[8]; }, [] { PressKey(Qt::Key_Right); }, 10))
+        << "Right never took the walk to the ninth item";
     ASSERT_EQ(top[8]->text(), "Enemies");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ed.State().EditMode, 8);
@@ -350,10 +351,12 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
         }
         // Keys that would change a list do nothing on an item without a menu; on "Files", Down
         // opens its menu, and Escape goes back to the bar, still highlighting "Files".
-        while (Walked(bar) != top[5]) PressKey(Qt::Key_Right);
+        ASSERT_TRUE(RepeatUntil([&] { return Walked(bar) == top[5]; }, [] { PressKey(Qt::Key_Right); }, 10))
+            << "Right never took the walk to the sixth item";
         for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home}) PressKey(key);
         EXPECT_EQ(HighlightedItems(bar, plain), std::vector<int>{5});
-        while (Walked(bar) != top[0]) PressKey(Qt::Key_Left);
+        ASSERT_TRUE(RepeatUntil([&] { return Walked(bar) == top[0]; }, [] { PressKey(Qt::Key_Left); }, 10))
+            << "Left never took the walk to the first item";
         PressKey(Qt::Key_Down);
         EXPECT_EQ(QApplication::activePopupWidget(), top[0]->menu());
         PressKey(Qt::Key_Escape);
@@ -389,7 +392,8 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
     EXPECT_EQ(Walked(bar), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), list);
     PressKey(Qt::Key_F10);
-    while (Walked(bar) != top[8]) PressKey(Qt::Key_Right);
+    ASSERT_TRUE(RepeatUntil([&] { return Walked(bar) == top[8]; }, [] { PressKey(Qt::Key_Right); }, 10))
+        << "Right never took the walk to the ninth item";
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ed.State().EditMode, 8);
     EXPECT_EQ(Walked(bar), nullptr);
@@ -412,7 +416,7 @@ TEST(MainWindow, MenuBarKeysOpenAMenuOrAPageAsQtsOwnBarDoes) {
     for (QAction* a : top)
         if (!a->menu()) QObject::connect(a, &QAction::triggered, &ed.Window(), [&] { ++opened; });
     const auto leave = [&] {
-        while (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(ClosePopups()) << "a popup stayed open after ten Escapes";
         if (Walked(bar)) PressKey(Qt::Key_Escape);
         ActivateAgain(ed.Window());
         ASSERT_EQ(Walked(bar), nullptr);

@@ -126,23 +126,25 @@ TEST_F(KeysStayInSight, APageOpenedAgainOpensWithNoListFocused) {
          [&] {
              walkTo("Change Column Arrangements");
              PressKey(window, Qt::Key_Down);
-             while (QApplication::activePopupWidget()) {
-                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                 ASSERT_NE(menu, nullptr);
-                 if (menu->activeAction() && menu->activeAction()->objectName() == "Round13") {
-                     QTest::keyClick(menu, Qt::Key_Return);
-                     break;
-                 }
-                 QTest::keyClick(menu, Qt::Key_Down);
-             }
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             const auto onRound13 = [menu] {
+                 return menu->activeAction() && menu->activeAction()->objectName() == "Round13";
+             };
+             ASSERT_TRUE(RepeatUntil(onRound13, [menu] { QTest::keyClick(menu, Qt::Key_Down); },
+                                     static_cast<int>(menu->actions().size())))
+                 << "Down never reached Round13's entry";
+             QTest::keyClick(menu, Qt::Key_Return);
          }},
     };
     for (const auto& way : ways) {
         ed.Menu(way.page);
         QWidget* list = ed.Control(way.list);
+        // Tab from the rest round the page's stops, back to the rest at the latest.
         PressKey(window, Qt::Key_Tab);
-        while (QApplication::focusWidget() != list && QApplication::focusWidget() != rest)
-            PressKey(window, Qt::Key_Tab);
+        ASSERT_TRUE(RepeatUntil([&] { return QApplication::focusWidget() == list || QApplication::focusWidget() == rest; },
+                                [&] { PressKey(window, Qt::Key_Tab); }, 1000))
+            << way.how << ": Tab neither reached " << way.list << " nor came back to the window";
         ASSERT_EQ(QApplication::focusWidget(), list) << way.how;
         const rom::RomImage before = ed.State().RomImage;
         way.open();

@@ -99,7 +99,7 @@ protected:
 
     // Closes what a walk left open and gives the window the keyboard back.
     void EndWalk() {
-        while (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        ASSERT_TRUE(ClosePopups()) << "a popup stayed open after ten Escapes";
         if (Walked(bar)) PressKey(Qt::Key_Escape);
         Reactivate();
         ASSERT_EQ(Walked(bar), nullptr);

@@ -20,6 +20,11 @@ void Click(QWidget* w) {
     QApplication::sendEvent(w, &release);
 }
 
+bool ClosePopups() {
+    return RepeatUntil([] { return !QApplication::activePopupWidget(); },
+                       [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); }, 10);
+}
+
 Editor::Editor() {
     auto& s = ui::AppServices();
     s.OpenFileName = [this] { return openAnswer; };

@@ -55,11 +55,14 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
         const auto seen = [&](int at) {
             return QTest::qWaitFor([&] { return SeenOnBar(bar) == ShowsOnBar(bar, top[at]); }, kWaitMs);
         };
+        // Escape until the walk ends: the server hands each key on in its own time.
         const auto end = [&] {
-            while (Walked(bar)) {
-                x.Press(XServer::Key::Escape);
-                QTest::qWait(50);
-            }
+            return RepeatUntil([&] { return !Walked(bar); },
+                               [&] {
+                                   x.Press(XServer::Key::Escape);
+                                   (void)QTest::qWaitFor([&] { return !Walked(bar); }, 200);
+                               },
+                               20);
         };
 
         ASSERT_TRUE(fromPalettes());
@@ -68,7 +71,7 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
             const int at = (palettes + step) % n;
             EXPECT_TRUE(seen(at)) << "step " << step << ": " << SeenOnBar(bar);
         }
-        end();
+        ASSERT_TRUE(end()) << "the walk still stood after twenty Escapes";
 
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(top[i]->text().toStdString());
@@ -82,7 +85,7 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
             x.Press(XServer::Key::Return);
             EXPECT_TRUE(QTest::qWaitFor([&] { return ed.State().EditMode == kPageOf[i] && !Walked(bar); }, kWaitMs))
                 << "mode " << ed.State().EditMode;
-            end();
+            ASSERT_TRUE(end()) << "the walk still stood after twenty Escapes";
         }
     }
 }
