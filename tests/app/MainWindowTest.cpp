@@ -19,6 +19,7 @@
 #include "app/MenuTable.h"
 #include "rom/AreaTable.h"
 #include "support/Driver.h"
+#include "support/Highlight.h"
 #include "support/ListPick.h"
 #include "support/SyntheticRom.h"
 
@@ -839,7 +840,9 @@ TEST(MainWindow, AnOpenMenuKeepsTheWalkOpeningMenusUntilEscape) {
 }
 
 // In a window too narrow for all the items, the mouse moving the highlight in the list behind "»"
-// moves the walk: Return then opens the item the pointer chose.
+// moves the walk: Return then opens the item the pointer chose. With the walk in the menu of an
+// item behind "»", opened beside the list, the mouse moving onto another entry of the list closes
+// that menu and moves the walk there, which goes on from there as it went: opening menus.
 TEST(MainWindow, TheWalkGoesOnFromWhereTheMouseMovedTheHiddenItemsHighlight) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
@@ -865,6 +868,30 @@ TEST(MainWindow, TheWalkGoesOnFromWhereTheMouseMovedTheHiddenItemsHighlight) {
     EXPECT_EQ(Walked(bar), enemies);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(ed.State().EditMode, 8);
+    EXPECT_EQ(Walked(bar), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    ActivateAgain(ed.Window());
+    ed.Menu("BrasksLab1");
+    MoveMouse(ed.Control("GroupBox2"), QPoint(5, 5));
+    PressKey(Qt::Key_F10);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Left);
+    QMenu* statics = top.back()->menu();
+    ASSERT_EQ(QApplication::activePopupWidget(), statics);
+    ASSERT_TRUE(list->isVisible());
+    MoveMouse(list, at - QPoint(0, 2));
+    MoveMouse(list, at);
+    // Qt closes the menu of the entry the pointer left, after its delay for submenus.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !statics->isVisible(); }, 5000)) << "waited for the menu of the item left to close";
+    EXPECT_EQ(Walked(bar), enemies);
+    EXPECT_EQ(SeenOnBar(bar), ShowsOnBar(bar, enemies));
+    EXPECT_EQ(QApplication::activePopupWidget(), list);
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Walked(bar), top.back());
+    ASSERT_EQ(QApplication::activePopupWidget(), statics);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ed.State().EditMode, 9);
     EXPECT_EQ(Walked(bar), nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

@@ -291,6 +291,8 @@ const struct {
     {"F10", Qt::Key_F10, {}, After::Ended, After::Ended, After::Ended, After::Ended},
     {"A", Qt::Key_A, {}, After::Stays, After::Stays, After::Stays, After::Stays},
     {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, After::Stays, After::Stays, After::Stays, After::Stays},
+    // Shift+Tab walks back and chooses in a menu; with Ctrl it is none of the walk's keys either.
+    {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, After::Stays, After::Stays, After::Stays, After::Stays},
 };
 
 // Counts the key presses that reach a control.

@@ -12,15 +12,36 @@
 
 namespace testing_support {
 
-// Whether a rectangle of a widget, in its logical pixels, is drawn highlighted in `shot`, the
-// widget grabbed at its device pixels: a quarter of it or more filled with the highlight colour.
-inline bool Lit(const QImage& shot, const QRect& r, const QColor& highlight) {
+// A rectangle of a widget, in its logical pixels, in `shot`, the widget grabbed at its device pixels.
+inline QRect DevicePixels(const QImage& shot, const QRectF& r) {
     const qreal scale = shot.devicePixelRatio();
-    const QRect device = QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale).toAlignedRect() & shot.rect();
+    return QRectF(r.topLeft() * scale, r.size() * scale).toAlignedRect() & shot.rect();
+}
+
+// Whether a rectangle of a widget is drawn highlighted in `shot`: a quarter of it or more filled
+// with the highlight colour.
+inline bool Lit(const QImage& shot, const QRect& r, const QColor& highlight) {
+    const QRect device = DevicePixels(shot, r);
     int filled = 0;
     for (int y = device.top(); y <= device.bottom(); ++y)
         for (int x = device.left(); x <= device.right(); ++x) filled += shot.pixel(x, y) == highlight.rgb();
     return !device.isEmpty() && filled * 4 >= device.width() * device.height();
+}
+
+// Whether a highlighted rectangle shows a sign drawn over its highlight: in its middle half, where
+// no frame of the highlight reaches, an eighth of the pixels or more stand out from the highlight
+// colour. A sign at any scale covers about a third of it; a bare highlight none.
+inline bool Signed(const QImage& shot, const QRect& r, const QColor& highlight) {
+    const QRectF whole(r);
+    const QRect middle = DevicePixels(shot, whole.adjusted(whole.width() / 4, whole.height() / 4, -whole.width() / 4, -whole.height() / 4));
+    const auto apart = [](int a, int b) { return a > b ? a - b : b - a; };
+    int ink = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            ink += apart(qRed(p), highlight.red()) + apart(qGreen(p), highlight.green()) + apart(qBlue(p), highlight.blue()) > 60;
+        }
+    return !middle.isEmpty() && ink * 8 >= middle.width() * middle.height();
 }
 
 // The "»" button a menu bar too narrow for all its items shows, and its list of those items.
@@ -35,8 +56,9 @@ inline bool HiddenOnBar(const QMenuBar* bar, QAction* item) {
 }
 
 // What the user sees of a walk of the menu bar: the items the bar draws highlighted, the "»"
-// button drawn highlighted, and the items drawn highlighted in the list behind it, if it is open
-// where the screen shows it. "bar[Files] ", ">> list[Enemies] ".
+// button drawn highlighted with its sign (">>", or ">>(no sign)" for a bare highlight), and the
+// items drawn highlighted in the list behind it, if it is open where the screen shows it.
+// "bar[Files] ", ">> list[Enemies] ".
 inline std::string SeenOnBar(QMenuBar* bar) {
     std::string seen;
     const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -46,7 +68,9 @@ inline std::string SeenOnBar(QMenuBar* bar) {
             seen += "bar[" + a->text().toStdString() + "] ";
     QToolButton* button = ExtensionOf(bar);
     if (!button) return seen;
-    if (Lit(shot, button->geometry(), button->palette().color(QPalette::Highlight))) seen += ">> ";
+    const QColor buttonHighlight = button->palette().color(QPalette::Highlight);
+    if (Lit(shot, button->geometry(), buttonHighlight))
+        seen += Signed(shot, button->geometry(), buttonHighlight) ? ">> " : ">>(no sign) ";
     QMenu* list = button->menu();
     if (list && list->isVisible()) {
         seen += "list";
