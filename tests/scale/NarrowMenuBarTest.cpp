@@ -291,6 +291,9 @@ const struct {
     {"F10", Qt::Key_F10, {}, After::Ended, After::Ended, After::Ended, After::Ended},
     {"A", Qt::Key_A, {}, After::Stays, After::Stays, After::Stays, After::Stays},
     {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, After::Stays, After::Stays, After::Stays, After::Stays},
+    // The modifier is pressed and released round the key, as a user's hand does.
+    {"Alt+Right", Qt::Key_Right, Qt::AltModifier, After::Stays, After::Stays, After::Stays, After::Stays},
+    {"Meta+Right", Qt::Key_Right, Qt::MetaModifier, After::Stays, After::Stays, After::Stays, After::Stays},
     // Shift+Tab walks back and chooses in a menu; with Ctrl it is none of the walk's keys either.
     {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, After::Stays, After::Stays, After::Stays, After::Stays},
 };
@@ -313,73 +316,78 @@ protected:
 // Every key of the walk in every place it can stand (each item, highlighted or in a walk that opens
 // menus), in a window wide enough for all the items and in one that hides four of them: where the
 // walk stands after it is seen highlighted, with the menu open or the page opened that the key
-// calls for, and no key reaches the list that had the keyboard or changes the image.
-TEST_F(NarrowMenuBar, EveryKeyDoesWhatItsTableSaysWhereverTheWalkStands) {
+// calls for, and no key reaches the list that had the keyboard or changes the image. The two widths
+// are tests of their own, so that each stays short on a busy machine.
+class NarrowMenuBarKeys : public NarrowMenuBar, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NarrowMenuBarKeys, EveryKeyDoesWhatItsTableSaysWhereverTheWalkStands) {
     const int n = static_cast<int>(top.size());
     auto* focused = ed.Control<ui::TComboBox>("CrawLeftA");
     const rom::RomImage image = ed.State().RomImage;
     KeysReaching reaching(focused);
-    for (const int width : {1400, 480}) {
-        window.resize(width, 450);
-        QApplication::processEvents();
-        list = button->menu();
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(button->isVisible(), width == 480);
-        for (int i = 0; i < n; ++i) {
-            for (const bool open : {false, true}) {
-                for (const auto& k : kWalkKeys) {
-                    const std::string where = "width " + std::to_string(width) + ", " + (open ? "opening menus" : "highlighting") +
-                                              " at " + top[i]->text().toStdString() + ", " + k.name;
-                    SCOPED_TRACE(where);
-                    // The list focused on Brask's Lab, then the walk brought to its place by keys.
-                    if (ed.State().EditMode != 7) ed.Menu("BrasksLab1");
-                    if (QApplication::focusWidget() != focused) {
-                        ClickText(focused);
-                        Reactivate();
-                    }
-                    ASSERT_EQ(QApplication::focusWidget(), focused);
-                    reaching.count = 0;
-                    PressKey(Qt::Key_F10);
-                    if (open) PressKey(Qt::Key_Down);
-                    for (int s = 0; s < (i <= n / 2 ? i : n - i); ++s) PressKey(i <= n / 2 ? Qt::Key_Right : Qt::Key_Left);
-                    ASSERT_EQ(Walked(bar), top[i]);
-                    ASSERT_EQ(Seen(), Shows(i));
-                    QMenu* menu = top[i]->menu();
-                    ASSERT_EQ(OpenMenu(top[i]) != nullptr, open && menu != nullptr);
-
-                    testing_support::PressKey(window, k.key, k.modifiers);
-                    const After after = open ? (menu ? k.inMenu : k.openOnPage) : (menu ? k.onMenu : k.onPage);
-                    const int next = (i + 1) % n, prev = (i + n - 1) % n;
-                    int at = -1;  // where the walk stands after the key, -1 for no walk
-                    bool menuOpen = false;
-                    int entry = 0;  // the entry chosen in the open menu
-                    switch (after) {
-                    case After::Next: at = next, menuOpen = open && top[next]->menu() != nullptr; break;
-                    case After::Prev: at = prev, menuOpen = open && top[prev]->menu() != nullptr; break;
-                    case After::Opens: at = i, menuOpen = true; break;
-                    case After::Closed: at = i; break;
-                    case After::Stays: at = i, menuOpen = open && menu != nullptr; break;
-                    case After::Second: at = i, menuOpen = true, entry = 1; break;
-                    case After::Last: at = i, menuOpen = true, entry = static_cast<int>(menu->actions().size()) - 1; break;
-                    case After::Page:
-                    case After::Ended: break;
-                    }
-                    EXPECT_EQ(Walked(bar), at < 0 ? nullptr : top[at]);
-                    EXPECT_EQ(Seen(), at < 0 ? "" : Shows(at));
-                    QMenu* shown = at < 0 ? nullptr : OpenMenu(top[at]);
-                    EXPECT_EQ(shown != nullptr, menuOpen);
-                    if (shown) { EXPECT_EQ(shown->actions().indexOf(shown->activeAction()), entry); }
-                    if (!menuOpen) { EXPECT_EQ(QApplication::activePopupWidget(), at >= 0 && Hidden(at) ? list : nullptr); }
-                    // The page the key opened, or the one that was open.
-                    const Page& page = kOpens[i].page;
-                    EXPECT_EQ(ed.State().EditMode, after == After::Page && page.mode >= 0 ? page.mode : 7);
-                    if (after == After::Ended) { EXPECT_EQ(QApplication::focusWidget(), focused); }
-                    EXPECT_EQ(reaching.count, 0);
-                    EXPECT_EQ(ed.State().RomImage, image);
-                    EndWalk();
+    const int width = GetParam();
+    window.resize(width, 450);
+    QApplication::processEvents();
+    list = button->menu();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(button->isVisible(), width == 480);
+    for (int i = 0; i < n; ++i) {
+        for (const bool open : {false, true}) {
+            for (const auto& k : kWalkKeys) {
+                const std::string where = "width " + std::to_string(width) + ", " + (open ? "opening menus" : "highlighting") +
+                                          " at " + top[i]->text().toStdString() + ", " + k.name;
+                SCOPED_TRACE(where);
+                // The list focused on Brask's Lab, then the walk brought to its place by keys.
+                if (ed.State().EditMode != 7) ed.Menu("BrasksLab1");
+                if (QApplication::focusWidget() != focused) {
+                    ClickText(focused);
+                    Reactivate();
                 }
+                ASSERT_EQ(QApplication::focusWidget(), focused);
+                reaching.count = 0;
+                PressKey(Qt::Key_F10);
+                if (open) PressKey(Qt::Key_Down);
+                for (int s = 0; s < (i <= n / 2 ? i : n - i); ++s) PressKey(i <= n / 2 ? Qt::Key_Right : Qt::Key_Left);
+                ASSERT_EQ(Walked(bar), top[i]);
+                ASSERT_EQ(Seen(), Shows(i));
+                QMenu* menu = top[i]->menu();
+                ASSERT_EQ(OpenMenu(top[i]) != nullptr, open && menu != nullptr);
+
+                testing_support::PressKey(window, k.key, k.modifiers);
+                const After after = open ? (menu ? k.inMenu : k.openOnPage) : (menu ? k.onMenu : k.onPage);
+                const int next = (i + 1) % n, prev = (i + n - 1) % n;
+                int at = -1;  // where the walk stands after the key, -1 for no walk
+                bool menuOpen = false;
+                int entry = 0;  // the entry chosen in the open menu
+                switch (after) {
+                case After::Next: at = next, menuOpen = open && top[next]->menu() != nullptr; break;
+                case After::Prev: at = prev, menuOpen = open && top[prev]->menu() != nullptr; break;
+                case After::Opens: at = i, menuOpen = true; break;
+                case After::Closed: at = i; break;
+                case After::Stays: at = i, menuOpen = open && menu != nullptr; break;
+                case After::Second: at = i, menuOpen = true, entry = 1; break;
+                case After::Last: at = i, menuOpen = true, entry = static_cast<int>(menu->actions().size()) - 1; break;
+                case After::Page:
+                case After::Ended: break;
+                }
+                EXPECT_EQ(Walked(bar), at < 0 ? nullptr : top[at]);
+                EXPECT_EQ(Seen(), at < 0 ? "" : Shows(at));
+                QMenu* shown = at < 0 ? nullptr : OpenMenu(top[at]);
+                EXPECT_EQ(shown != nullptr, menuOpen);
+                if (shown) { EXPECT_EQ(shown->actions().indexOf(shown->activeAction()), entry); }
+                if (!menuOpen) { EXPECT_EQ(QApplication::activePopupWidget(), at >= 0 && Hidden(at) ? list : nullptr); }
+                // The page the key opened, or the one that was open.
+                const Page& page = kOpens[i].page;
+                EXPECT_EQ(ed.State().EditMode, after == After::Page && page.mode >= 0 ? page.mode : 7);
+                if (after == After::Ended) { EXPECT_EQ(QApplication::focusWidget(), focused); }
+                EXPECT_EQ(reaching.count, 0);
+                EXPECT_EQ(ed.State().RomImage, image);
+                EndWalk();
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllItemsShown, NarrowMenuBarKeys, ::testing::Values(1400));
+INSTANTIATE_TEST_SUITE_P(FourItemsHidden, NarrowMenuBarKeys, ::testing::Values(480));
 
