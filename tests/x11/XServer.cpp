@@ -53,9 +53,15 @@ void XServer::Type(const std::string& text) {
     for (const char c : text) Stroke(static_cast<unsigned char>(c));
 }
 
-void XServer::Click(int x, int y) {
+void XServer::MoveTo(int x, int y) {
     Display* d = Dpy(display_);
     XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XSync(d, False);
+}
+
+void XServer::Click(int x, int y) {
+    MoveTo(x, y);
+    Display* d = Dpy(display_);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XSync(d, False);

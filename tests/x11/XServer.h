@@ -29,8 +29,9 @@ public:
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
     void Type(const std::string& text);
-    // The pointer moved to a point of the screen, in the screen's own (device) pixels, and the left
-    // button pressed and released there.
+    // The pointer moved to a point of the screen, in the screen's own (device) pixels.
+    void MoveTo(int x, int y);
+    // The pointer moved there and the left button pressed and released, as a user clicks.
     void Click(int x, int y);
     // The window that has the X input focus.
     unsigned long FocusWindow();
