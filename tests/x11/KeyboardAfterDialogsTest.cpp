@@ -1,7 +1,8 @@
-// Runs at each scale factor, in a real X server with no window manager: whenever one of the editor's
-// file dialogs and message boxes closes, the window has the keyboard, whether the user reached the
-// dialog by clicks or by the menu bar's walk by keys, and whether or not the window had the keyboard
-// or was ever clicked: F10 starts the walk at once. The user's input goes through the X server, which delivers each key to the window that
+// Runs at each scale factor, in a real X server with no window manager: each of the editor's file
+// dialogs and message boxes opens centred over the window and above it, and whenever one closes the
+// window has the keyboard, whether the user reached the dialog by clicks or by the menu bar's walk
+// by keys, and whether or not the window had the keyboard or was ever clicked: F10 starts the walk
+// at once. The user's input goes through the X server, which delivers each key to the window that
 // has the X input focus, or to the window under the pointer where none has it.
 #include <cstdlib>
 #include <filesystem>
@@ -58,8 +59,10 @@ const Case kCases[] = {
     {"Save ROM", "SaveROM1", "saved.nes", BoxClose::None},
 };
 
-// Where the window stands, in logical pixels: where the editor puts it, and narrower windows.
-const QRect kPlaces[] = {{242, 53, 1133, 807}, {242, 53, 480, 450}, {900, 400, 480, 450}};
+// Where the window stands, in logical pixels: where the editor puts it, and narrower windows away
+// from the screen's centre at either scale factor, with room around them for a dialog centred over
+// them on a screen of 2880x1800 device pixels.
+const QRect kPlaces[] = {{242, 53, 1133, 807}, {242, 53, 480, 450}, {800, 380, 480, 450}};
 
 // What the test waits for now, on a clock started with it.
 class Waiting {
@@ -90,6 +93,18 @@ protected:
             QTest::qWait(10);
         }
         return true;
+    }
+
+    // The dialog or message box stands centred over the window, as the X server shows them, and
+    // above it.
+    void OverTheWindow(Editor& ed, QWidget* dialog, const char* what) {
+        const unsigned long window = ed.Window().windowHandle()->winId();
+        const unsigned long over = dialog->windowHandle()->winId();
+        const QRect w = x.OnScreen(window), d = x.OnScreen(over);
+        EXPECT_LE((d.center() - w.center()).manhattanLength(), 4)
+            << what << " at " << d.x() << "," << d.y() << " " << d.width() << "x" << d.height()
+            << ", the window at " << w.x() << "," << w.y() << " " << w.width() << "x" << w.height();
+        EXPECT_TRUE(x.StandsAbove(over, window)) << what << " does not lie above the window";
     }
 
     // The user's way to the entry of Files, by clicks or by keys: the entry's command starts.
@@ -146,6 +161,7 @@ protected:
                     auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                     if (!focus || !dialog->isAncestorOf(focus)) return;
                     field = focus;
+                    OverTheWindow(ed, dialog, "the file dialog");
                     if (!c.file) {
                         answered = true;
                         x.Press(XServer::Key::Escape);
@@ -162,6 +178,7 @@ protected:
                 }
             } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && answered && !closedBox) {
                 closedBox = true;
+                OverTheWindow(ed, box, "the message box");
                 if (c.box == BoxClose::Return) {
                     x.Press(XServer::Key::Return);
                     waiting.For("Return to close the message box");
@@ -244,7 +261,7 @@ protected:
 };
 
 // Each case reached by keys in windows never clicked, then by clicks, each in a window of its own.
-TEST_F(KeyboardAfterDialogs, EveryDialogGivesTheWindowTheKeyboardBack) {
+TEST_F(KeyboardAfterDialogs, EveryDialogStandsOverTheWindowAndGivesItTheKeyboardBack) {
     std::size_t n = 0;
     for (const Way way : {Way::Keys, Way::Clicks}) {
         SCOPED_TRACE(way == Way::Keys ? "by keys" : "by clicks");

@@ -74,4 +74,30 @@ unsigned long XServer::FocusWindow() {
     return focus;
 }
 
+QRect XServer::OnScreen(unsigned long window) {
+    Display* d = Dpy(display_);
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, window, &a)) return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window, a.root, 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+}
+
+bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
+    Display* d = Dpy(display_);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return false;
+    // The root's children come bottom first.
+    int upperAt = -1, lowerAt = -1;
+    for (unsigned int i = 0; i < n; ++i) {
+        if (children[i] == upper) upperAt = static_cast<int>(i);
+        if (children[i] == lower) lowerAt = static_cast<int>(i);
+    }
+    if (children) XFree(children);
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
 }  // namespace testing_support

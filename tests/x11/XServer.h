@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -35,6 +36,10 @@ public:
     void Click(int x, int y);
     // The window that has the X input focus.
     unsigned long FocusWindow();
+    // Where a window lies on the screen, in device pixels, as the server has it.
+    QRect OnScreen(unsigned long window);
+    // Whether top-level window `upper` lies above `lower` in the server's stacking order.
+    bool StandsAbove(unsigned long upper, unsigned long lower);
 
 private:
     void Stroke(unsigned long keysym);
