@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAbstractEventDispatcher>
@@ -12,7 +13,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
+#include <QShowEvent>
 #include <QWidget>
 
 namespace ui {
@@ -56,6 +59,8 @@ public:
     ~KeyboardBackAfterDialog() {
         if (window_ && window_->isVisible() && !window_->isMinimized()) window_->activateWindow();
     }
+    // The editor's main window, where one is shown.
+    QWidget* Window() const { return window_; }
 
 private:
     static QWidget* MainWindow() {
@@ -64,6 +69,30 @@ private:
         return nullptr;
     }
     QPointer<QWidget> window_;
+};
+
+// A dialog of the editor's main window, its parent: Qt keeps it above that window, with or without
+// a window manager, and it opens centred over the window's frame. Qt's own placing allows for the
+// frame of a window manager it guesses where none drew one, and puts the dialog tens of pixels off.
+template <class Dialog>
+class OverTheWindow : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        // A message box takes its size here, before it is mapped.
+        Dialog::showEvent(e);
+        QWidget* window = this->parentWidget();
+        if (e->spontaneous() || !window) return;
+        QRect frame = this->frameGeometry();
+        frame.moveCenter(window->frameGeometry().center());
+        // A dialog larger than the room around the window stays whole on the screen.
+        const QRect screen = window->screen()->availableGeometry();
+        frame.moveLeft(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())));
+        frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
+        this->move(frame.topLeft());
+    }
 };
 
 // Where the settings keep the folder of the file last loaded or saved.
@@ -78,7 +107,7 @@ QString& RunFolder() {
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     PageLayoutHold::End();
     const KeyboardBackAfterDialog back;
-    QFileDialog d(nullptr);
+    OverTheWindow<QFileDialog> d(back.Window());
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setAcceptMode(mode);
     // Open: a name that is not there is reported by the load. Save: an existing file is replaced
@@ -119,8 +148,9 @@ Services DesktopServices() {
         [](const std::string& message) {
             PageLayoutHold::End();
             const KeyboardBackAfterDialog back;
-            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
-                                  QString::fromStdString(message));
+            OverTheWindow<QMessageBox> box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                                           QString::fromStdString(message), QMessageBox::Ok, back.Window());
+            box.exec();
         },
     };
 }

@@ -123,6 +123,14 @@ void TMainMenu::GiveKeyboardBack() {
     KeyboardBackFromMenuBar(this);
 }
 
+bool TMainMenu::HoldsKeyboard() const {
+    // hasFocus() tells only in the active window. A desktop without a window manager sends keys to a
+    // window that is not the active one, so the walk goes on there too; when the window becomes
+    // active (after a dialog the walk opened), Qt gives the keyboard to the control the window
+    // names as focused, and a bar left so would take the first key and do nothing with it.
+    return window()->focusWidget() == this;
+}
+
 QToolButton* TMainMenu::Extension() const {
     return findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
 }
@@ -205,7 +213,7 @@ void TMainMenu::Show(Place to) {
     if (opening && !listed) setActiveAction(item);
     if (opening && !open->actions().isEmpty()) open->setActiveAction(open->actions().front());
     if (!item) {
-        if (hasFocus()) KeyboardBackFromMenuBar(this);
+        if (HoldsKeyboard()) KeyboardBackFromMenuBar(this);
     } else if (!listed && !open && !hasFocus()) {
         setFocus(Qt::MenuBarFocusReason);
     }

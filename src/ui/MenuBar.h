@@ -85,6 +85,8 @@ private:
     void Do(Does does);
     void Show(Place to);
     void PaintExtension();
+    // Whether the bar holds its window's keyboard, whether or not the window is the active one.
+    bool HoldsKeyboard() const;
 
     QToolButton* Extension() const;
     bool InList(const QAction* a) const;

@@ -53,9 +53,15 @@ void XServer::Type(const std::string& text) {
     for (const char c : text) Stroke(static_cast<unsigned char>(c));
 }
 
-void XServer::Click(int x, int y) {
+void XServer::MoveTo(int x, int y) {
     Display* d = Dpy(display_);
     XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XSync(d, False);
+}
+
+void XServer::Click(int x, int y) {
+    MoveTo(x, y);
+    Display* d = Dpy(display_);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XSync(d, False);
@@ -66,6 +72,32 @@ unsigned long XServer::FocusWindow() {
     int revert = 0;
     XGetInputFocus(Dpy(display_), &focus, &revert);
     return focus;
+}
+
+QRect XServer::OnScreen(unsigned long window) {
+    Display* d = Dpy(display_);
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, window, &a)) return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window, a.root, 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+}
+
+bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
+    Display* d = Dpy(display_);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return false;
+    // The root's children come bottom first.
+    int upperAt = -1, lowerAt = -1;
+    for (unsigned int i = 0; i < n; ++i) {
+        if (children[i] == upper) upperAt = static_cast<int>(i);
+        if (children[i] == lower) lowerAt = static_cast<int>(i);
+    }
+    if (children) XFree(children);
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -29,11 +30,16 @@ public:
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
     void Type(const std::string& text);
-    // The pointer moved to a point of the screen, in the screen's own (device) pixels, and the left
-    // button pressed and released there.
+    // The pointer moved to a point of the screen, in the screen's own (device) pixels.
+    void MoveTo(int x, int y);
+    // The pointer moved there and the left button pressed and released, as a user clicks.
     void Click(int x, int y);
     // The window that has the X input focus.
     unsigned long FocusWindow();
+    // Where a window lies on the screen, in device pixels, as the server has it.
+    QRect OnScreen(unsigned long window);
+    // Whether top-level window `upper` lies above `lower` in the server's stacking order.
+    bool StandsAbove(unsigned long upper, unsigned long lower);
 
 private:
     void Stroke(unsigned long keysym);
