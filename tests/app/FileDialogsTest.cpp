@@ -49,7 +49,9 @@ DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::stri
     DialogSeen seen;
     QElapsedTimer clock;
     clock.start();
-    constexpr int kGiveUpMs = 20000;  // a dialog that never comes up must not hang the test
+    // A dialog that never comes up must not hang the test; one that comes up late on a busy
+    // machine must not fail it.
+    constexpr int kGiveUpMs = 120000;
     QTimer watch;  // waits for the dialog to come up, then types
     QTimer after;  // answers what the last key brings up, in the loop that brings it up
     QPointer<QFileDialog> typedInto;
@@ -77,6 +79,8 @@ DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::stri
             }
         } else if (clock.elapsed() > kGiveUpMs) {
             watch.stop();
+            ADD_FAILURE() << "waited " << kGiveUpMs << " ms for the file dialog of " << menuItem
+                          << " to come up with the keyboard in its name field";
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         }
     });

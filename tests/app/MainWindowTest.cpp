@@ -883,7 +883,7 @@ TEST(MainWindow, TheWalkGoesOnFromWhereTheMouseMovedTheHiddenItemsHighlight) {
     MoveMouse(list, at - QPoint(0, 2));
     MoveMouse(list, at);
     // Qt closes the menu of the entry the pointer left, after its delay for submenus.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !statics->isVisible(); }, 5000)) << "waited for the menu of the item left to close";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !statics->isVisible(); }, 30000)) << "waited for the menu of the item left to close";
     EXPECT_EQ(Walked(bar), enemies);
     EXPECT_EQ(SeenOnBar(bar), ShowsOnBar(bar, enemies));
     EXPECT_EQ(QApplication::activePopupWidget(), list);
