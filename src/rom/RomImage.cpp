@@ -19,9 +19,21 @@ int WriteRefusal(const std::string& path) {
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return 0;
     return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
 }
+
+// The first folder on the way to `path` that the user may not open (pass through), or empty: a
+// file beyond it is out of reach whatever its own permission.
+std::string ClosedFolder(const std::string& path) {
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : std::filesystem::path(path).parent_path()) {
+        folder /= part;
+        if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0 && errno == EACCES) return folder.string();
+    }
+    return {};
+}
 }  // namespace
 
-std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept) {
+std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept,
+                            const std::string& closedFolder) {
     const bool loading = step == FileStep::Open || step == FileStep::Read;
     const char* verb = step == FileStep::Open ? "open" : step == FileStep::Read ? "read" : "save";
     const std::string said = std::string("Cannot ") + verb + " " + Quoted(path) + ": ";
@@ -35,7 +47,14 @@ std::string FileFailureText(FileStep step, const std::string& path, int error, b
     case ENOENT: why = loading ? "the file does not exist" : "the folder " + Quoted(folder) + " does not exist"; break;
     case ENOTDIR: why = Quoted(folder) + " is not a folder"; break;
     case EACCES:
-    case EPERM: why = loading ? "you may not read the file" : "you may not write to the folder " + Quoted(folder); break;
+    case EPERM:
+        if (!loading)
+            why = "you may not write to the folder " + Quoted(folder);
+        else if (!closedFolder.empty())
+            why = "you may not open the folder " + Quoted(closedFolder);
+        else
+            why = "you may not read the file";
+        break;
     case EROFS: why = "the folder " + Quoted(folder) + " is on a read-only disk"; break;
     case ENOSPC: why = "the disk is full"; break;
     case EDQUOT: why = "your disk quota is used up"; break;
@@ -63,7 +82,12 @@ std::string ReplaceRefusal(const std::string& path, unsigned mode, int accessErr
 
 LoadResult LoadRomFile(const std::string& path, RomImage& into) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return {false, FileFailureText(FileStep::Open, path, errno)};
+    if (!f) {
+        // The system says the same when a folder on the way may not be opened as when the file may
+        // not be read: the message names whichever it is.
+        const int error = errno;
+        return {false, FileFailureText(FileStep::Open, path, error, false, error == EACCES ? ClosedFolder(path) : "")};
+    }
     // A folder opens as a file does, but there is nothing in it to load.
     struct stat st {};
     if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {

@@ -44,8 +44,11 @@ enum class FileStep {
     Replace,  // checking that the file a save would replace may be replaced
 };
 // What a load or save that failed with `error` (an errno value) says: the file and why, in the
-// user's terms; `fileKept` tells that a file of that name is still there as it was.
-std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept = false);
+// user's terms; `fileKept` tells that a file of that name is still there as it was, and
+// `closedFolder` names the folder on the way to the file that the user may not open, where the
+// system refused the file for that folder's sake.
+std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept = false,
+                            const std::string& closedFolder = {});
 
 // Why a save may not replace what is already at `path`, in the user's words, or empty when it may.
 // `mode` is that thing's type and permission bits (st_mode), `accessError` why the system says the

@@ -37,6 +37,7 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Add(const std::string& name, TColor c);

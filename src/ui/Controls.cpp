@@ -39,6 +39,24 @@ void SetColor(QWidget* w, TColor c) {
 
 TColor Color(const QWidget* w) { return FromQRgb(w->palette().color(QPalette::Window).rgb()); }
 
+void PaintFocusMark(QWidget* w) {
+    // The style marks the focus with a pixel-wide line of its highlight colour, which is lost on a
+    // dark page: the ring is wider and of the colour that stands out most from the page's.
+    if (!w->hasFocus()) return;
+    const QWidget* page = w->parentWidget() ? w->parentWidget() : w;
+    const QColor ground = page->palette().color(QPalette::Window);
+    const QColor mark = ground.lightnessF() < 0.5 ? Qt::white : Qt::black;
+    // Whole device pixels, two at least, so that no scale thins it to one.
+    const qreal ratio = w->devicePixelRatioF();
+    const qreal width = std::max(2.0, std::round(2 * ratio)) / ratio;
+    const QRectF r = QRectF(w->rect());
+    QPainter p(w);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), width), mark);
+    p.fillRect(QRectF(r.left(), r.bottom() + 1 - width, r.width(), width), mark);
+    p.fillRect(QRectF(r.left(), r.top(), width, r.height()), mark);
+    p.fillRect(QRectF(r.right() + 1 - width, r.top(), width, r.height()), mark);
+}
+
 static void Init(QWidget* w, const char* name, int left, int top, int width, int height,
                  bool visible) {
     w->setObjectName(QString::fromLatin1(name));
@@ -721,6 +739,11 @@ void TComboBox::DropEditField() {
     setEditable(false);
 }
 
+void TComboBox::paintEvent(QPaintEvent* e) {
+    QComboBox::paintEvent(e);
+    PaintFocusMark(this);
+}
+
 void TComboBox::wheelEvent(QWheelEvent* e) {
     if (hasFocus() && WheelTurns(this)) {
         Fill();
@@ -803,6 +826,11 @@ void TRadioButton::keyPressEvent(QKeyEvent* e) {
     if (isChecked()) to->click();
     to->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     ScrollIntoView(to);
+}
+
+void TRadioButton::paintEvent(QPaintEvent* e) {
+    QRadioButton::paintEvent(e);
+    PaintFocusMark(this);
 }
 
 TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,

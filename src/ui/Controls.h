@@ -19,6 +19,10 @@ namespace ui {
 
 using TNotifyEvent = std::function<void()>;
 
+// Draws over a Tab stop that has the focus the mark that shows it: a ring along its edge, at least
+// two device pixels wide, in black or white, whichever stands out more from the page around it.
+void PaintFocusMark(QWidget* w);
+
 // Geometry and the control's own visibility flag, which stays true under a hidden parent.
 void SetBounds(QWidget* w, int left, int top, int width, int height);
 inline bool Visible(const QWidget* w) { return !w->isHidden(); }
@@ -226,6 +230,7 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -271,6 +276,7 @@ protected:
     // In a frame, Page Down and Page Up move through the group as the arrow keys do, a page at a
     // time: to the farthest button at most one view height further, at least to the next one.
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Whether `w` lies on a screen of a whole-number scale, where each logical pixel is a square of

@@ -1,6 +1,8 @@
 // Where the keyboard goes: after a page change no key reaches a control the user no longer sees,
 // Tab walks only controls that show they have the focus, in the order the page made them, and a
 // frame always shows the control that has the focus.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +34,42 @@ const PageKind kKinds[] = {
     {"Round14", "PSelect"},         {"TitleScreen1", nullptr},    {"AlterDoorways1", "RSelect"},
     {"SpriteWorkshop1", "SpriteSheet"}, {"BrasksLab1", "CrawLeftA"}, {"Enemies1", "EnemySelection"},
 };
+
+// How far apart two colours stand as the eye sees them (WCAG's contrast ratio): 1 for none, 21
+// for black on white.
+double Contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether a control painted with the focus (`focused`) shows a mark that it lacks without it
+// (`unfocused`) and that stands out from the page's colour: pixels the focus changes to a colour
+// at least 3:1 from the page's, at least two device pixels deep (a square of four of them) and as
+// many as a band two pixels deep along the control's longer side.
+bool ShowsFocusMark(const QImage& focused, const QImage& unfocused, QRgb page) {
+    if (focused.size() != unfocused.size()) return true;
+    const int w = focused.width(), h = focused.height();
+    const auto marked = [&](int x, int y) {
+        const QRgb c = focused.pixel(x, y);
+        return c != unfocused.pixel(x, y) && Contrast(c, page) >= 3;
+    };
+    int count = 0;
+    bool square = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (marked(x, y)) {
+                ++count;
+                square = square || (x + 1 < w && y + 1 < h && marked(x + 1, y) && marked(x, y + 1) && marked(x + 1, y + 1));
+            }
+    return square && count >= 2 * std::max(w, h);
+}
 
 }  // namespace
 
@@ -66,8 +104,9 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 }
 
 // On one page of each kind, and before any page is open, Tab walks every list the page shows, in
-// the order the page made them, and nothing else: each stop lies in its frame's view and paints
-// differently while it has the focus. Shift+Tab walks the same stops back.
+// the order the page made them, and nothing else: each stop lies in its frame's view and, while it
+// has the focus, shows a mark of it that stands out from the page's colour. Shift+Tab walks the
+// same stops back.
 TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
     std::vector<const char*> pages = {nullptr};  // first the window just after a load
     for (const PageKind& k : kKinds) pages.push_back(k.item);
@@ -122,9 +161,11 @@ TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
 
         // Each stop painted with the focus and without it.
         rest->setFocus();
-        for (std::size_t i = 0; i < want.size(); ++i)
-            EXPECT_NE(want[i]->grab().toImage(), focused[i]) << what << ": " << Name(want[i])
-                                                             << " shows no sign of having the focus";
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            const QRgb page = want[i]->parentWidget()->palette().color(QPalette::Window).rgb();
+            EXPECT_TRUE(ShowsFocusMark(focused[i], want[i]->grab().toImage(), page))
+                << what << ": " << Name(want[i]) << " shows no clear sign of having the focus";
+        }
         // The next page opens while a list of this one has the focus.
         if (!want.empty()) PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
     }

@@ -155,6 +155,8 @@ TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
         {rom::FileFailureText(FileStep::Open, x, ENOENT), "Cannot open \"/a/b/x.nes\": the file does not exist."},
         {rom::FileFailureText(FileStep::Open, x, EACCES), "Cannot open \"/a/b/x.nes\": you may not read the file."},
         {rom::FileFailureText(FileStep::Open, x, EPERM), "Cannot open \"/a/b/x.nes\": you may not read the file."},
+        {rom::FileFailureText(FileStep::Open, x, EACCES, false, "/a"),
+         "Cannot open \"/a/b/x.nes\": you may not open the folder \"/a\"."},
         {rom::FileFailureText(FileStep::Open, x, EISDIR), "Cannot open \"/a/b/x.nes\": it is a folder."},
         {rom::FileFailureText(FileStep::Open, x, ENOTDIR), "Cannot open \"/a/b/x.nes\": \"/a/b\" is not a folder."},
         {rom::FileFailureText(FileStep::Open, x, ENAMETOOLONG), "Cannot open \"/a/b/x.nes\": the name is too long."},
@@ -197,8 +199,9 @@ TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].text, cases[i].said) << "row " << i;
 }
 
-// Saves that fail on the file system: each says which file and why, and leaves nothing behind.
-TEST(RomImage, AFailedSaveSaysWhichFileAndWhy) {
+// Saves that fail on the file system: each says which file and why, and leaves nothing behind; so
+// do loads an ordinary user may not make.
+TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
     const rom::RomImage image = MakeSyntheticRom();
     const std::string folder = TempPath("save-failures");
     std::filesystem::remove_all(folder);
@@ -231,26 +234,44 @@ TEST(RomImage, AFailedSaveSaysWhichFileAndWhy) {
     std::filesystem::remove_all(folder);
 
     // For an ordinary user, in a folder he may pass through: a folder he may not write to, and a
-    // folder's name he may not write.
+    // folder's name he may not write; a load of a file he may not read, and of one in a folder he
+    // may list but not open, which names that folder.
     if (::geteuid() == 0) {
         constexpr uid_t kUser = 65534;
         char pattern[] = "/tmp/drovnik-user-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         const std::string home = pattern;
         const std::string closed = home + "/closed";
+        const std::string shut = home + "/shut";
         std::filesystem::create_directories(closed);
         std::filesystem::create_directories(home + "/a-folder.nes");
-        for (const std::string& f : {home, closed, home + "/a-folder.nes"}) ASSERT_EQ(::chmod(f.c_str(), 0755), 0);
-        const Case asUser[] = {
-            {closed + "/x.nes", "Cannot save \"" + closed + "/x.nes\": you may not write to the folder \"" + closed + "\"."},
-            {home + "/a-folder.nes", "Cannot save \"" + home + "/a-folder.nes\": it is a folder."},
+        std::filesystem::create_directories(shut + "/inner");
+        for (const std::string& f : {home, closed, home + "/a-folder.nes", shut + "/inner"})
+            ASSERT_EQ(::chmod(f.c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(shut.c_str(), 0744), 0);
+        WriteFile(shut + "/inner/x.nes", image, image.size());
+        WriteFile(home + "/unreadable.nes", image, image.size());
+        ASSERT_EQ(::chmod((shut + "/inner/x.nes").c_str(), 0644), 0);
+        ASSERT_EQ(::chmod((home + "/unreadable.nes").c_str(), 0600), 0);
+        const struct {
+            bool load;
+            std::string path, said;
+        } asUser[] = {
+            {false, closed + "/x.nes",
+             "Cannot save \"" + closed + "/x.nes\": you may not write to the folder \"" + closed + "\"."},
+            {false, home + "/a-folder.nes", "Cannot save \"" + home + "/a-folder.nes\": it is a folder."},
+            {true, home + "/unreadable.nes", "Cannot open \"" + home + "/unreadable.nes\": you may not read the file."},
+            {true, shut + "/inner/x.nes",
+             "Cannot open \"" + shut + "/inner/x.nes\": you may not open the folder \"" + shut + "\"."},
         };
-        for (const Case& c : asUser) {
+        for (const auto& c : asUser) {
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
-                const std::string said = rom::SaveRomFile(c.path, image).error;
+                rom::RomImage into;
+                const std::string said =
+                    c.load ? rom::LoadRomFile(c.path, into).error : rom::SaveRomFile(c.path, image).error;
                 if (said != c.said) std::fprintf(stderr, "said: %s\n", said.c_str());
                 ::_exit(said == c.said ? 0 : 1);
             }
