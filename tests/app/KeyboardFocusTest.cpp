@@ -106,70 +106,78 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 // On one page of each kind, and before any page is open, Tab walks every list the page shows, in
 // the order the page made them, and nothing else: each stop lies in its frame's view and, while it
 // has the focus, shows a mark of it that stands out from the page's colour. Shift+Tab walks the
-// same stops back.
-TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
-    std::vector<const char*> pages = {nullptr};  // first the window just after a load
-    for (const PageKind& k : kKinds) pages.push_back(k.item);
-    for (const char* page : pages) {
-        const std::string what = page ? page : "no page yet";
-        if (page) ed.Menu(page);
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), rest) << what << ": a page opens with no control focused";
+// same stops back. Each page is a test of its own (0: the window just after a load), so that each
+// stays short on a busy machine; a page is opened while the first list of the page before it in
+// the table has the focus.
+class KeyboardFocusTab : public KeyboardWindow, public ::testing::WithParamInterface<std::size_t> {};
 
-        // The lists the page shows, and of a group of radio buttons the one checked. Before any
-        // page, the pages made ahead lie under the frames laid over them: nothing of them shows.
-        std::vector<QWidget*> want;
-        for (QObject* o : order.made) {
-            if (!o) continue;
-            auto* w = static_cast<QWidget*>(o);
-            const bool list = dynamic_cast<ui::TComboBox*>(w) || dynamic_cast<ui::TColorBox*>(w);
-            auto* radio = dynamic_cast<ui::TRadioButton*>(w);
-            if (page && (list || (radio && radio->Checked())) && w->isVisible() && w->isEnabled() &&
-                InShownFrame(ed, w))
-                want.push_back(w);
-        }
-        if (page && std::string(page) != "Round11" && std::string(page) != "TitleScreen1") {
-            ASSERT_FALSE(want.empty()) << what;
-        }
+TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
+    const char* page = GetParam() == 0 ? nullptr : kKinds[GetParam() - 1].item;
+    const std::string what = page ? page : "no page yet";
+    if (GetParam() >= 2) {
+        ed.Menu(kKinds[GetParam() - 2].item);
+        PressKey(window, Qt::Key_Tab);
+    }
+    if (page) ed.Menu(page);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), rest) << what << ": a page opens with no control focused";
 
-        std::vector<QWidget*> walked;
-        std::vector<QImage> focused;
-        for (std::size_t step = 0; step <= want.size() + 1; ++step) {
-            PressKey(window, Qt::Key_Tab);
-            QWidget* at = QApplication::focusWidget();
-            if (want.empty()) {
-                EXPECT_EQ(at, rest) << what << ": Tab found a stop the user cannot see: " << Name(at);
-                break;
-            }
-            if (!walked.empty() && at == walked.front()) break;
-            ASSERT_NE(at, nullptr) << what;
-            walked.push_back(at);
-            EXPECT_TRUE(InView(at)) << what << ": " << Name(at) << " has the focus out of its frame's view";
-            focused.push_back(at->grab().toImage());
-        }
-        ASSERT_EQ(walked.size(), want.size()) << what;
-        for (std::size_t i = 0; i < want.size(); ++i)
-            ASSERT_EQ(walked[i], want[i]) << what << ": stop " << i << " is " << Name(walked[i]) << ", want "
-                                          << Name(want[i]);
+    // The lists the page shows, and of a group of radio buttons the one checked. Before any
+    // page, the pages made ahead lie under the frames laid over them: nothing of them shows.
+    std::vector<QWidget*> want;
+    for (QObject* o : order.made) {
+        if (!o) continue;
+        auto* w = static_cast<QWidget*>(o);
+        const bool list = dynamic_cast<ui::TComboBox*>(w) || dynamic_cast<ui::TColorBox*>(w);
+        auto* radio = dynamic_cast<ui::TRadioButton*>(w);
+        if (page && (list || (radio && radio->Checked())) && w->isVisible() && w->isEnabled() &&
+            InShownFrame(ed, w))
+            want.push_back(w);
+    }
+    if (page && std::string(page) != "Round11" && std::string(page) != "TitleScreen1") {
+        ASSERT_FALSE(want.empty()) << what;
+    }
 
-        // Shift+Tab from the first stop comes back through them all the other way.
-        for (std::size_t i = want.size(); i-- > 0;) {
-            PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
-            ASSERT_EQ(QApplication::focusWidget(), want[i]) << what << ": Shift+Tab step to stop " << i;
-            EXPECT_TRUE(InView(want[i])) << what << ": " << Name(want[i]);
+    std::vector<QWidget*> walked;
+    std::vector<QImage> focused;
+    for (std::size_t step = 0; step <= want.size() + 1; ++step) {
+        PressKey(window, Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        if (want.empty()) {
+            EXPECT_EQ(at, rest) << what << ": Tab found a stop the user cannot see: " << Name(at);
+            break;
         }
+        if (!walked.empty() && at == walked.front()) break;
+        ASSERT_NE(at, nullptr) << what;
+        walked.push_back(at);
+        EXPECT_TRUE(InView(at)) << what << ": " << Name(at) << " has the focus out of its frame's view";
+        focused.push_back(at->grab().toImage());
+    }
+    ASSERT_EQ(walked.size(), want.size()) << what;
+    for (std::size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(walked[i], want[i]) << what << ": stop " << i << " is " << Name(walked[i]) << ", want "
+                                      << Name(want[i]);
 
-        // Each stop painted with the focus and without it.
-        rest->setFocus();
-        for (std::size_t i = 0; i < want.size(); ++i) {
-            const QRgb page = want[i]->parentWidget()->palette().color(QPalette::Window).rgb();
-            EXPECT_TRUE(ShowsFocusMark(focused[i], want[i]->grab().toImage(), page))
-                << what << ": " << Name(want[i]) << " shows no clear sign of having the focus";
-        }
-        // The next page opens while a list of this one has the focus.
-        if (!want.empty()) PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+    // Shift+Tab from the first stop comes back through them all the other way.
+    for (std::size_t i = want.size(); i-- > 0;) {
+        PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), want[i]) << what << ": Shift+Tab step to stop " << i;
+        EXPECT_TRUE(InView(want[i])) << what << ": " << Name(want[i]);
+    }
+
+    // Each stop painted with the focus and without it.
+    rest->setFocus();
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const QRgb page = want[i]->parentWidget()->palette().color(QPalette::Window).rgb();
+        EXPECT_TRUE(ShowsFocusMark(focused[i], want[i]->grab().toImage(), page))
+            << what << ": " << Name(want[i]) << " shows no clear sign of having the focus";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPageKind, KeyboardFocusTab, ::testing::Range<std::size_t>(0, std::size(kKinds) + 1),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(info.param == 0 ? "NoPageYet" : kKinds[info.param - 1].item);
+                         });
 
 // The "Tile n" buttons of the workshop walked with Down to the last tile and Up back: the checked
 // one, which a shift moves, is always in the frame's view; and the page opens with its checked

@@ -152,77 +152,84 @@ const PageRow kPages[] = {
 
 }  // namespace
 
-// Files > Load ROM with a page open shows that page afresh from the image loaded, as its menu item
-// opens it: what it shows is what it shows when opened on that image alone, and a choice then
-// writes the one byte it names, as there. A load that is refused changes nothing on screen.
-TEST(LoadAfresh, TheOpenPageShowsTheImageJustLoaded) {
-    // Every page kind of the menu has its row.
+// Every page kind of the menu has its row.
+TEST(LoadAfresh, EveryPageKindOfTheMenuHasItsRow) {
     for (const app::TopMenu& top : app::TopMenus) {
         bool covered = false;
         for (const PageRow& row : kPages)
             for (const app::MenuEntry& e : app::MenuEntries) covered |= e.kind == top.kind && e.name == std::string(row.entry);
         EXPECT_TRUE(covered) << top.caption;
     }
-    for (const PageRow& row : kPages) {
-        SCOPED_TRACE(row.entry);
-        // The page opened on image B alone, with what the page keeps, and the choice made there.
-        Shown want;
-        rom::RomImage written;
-        {
-            Editor ed;
-            ed.LoadImage(ImageB());
-            ed.Menu(row.entry);
-            row.kept(ed);
-            want = WhatIsShown(ed);
-            row.pick(ed);
-            written = ed.State().RomImage;
-            EXPECT_TRUE(ed.errors.empty());
-        }
-        EXPECT_EQ(Differences(written, ImageB()), 1);
+}
 
-        // The page on screen at the load, and the page left for another before it and entered again
-        // after it: neither shows anything of image A.
-        for (const bool left : {false, true}) {
-            SCOPED_TRACE(left ? "entered again after the load" : "on screen at the load");
-            Editor ed;
-            ed.LoadImage(ImageA());
-            ed.Menu(row.entry);
-            row.kept(ed);
-            row.dropped(ed);
-            if (left) ed.Menu(row.entry == std::string("Enemies1") ? "Round74" : "Enemies1");
-            const Shown onA = WhatIsShown(ed);
-            // The choices that a load drops were made: each of their lists shows an entry.
-            for (const char* name : left ? std::vector<const char*>{} : row.chosen) {
-                const auto it = onA.lists.find(name);
-                ASSERT_NE(it, onA.lists.end()) << name;
-                EXPECT_GE(std::get<0>(it->second), 0) << name << " shows no entry on image A";
-                EXPECT_NE(std::get<1>(it->second), kSetBack.at(name)) << name;
-            }
-            const rom::RomImage editedA = ed.State().RomImage;
-            // Refused loads: a short file and a missing one.
-            const std::string shortFile = TempPath("short-b.nes");
-            WriteFile(shortFile, ImageB(), ImageB().size() - 1);
-            for (const std::string& path : {shortFile, TempPath("no-such.nes")}) {
-                ed.openAnswer = path;
-                ed.Menu("LoadROM2");
-                ExpectSame(WhatIsShown(ed), onA, "after a refused load of " + path);
-            }
-            EXPECT_EQ(ed.errors.size(), 2u);
-            ASSERT_TRUE(ed.State().RomImage == editedA);
+// Files > Load ROM with a page open shows that page afresh from the image loaded, as its menu item
+// opens it: what it shows is what it shows when opened on that image alone, and a choice then
+// writes the one byte it names, as there. A load that is refused changes nothing on screen. Each
+// row is a test of its own, so that each stays short on a busy machine.
+class LoadAfreshPage : public ::testing::TestWithParam<std::size_t> {};
 
-            ed.LoadImage(ImageB());
-            if (left) ed.Menu(row.entry);
-            const Shown onB = WhatIsShown(ed);
-            ExpectSame(onB, want, "after the load");
-            for (const auto& [name, text] : kSetBack) {
-                const auto it = onB.lists.find(name);
-                if (it != onB.lists.end()) {
-                    EXPECT_EQ(it->second, std::make_tuple(-1, text, text)) << name << " after the load";
-                }
-            }
-            row.pick(ed);
-            EXPECT_EQ(Differences(ed.State().RomImage, ImageB()), 1);
-            EXPECT_TRUE(ed.State().RomImage == written);
+TEST_P(LoadAfreshPage, TheOpenPageShowsTheImageJustLoaded) {
+    const PageRow& row = kPages[GetParam()];
+    // The page opened on image B alone, with what the page keeps, and the choice made there.
+    Shown want;
+    rom::RomImage written;
+    {
+        Editor ed;
+        ed.LoadImage(ImageB());
+        ed.Menu(row.entry);
+        row.kept(ed);
+        want = WhatIsShown(ed);
+        row.pick(ed);
+        written = ed.State().RomImage;
+        EXPECT_TRUE(ed.errors.empty());
+    }
+    EXPECT_EQ(Differences(written, ImageB()), 1);
+
+    // The page on screen at the load, and the page left for another before it and entered again
+    // after it: neither shows anything of image A.
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "entered again after the load" : "on screen at the load");
+        Editor ed;
+        ed.LoadImage(ImageA());
+        ed.Menu(row.entry);
+        row.kept(ed);
+        row.dropped(ed);
+        if (left) ed.Menu(row.entry == std::string("Enemies1") ? "Round74" : "Enemies1");
+        const Shown onA = WhatIsShown(ed);
+        // The choices that a load drops were made: each of their lists shows an entry.
+        for (const char* name : left ? std::vector<const char*>{} : row.chosen) {
+            const auto it = onA.lists.find(name);
+            ASSERT_NE(it, onA.lists.end()) << name;
+            EXPECT_GE(std::get<0>(it->second), 0) << name << " shows no entry on image A";
+            EXPECT_NE(std::get<1>(it->second), kSetBack.at(name)) << name;
         }
+        const rom::RomImage editedA = ed.State().RomImage;
+        // Refused loads: a short file and a missing one.
+        const std::string shortFile = TempPath("short-b.nes");
+        WriteFile(shortFile, ImageB(), ImageB().size() - 1);
+        for (const std::string& path : {shortFile, TempPath("no-such.nes")}) {
+            ed.openAnswer = path;
+            ed.Menu("LoadROM2");
+            ExpectSame(WhatIsShown(ed), onA, "after a refused load of " + path);
+        }
+        EXPECT_EQ(ed.errors.size(), 2u);
+        ASSERT_TRUE(ed.State().RomImage == editedA);
+
+        ed.LoadImage(ImageB());
+        if (left) ed.Menu(row.entry);
+        const Shown onB = WhatIsShown(ed);
+        ExpectSame(onB, want, "after the load");
+        for (const auto& [name, text] : kSetBack) {
+            const auto it = onB.lists.find(name);
+            if (it != onB.lists.end()) {
+                EXPECT_EQ(it->second, std::make_tuple(-1, text, text)) << name << " after the load";
+            }
+        }
+        row.pick(ed);
+        EXPECT_EQ(Differences(ed.State().RomImage, ImageB()), 1);
+        EXPECT_TRUE(ed.State().RomImage == written);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPageKind, LoadAfreshPage, ::testing::Range<std::size_t>(0, std::size(kPages)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return std::string(kPages[info.param].entry); });
