@@ -67,27 +67,47 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 
 // On one page of each kind, and before any page is open, Tab walks every list the page shows, in
 // the order the page made them, and nothing else: each stop lies in its frame's view and paints
-// differently while it has the focus. Shift+Tab walks the same stops back.
+// differently while it has the focus. Shift+Tab walks the same stops back. In a window narrower
+// than the page, a list its right edge cuts or lies before is no stop.
 TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
-    std::vector<const char*> pages = {nullptr};  // first the window just after a load
-    for (const PageKind& k : kKinds) pages.push_back(k.item);
-    for (const char* page : pages) {
-        const std::string what = page ? page : "no page yet";
+    struct Walk {
+        const char* page;  // nullptr: the window just after a load
+        int width;         // 0: the window's own width
+    };
+    std::vector<Walk> walks = {{nullptr, 0}};
+    for (const PageKind& k : kKinds) walks.push_back({k.item, 0});
+    walks.push_back({"BrasksLab1", 800});
+    walks.push_back({"Enemies1", 700});
+    const int width = window.width();
+    for (const Walk& walk : walks) {
+        const char* page = walk.page;
+        const std::string what =
+            (page ? page : "no page yet") + (walk.width ? " at " + std::to_string(walk.width) + " wide" : "");
+        window.resize(walk.width ? walk.width : width, window.height());
         if (page) ed.Menu(page);
         QApplication::processEvents();
+        ASSERT_EQ(window.width(), walk.width ? walk.width : width) << what;
         ASSERT_EQ(QApplication::focusWidget(), rest) << what << ": a page opens with no control focused";
 
         // The lists the page shows, and of a group of radio buttons the one checked. Before any
         // page, the pages made ahead lie under the frames laid over them: nothing of them shows.
         std::vector<QWidget*> want;
+        int past = 0;  // the lists the window's right edge cuts or lies before
         for (QObject* o : order.made) {
             if (!o) continue;
             auto* w = static_cast<QWidget*>(o);
             const bool list = dynamic_cast<ui::TComboBox*>(w) || dynamic_cast<ui::TColorBox*>(w);
             auto* radio = dynamic_cast<ui::TRadioButton*>(w);
             if (page && (list || (radio && radio->Checked())) && w->isVisible() && w->isEnabled() &&
-                InShownFrame(ed, w))
-                want.push_back(w);
+                InShownFrame(ed, w)) {
+                if (AcrossTheWindow(w))
+                    want.push_back(w);
+                else
+                    ++past;
+            }
+        }
+        if (walk.width) {
+            ASSERT_GT(past, 0) << what << ": the window shows every list";
         }
         if (page && std::string(page) != "Round11" && std::string(page) != "TitleScreen1") {
             ASSERT_FALSE(want.empty()) << what;
@@ -106,6 +126,7 @@ TEST_F(KeyboardFocus, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
             ASSERT_NE(at, nullptr) << what;
             walked.push_back(at);
             EXPECT_TRUE(InView(at)) << what << ": " << Name(at) << " has the focus out of its frame's view";
+            EXPECT_TRUE(AcrossTheWindow(at)) << what << ": " << Name(at) << " has the focus past the window's edge";
             focused.push_back(at->grab().toImage());
         }
         ASSERT_EQ(walked.size(), want.size()) << what;
@@ -202,6 +223,22 @@ TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
 // However a control the user sees goes out of sight while it has the focus, the window's client
 // area takes the focus, and the next key reaches no control.
 TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
+    const int width = window.width();
+    // A list of `page` focused by a click where the whole page shows, then the window narrowed
+    // until its right edge lies at the list's left edge, or cuts the list through its middle.
+    const auto narrowOver = [&](const char* page, const char* name, bool past) {
+        window.resize(width, window.height());
+        ed.Menu(page);
+        QWidget* list = ed.Control(name);
+        ClickText(list);
+        Reactivate();
+        ASSERT_EQ(QApplication::focusWidget(), list) << name;
+        ASSERT_TRUE(AcrossTheWindow(list)) << name;
+        const int left = list->mapTo(&window, QPoint(0, 0)).x();
+        window.resize(past ? left : left + list->width() / 2, window.height());
+        QApplication::processEvents();
+        ASSERT_FALSE(AcrossTheWindow(list)) << name;
+    };
     const struct {
         const char* how;
         std::function<void()> act;
@@ -238,6 +275,14 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
              PressKey(window, Qt::Key_Return);
              Reactivate();
          }},
+        {"a focused list of Brask's Lab, the window narrowed until the list lies past its right edge",
+         [&] { narrowOver("BrasksLab1", "BertAttackA", true); }},
+        {"a focused list of Brask's Lab, the window narrowed until its right edge cuts the list",
+         [&] { narrowOver("BrasksLab1", "JumpSwingA", false); }},
+        {"a focused list of the Enemies page, the window narrowed until the list lies past its right edge",
+         [&] { narrowOver("Enemies1", "BossSelection", true); }},
+        {"a focused list of the Enemies page, the window narrowed until its right edge cuts the list",
+         [&] { narrowOver("Enemies1", "BossLife", false); }},
     };
     for (const auto& way : ways) {
         const rom::RomImage before = ed.State().RomImage;
