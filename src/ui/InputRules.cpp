@@ -232,6 +232,36 @@ bool Covered(const QWidget* frame) {
     return false;
 }
 
+// The part of `view` that the window shows, in the view's own coordinates: what the controls it
+// stands in, up to the window, leave of it.
+QRect WindowShows(const QWidget* view) {
+    QRect shows = view->rect();
+    QPoint origin(0, 0);  // the view's origin in its parent's coordinates, then in theirs
+    for (const QWidget* a = view; !a->isWindow() && a->parentWidget(); a = a->parentWidget()) {
+        origin += a->pos();
+        shows &= a->parentWidget()->rect().translated(-origin);
+    }
+    return shows;
+}
+
+// Whether the window's edge cuts `w` or lies before it, where no bar scrolls: in a direction in
+// which the window cuts the view of the outermost frame `w` stands in (or `w` itself, outside any
+// frame), `w` reaches past what the window shows of that view. A frame's bar scrolls only within
+// its own view, which the window does not show whole: it cannot bring `w` in.
+bool PastWindowsEdge(const QWidget* w) {
+    const QWidget* view = w;
+    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto* box = dynamic_cast<const TScrollBox*>(a)) view = box->viewport();
+    const QRect whole = view->rect();
+    const QRect shows = WindowShows(view);
+    if (shows.isEmpty()) return true;
+    const QRect at(w->mapTo(view, QPoint(0, 0)), w->size());
+    const bool across = shows.left() > whole.left() || shows.right() < whole.right();
+    const bool down = shows.top() > whole.top() || shows.bottom() < whole.bottom();
+    return (across && (at.left() < shows.left() || at.right() > shows.right())) ||
+           (down && (at.top() < shows.top() || at.bottom() > shows.bottom()));
+}
+
 bool TabStop(const QWidget* w, const QWidget* window) {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
            w->isEnabled() && Shown(w);
@@ -282,6 +312,16 @@ void Focus(QWidget* to, Qt::FocusReason reason) {
     }
 }
 
+// Gives the focus of `window` to its rest where the control that holds it is one the user no
+// longer sees; true where it did.
+bool RestFocusIfUnseen(QWidget* window) {
+    QWidget* rest = RestOf(window);
+    QWidget* focus = window->focusWidget();
+    if (!rest || !focus || focus == rest || Shown(focus)) return false;
+    Focus(rest, Qt::OtherFocusReason);
+    return true;
+}
+
 // Keeps the focus on what the user sees, walks Tab stops and scrolls frames to the focus.
 class FocusRules : public QObject {
 public:
@@ -293,6 +333,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusIn) {
             reason_ = static_cast<QFocusEvent*>(e)->reason();
+            return false;
+        }
+        if (e->type() == QEvent::Resize && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            // The edge of a window made smaller may come over the control that has the focus. The
+            // window lays out its frames on its own resize, after this: the control is judged
+            // once it has.
+            auto* window = static_cast<QWidget*>(o);
+            if (RestOf(window))
+                QMetaObject::invokeMethod(window, [window] { RestFocusIfUnseen(window); }, Qt::QueuedConnection);
             return false;
         }
         if (e->type() == QEvent::Hide && !e->spontaneous() && o->isWidgetType()) {
@@ -455,13 +504,9 @@ void KeyboardBackFromMenuBar(QWidget* bar) {
 bool MoveFocus(QWidget* window, bool forward) {
     QWidget* rest = RestOf(window);
     if (!rest) return false;
+    // Qt asks for the next control when it hides the one with the focus: the user chose neither.
+    if (RestFocusIfUnseen(window)) return true;
     QWidget* focus = window->focusWidget();
-    if (focus && focus != rest && !Shown(focus)) {
-        // Qt asks for the next control when it hides the one with the focus: the user chose
-        // neither.
-        Focus(rest, Qt::OtherFocusReason);
-        return true;
-    }
     if (QWidget* to = NextTabStop(window, focus ? focus : rest, forward)) {
         Focus(to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         // An inactive window only notes where its focus is: its frames show the control all the same.
@@ -476,7 +521,7 @@ bool Shown(const QWidget* w) {
     if (!w->isVisible()) return false;
     for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget())
         if (dynamic_cast<const TScrollBox*>(a) && Covered(a)) return false;
-    return true;
+    return !PastWindowsEdge(w);
 }
 
 void ScrollIntoView(QWidget* w, int margin) {

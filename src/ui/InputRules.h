@@ -13,6 +13,9 @@ namespace ui {
 // - focus: in a window with a focus rest (SetFocusRest), the keyboard focus lies only on a
 //   control the user sees; when that control goes out of sight (hidden, or under a frame laid
 //   over its own) the rest takes the focus, and a key meant for an unseen control reaches none;
+// - the window's edge: a control that the window does not show whole, where no bar scrolls to it
+//   (a window narrower or lower than the page), is out of sight: it is no Tab stop, it hands the
+//   focus to the rest once the window's edge comes over it, and a key meant for it reaches none;
 // - Tab and Shift+Tab walk such a window's Tab stops that the user sees, in the order they were
 //   made;
 // - while a menu bar holds the keyboard its walk has the keys; when the walk ends, the control that
@@ -66,7 +69,8 @@ bool MoveFocus(QWidget* window, bool forward);
 // itself, not through its window, may.
 bool WheelTurns(const QWidget* list);
 
-// Whether the user sees `w`: it is shown, and no later frame lies over any frame it stands in.
+// Whether the user sees `w`: it is shown, no later frame lies over any frame it stands in, and the
+// window's edge cuts it nowhere that no bar scrolls.
 bool Shown(const QWidget* w);
 
 // Scrolls the frames `w` stands in, innermost first, to show it whole, with `margin` pixels

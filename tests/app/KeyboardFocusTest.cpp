@@ -106,33 +106,59 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 // On one page of each kind, and before any page is open, Tab walks every list the page shows, in
 // the order the page made them, and nothing else: each stop lies in its frame's view and, while it
 // has the focus, shows a mark of it that stands out from the page's colour. Shift+Tab walks the
-// same stops back. Each page is a test of its own (0: the window just after a load), so that each
-// stays short on a busy machine; a page is opened while the first list of the page before it in
-// the table has the focus.
+// same stops back. In a window narrower than the page, a list its right edge cuts or lies before
+// is no stop. Each walk is a test of its own, so that each stays short on a busy machine; its page
+// is opened while the first list of the walk before it in the table has the focus.
+struct TabWalk {
+    const char* page;  // nullptr: the window just after a load
+    int width;         // 0: the window's own width
+};
+
+const std::vector<TabWalk> kTabWalks = [] {
+    std::vector<TabWalk> walks = {{nullptr, 0}};
+    for (const PageKind& k : kKinds) walks.push_back({k.item, 0});
+    walks.push_back({"BrasksLab1", 800});
+    walks.push_back({"Enemies1", 700});
+    return walks;
+}();
+
 class KeyboardFocusTab : public KeyboardWindow, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
-    const char* page = GetParam() == 0 ? nullptr : kKinds[GetParam() - 1].item;
-    const std::string what = page ? page : "no page yet";
-    if (GetParam() >= 2) {
-        ed.Menu(kKinds[GetParam() - 2].item);
+    const TabWalk& walk = kTabWalks[GetParam()];
+    const char* page = walk.page;
+    const std::string what =
+        (page ? page : "no page yet") + (walk.width ? " at " + std::to_string(walk.width) + " wide" : "");
+    if (GetParam() >= 1 && kTabWalks[GetParam() - 1].page) {
+        ed.Menu(kTabWalks[GetParam() - 1].page);
         PressKey(window, Qt::Key_Tab);
     }
+    const int width = window.width();
+    if (walk.width) window.resize(walk.width, window.height());
     if (page) ed.Menu(page);
     QApplication::processEvents();
+    ASSERT_EQ(window.width(), walk.width ? walk.width : width) << what;
     ASSERT_EQ(QApplication::focusWidget(), rest) << what << ": a page opens with no control focused";
 
-    // The lists the page shows, and of a group of radio buttons the one checked. Before any
-    // page, the pages made ahead lie under the frames laid over them: nothing of them shows.
+    // The lists the page shows, and of a group of radio buttons the one checked. Before any page,
+    // the pages made ahead lie under the frames laid over them: nothing of them shows.
     std::vector<QWidget*> want;
+    int past = 0;  // the lists the window's right edge cuts or lies before
     for (QObject* o : order.made) {
         if (!o) continue;
         auto* w = static_cast<QWidget*>(o);
         const bool list = dynamic_cast<ui::TComboBox*>(w) || dynamic_cast<ui::TColorBox*>(w);
         auto* radio = dynamic_cast<ui::TRadioButton*>(w);
         if (page && (list || (radio && radio->Checked())) && w->isVisible() && w->isEnabled() &&
-            InShownFrame(ed, w))
-            want.push_back(w);
+            InShownFrame(ed, w)) {
+            if (AcrossTheWindow(w))
+                want.push_back(w);
+            else
+                ++past;
+        }
+    }
+    if (walk.width) {
+        ASSERT_GT(past, 0) << what << ": the window shows every list";
     }
     if (page && std::string(page) != "Round11" && std::string(page) != "TitleScreen1") {
         ASSERT_FALSE(want.empty()) << what;
@@ -151,6 +177,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
         ASSERT_NE(at, nullptr) << what;
         walked.push_back(at);
         EXPECT_TRUE(InView(at)) << what << ": " << Name(at) << " has the focus out of its frame's view";
+        EXPECT_TRUE(AcrossTheWindow(at)) << what << ": " << Name(at) << " has the focus past the window's edge";
         focused.push_back(at->grab().toImage());
     }
     ASSERT_EQ(walked.size(), want.size()) << what;
@@ -168,15 +195,17 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
     // Each stop painted with the focus and without it.
     rest->setFocus();
     for (std::size_t i = 0; i < want.size(); ++i) {
-        const QRgb page = want[i]->parentWidget()->palette().color(QPalette::Window).rgb();
-        EXPECT_TRUE(ShowsFocusMark(focused[i], want[i]->grab().toImage(), page))
+        const QRgb colour = want[i]->parentWidget()->palette().color(QPalette::Window).rgb();
+        EXPECT_TRUE(ShowsFocusMark(focused[i], want[i]->grab().toImage(), colour))
             << what << ": " << Name(want[i]) << " shows no clear sign of having the focus";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPageKind, KeyboardFocusTab, ::testing::Range<std::size_t>(0, std::size(kKinds) + 1),
+INSTANTIATE_TEST_SUITE_P(EveryPageKind, KeyboardFocusTab, ::testing::Range<std::size_t>(0, kTabWalks.size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(info.param == 0 ? "NoPageYet" : kKinds[info.param - 1].item);
+                             const TabWalk& walk = kTabWalks[info.param];
+                             return std::string(walk.page ? walk.page : "NoPageYet") +
+                                    (walk.width ? "At" + std::to_string(walk.width) : std::string());
                          });
 
 // The "Tile n" buttons of the workshop walked with Down to the last tile and Up back: the checked
@@ -251,6 +280,22 @@ TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
 // However a control the user sees goes out of sight while it has the focus, the window's client
 // area takes the focus, and the next key reaches no control.
 TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
+    const int width = window.width();
+    // A list of `page` focused by a click where the whole page shows, then the window narrowed
+    // until its right edge lies at the list's left edge, or cuts the list through its middle.
+    const auto narrowOver = [&](const char* page, const char* name, bool past) {
+        window.resize(width, window.height());
+        ed.Menu(page);
+        QWidget* list = ed.Control(name);
+        ClickText(list);
+        Reactivate();
+        ASSERT_EQ(QApplication::focusWidget(), list) << name;
+        ASSERT_TRUE(AcrossTheWindow(list)) << name;
+        const int left = list->mapTo(&window, QPoint(0, 0)).x();
+        window.resize(past ? left : left + list->width() / 2, window.height());
+        QApplication::processEvents();
+        ASSERT_FALSE(AcrossTheWindow(list)) << name;
+    };
     const struct {
         const char* how;
         std::function<void()> act;
@@ -287,6 +332,14 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
              PressKey(window, Qt::Key_Return);
              Reactivate();
          }},
+        {"a focused list of Brask's Lab, the window narrowed until the list lies past its right edge",
+         [&] { narrowOver("BrasksLab1", "BertAttackA", true); }},
+        {"a focused list of Brask's Lab, the window narrowed until its right edge cuts the list",
+         [&] { narrowOver("BrasksLab1", "JumpSwingA", false); }},
+        {"a focused list of the Enemies page, the window narrowed until the list lies past its right edge",
+         [&] { narrowOver("Enemies1", "BossSelection", true); }},
+        {"a focused list of the Enemies page, the window narrowed until its right edge cuts the list",
+         [&] { narrowOver("Enemies1", "BossLife", false); }},
     };
     for (const auto& way : ways) {
         const rom::RomImage before = ed.State().RomImage;

@@ -270,9 +270,11 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
 // A key for a focused list that its frame cuts acts at once, and the frame then shows the list
 // whole with the margin a Tab step leaves; a list the frame shows nothing of is only brought into
 // view by the first key; a list shown whole stays where it is, also where less than that margin
-// lies between it and the frame's edge.
+// lies between it and the frame's edge. A window narrowed until its right edge cuts the focused
+// list, or lies before it, gives the keyboard back to the window at once: no bar scrolls there,
+// and no key changes a byte; a list whose right edge is the window's is shown whole and acts.
 TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
-    enum class At { CutBottom, CutTop, Away, Middle, NearBottom, NearTop };
+    enum class At { CutBottom, CutTop, Away, Middle, NearBottom, NearTop, CutByWindow, PastWindow, WindowsEdge };
     const struct {
         const char* how;
         At at;
@@ -284,18 +286,26 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         {"shown whole", At::Middle, true},
         {"shown whole, near the frame's bottom edge", At::NearBottom, true},
         {"shown whole, near the frame's top edge", At::NearTop, true},
+        {"cut by the right edge of a window narrowed over it", At::CutByWindow, false},
+        {"past the right edge of a window narrowed over it", At::PastWindow, false},
+        {"shown whole, its right edge the window's", At::WindowsEdge, true},
     };
     ed.Menu("BrasksLab1");
     ui::TScrollBox* frame = ed.Control<ui::TScrollBox>("ScrollBox10");
     const int view = frame->viewport()->height();
-    // A list far enough down the page for the frame to cut it at either edge.
+    const int width = window.width();
+    // A list far enough down the page for the frame to cut it at either edge, in the page's last
+    // column, which a narrower window cuts.
     ui::TComboBox* list = nullptr;
     for (ui::TComboBox* l : frame->Content()->findChildren<ui::TComboBox*>())
-        if (!l->isHidden() && l->mapTo(frame->Content(), QPoint(0, 0)).y() > view + 60) {
+        if (!l->isHidden() && l->mapTo(frame->Content(), QPoint(0, 0)).y() > view + 60 &&
+            l->mapTo(&window, QPoint(0, 0)).x() > 800) {
             list = l;
             break;
         }
     ASSERT_NE(list, nullptr);
+    const int left = list->mapTo(&window, QPoint(0, 0)).x();
+    ASSERT_LE(left + list->width(), width) << "the window at first shows the list whole";
     const int top = list->mapTo(frame->Content(), QPoint(0, 0)).y();
     const int shown = list->height() / 2 - 1;  // the rows of the list the cut leaves in view
     const int near = 10;                       // what lies between a list shown near an edge and that edge
@@ -311,8 +321,22 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         case At::Middle: frame->SetVertPosition(top - view / 2); break;
         case At::NearBottom: frame->SetVertPosition(top + list->height() + near - view); break;
         case At::NearTop: frame->SetVertPosition(top - near); break;
+        case At::CutByWindow:
+        case At::PastWindow:
+        case At::WindowsEdge: frame->SetVertPosition(top - view / 2); break;
         }
-        const bool whole = row.at == At::Middle || row.at == At::NearBottom || row.at == At::NearTop;
+        const bool byWindow = row.at == At::CutByWindow || row.at == At::PastWindow || row.at == At::WindowsEdge;
+        const bool whole = row.at == At::Middle || row.at == At::NearBottom || row.at == At::NearTop || byWindow;
+        if (byWindow) {
+            const int narrow = row.at == At::CutByWindow ? left + list->width() - 1
+                               : row.at == At::PastWindow ? left
+                                                          : left + list->width();
+            window.resize(narrow, window.height());
+            QApplication::processEvents();
+            ASSERT_EQ(window.width(), narrow) << row.how;
+            EXPECT_EQ(QApplication::focusWidget(), row.writes ? list : rest)
+                << row.how << ": the keyboard after the window narrowed";
+        }
         const int scrolled = frame->VertPosition();
         const QRect before(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
         const int seen = before.intersected(frame->viewport()->rect()).height();
@@ -335,5 +359,9 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         else
             EXPECT_TRUE(frame->viewport()->rect().adjusted(0, 50, 0, -50).contains(after))
                 << row.how << ": shown with the margin a Tab step leaves";
+        if (byWindow) {
+            EXPECT_EQ(QApplication::focusWidget(), row.writes ? list : rest) << row.how << ": after the key";
+            window.resize(width, window.height());
+        }
     }
 }

@@ -73,6 +73,12 @@ inline bool InView(const QWidget* w) {
     return true;
 }
 
+// Whether the window's width takes in all of `w`: its left and right edges lie inside the window.
+inline bool AcrossTheWindow(const QWidget* w) {
+    const int left = w->mapTo(w->window(), QPoint(0, 0)).x();
+    return left >= 0 && left + w->width() <= w->window()->width();
+}
+
 // The innermost frame `w` stands in.
 inline ui::TScrollBox* FrameOf(const QWidget* w) {
     for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
