@@ -232,15 +232,8 @@ TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
         Reactivate();
         ASSERT_NE(QApplication::focusWidget(), list);
 
-        // A list made now as the page makes its lists, showing the same.
-        ui::TComboBox twin(list->parentWidget(), "Twin", list->x(), list->y(), list->width(), list->height());
-        std::vector<std::string> items;
-        for (int i = 0; i < list->Count(); ++i) items.push_back(list->Item(i));
-        twin.SetItems(items);
-        twin.SetItemIndex(list->ItemIndex());
-        if (list->ItemIndex() < 0) twin.SetText(list->Text());
         const QImage left = list->grab().toImage();
-        EXPECT_TRUE(left == twin.grab().toImage()) << "drawn otherwise than a list never used";
+        EXPECT_TRUE(left == NeverUsedLook(list)) << "drawn otherwise than a list never used";
         EXPECT_TRUE(list->ItemIndex() != was || left == unused) << "drawn otherwise than before the click";
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,6 +12,18 @@
 #include "ui/Controls.h"
 
 namespace testing_support {
+
+// The picture of a list never used: one made now beside `list`, as a page makes its lists, showing
+// the same entries and text.
+inline QImage NeverUsedLook(const ui::TComboBox* list) {
+    ui::TComboBox twin(list->parentWidget(), "Twin", list->x(), list->y(), list->width(), list->height());
+    std::vector<std::string> items;
+    for (int i = 0; i < list->Count(); ++i) items.push_back(list->Item(i));
+    twin.SetItems(items);
+    twin.SetItemIndex(list->ItemIndex());
+    if (list->ItemIndex() < 0) twin.SetText(list->Text());
+    return twin.grab().toImage();
+}
 
 // Chooses the first entry of that text, as a user picks it from the list.
 inline void PickText(ui::TComboBox* box, const std::string& text) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/ListPick.h"
 #include "support/SyntheticRom.h"
 #include "ui/Controls.h"
 #include "x11/XServer.h"
@@ -170,15 +171,8 @@ TEST_F(ListHover, AListThePointerLeftLooksAsAListNeverUsed) {
         // What the window does in answer is done.
         QApplication::processEvents();
 
-        // A list made now as the page makes its lists, showing the same.
-        ui::TComboBox twin(page, "Twin", list->x(), list->y(), list->width(), list->height());
-        std::vector<std::string> items;
-        for (int i = 0; i < list->Count(); ++i) items.push_back(list->Item(i));
-        twin.SetItems(items);
-        twin.SetItemIndex(list->ItemIndex());
-        if (list->ItemIndex() < 0) twin.SetText(list->Text());
         const QImage shown = list->grab().toImage();
-        EXPECT_TRUE(shown == twin.grab().toImage()) << "drawn otherwise than a list never used";
+        EXPECT_TRUE(shown == NeverUsedLook(list)) << "drawn otherwise than a list never used";
         if (c.close != Close::Pick) {
             EXPECT_TRUE(shown == before) << "drawn otherwise than before its popup opened";
         }
