@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -184,6 +185,82 @@ private:
             if (w == list) return true;
         return false;
     }
+};
+
+// A list's popup stands where the list stood when it opened, and keeps the keyboard and the mouse
+// while it is open: the window may be narrowed or lowered over the list meanwhile, its frame
+// scrolled away from it, its page hidden. A list that goes out of sight so has its popup closed
+// without a choice, and the window's rest takes the keyboard, so that the keys and clicks meant for
+// the popup choose nothing. A list that the window's edge already cut when its popup opened keeps
+// it until nothing of the list is seen.
+class PopupsFollowTheirLists : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::Show:
+            if (TComboBox* list = ListOf(w)) {
+                list_ = list;
+                seen_ = Shown(list);
+            }
+            return false;
+        case QEvent::Resize:
+        case QEvent::Move:  // a frame scrolls by moving its content
+        case QEvent::Hide:
+            // The window lays out its frames on its own resize, after this, and a frame fits its
+            // content to its children once the event loop runs: the list is judged once they have.
+            if (Open() && !pending_ && (w == list_ || w->isAncestorOf(list_))) {
+                pending_ = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    pending_ = false;
+                    CloseIfOutOfSight();
+                }, Qt::QueuedConnection);
+            }
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A key or a click in the popup before that judgement is judged at once.
+            if (Open() && ListOf(w->window()) == list_ && CloseIfOutOfSight()) {
+                e->accept();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The list whose popup `w` is, if it is one.
+    static TComboBox* ListOf(QWidget* w) {
+        return w->isWindow() && w->windowType() == Qt::Popup ? dynamic_cast<TComboBox*>(w->parentWidget()) : nullptr;
+    }
+    bool Open() const { return list_ && list_->view()->isVisible(); }
+
+    // Closes the popup where its list went out of sight; true where it did.
+    bool CloseIfOutOfSight() {
+        if (!Open()) return false;
+        // Nothing of it seen: hidden, or wholly outside what its frames and the window show.
+        const bool nothing = list_->visibleRegion().isEmpty();
+        if (!nothing && Shown(list_)) {
+            seen_ = true;
+            return false;
+        }
+        if (!nothing && !seen_) return false;
+        list_->hidePopup();
+        RestFocusFrom(list_);
+        return true;
+    }
+
+    QPointer<TComboBox> list_;
+    bool seen_ = false;     // whether the user has seen the list since its popup opened
+    bool pending_ = false;  // a judgement waits for the event loop
 };
 
 // The focus rests of the windows that have one; a rest that goes leaves its place empty.
@@ -465,6 +542,7 @@ void InstallInputRules() {
     qApp->installEventFilter(new DevicePixelRouting(qApp));
     qApp->installEventFilter(new LeaveOnPress(qApp));
     qApp->installEventFilter(new FocusRules(qApp));
+    qApp->installEventFilter(new PopupsFollowTheirLists(qApp));
 }
 
 void SetFocusRest(QWidget* rest) {

@@ -34,7 +34,10 @@ namespace ui {
 //   window manager sends keys there;
 // - a run of wheel turns is one gesture that goes wholly where its first turn went; it ends after
 //   about a second without a turn, when the pointer moves by more than a few pixels, or at a press
-//   of a mouse button.
+//   of a mouse button;
+// - a list whose popup is open and that goes out of sight (the window narrowed or lowered over it,
+//   its frame scrolled away from it, its page hidden) has its popup closed without a choice, and
+//   the window's rest takes the keyboard: a key or a click meant for the popup chooses nothing.
 void InstallInputRules();
 
 // The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per

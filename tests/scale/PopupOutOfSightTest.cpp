@@ -1,0 +1,176 @@
+// Runs at each scale factor. A list whose popup is open and that then goes out of sight (the window
+// narrowed or lowered over it, its frame scrolled away from it, its page hidden) has its popup
+// closed without a choice: the keys and the click meant for the popup change no byte.
+#include <algorithm>
+#include <string>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "support/KeyboardWindow.h"
+#include "ui/InputRules.h"
+
+using namespace testing_support;
+
+namespace {
+
+enum class Change { Narrow, Lower, Scroll, HidePage };
+enum class Finish { Keys, Click };
+
+struct Row {
+    const char* how;
+    const char* page;  // the menu item that opens the list's page
+    const char* list;
+    Change change;
+    int size;  // the window's new width or height
+};
+const Row kRows[] = {
+    {"the Lab's window narrowed to 800", "BrasksLab1", "BertAttackA", Change::Narrow, 800},
+    {"the workshop's window narrowed to 480", "SpriteWorkshop1", "SpriteTile01Mode", Change::Narrow, 480},
+    {"the Lab's window lowered to 350", "BrasksLab1", "JumpL", Change::Lower, 350},
+    {"its frame scrolled away from it", "BrasksLab1", "JumpL", Change::Scroll, 0},
+    {"its page hidden by another page's menu item", "BrasksLab1", "BertAttackA", Change::HidePage, 0},
+};
+
+// Where the user's keyboard and mouse go: to the popup while one is open, else to the window the
+// desktop shows at that place (none beside the window).
+QWindow* WindowAt(QPoint global) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::Popup && w->frameGeometry().contains(global))
+            return w->windowHandle();
+    return nullptr;
+}
+
+// A key as the keyboard sends it: to the popup while one is open, at once, else to the window.
+void Key(QWidget& window, Qt::Key key) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, key);
+    else
+        PressKey(window, key);
+}
+
+// Opens the popup of `list` by a click on its arrow, as a user opens it.
+void OpenByArrow(QWidget& window, ui::TComboBox* list) {
+    const QPoint arrow = list->mapTo(&window, QPoint(list->width() - 6, list->height() / 2));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, arrow);
+}
+
+// Where entry `i` of the open popup of `list` stands on the screen.
+QPoint EntryAt(ui::TComboBox* list, int i) {
+    QAbstractItemView* view = list->view();
+    return view->viewport()->mapToGlobal(view->visualRect(view->model()->index(i, 0)).center());
+}
+
+}  // namespace
+
+using PopupOutOfSight = KeyboardWindow;
+
+// Each row's change is made with the popup of its list open (opened by a click on the list's
+// arrow), then the user goes on as in the popup: Down, Down, Return, or a click where the popup
+// showed the entry those keys reach. Each at once, before the window has gone idle after the
+// change, and once it has: either way the popup is closed, no byte changes and the list shows the
+// entry it showed. (Qt itself closes the popup of a list hidden with its page.)
+TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
+    const QSize full = window.size();
+    for (const Row& row : kRows)
+        for (const Finish finish : {Finish::Keys, Finish::Click})
+            for (const bool idle : {true, false}) {
+                const std::string what = std::string(row.list) + ", " + row.how + ", then " +
+                                         (finish == Finish::Keys ? "Down, Down, Return" : "a click on an entry") +
+                                         (idle ? " once idle" : " at once");
+                SCOPED_TRACE(what);
+                window.resize(full);
+                ed.Menu(row.page);
+                Reactivate();
+                auto* list = ed.Control<ui::TComboBox>(row.list);
+                ASSERT_NE(list, nullptr);
+                // Every frame it stands in at its top, where the full window shows the list whole.
+                for (QWidget* a = list->parentWidget(); a; a = a->parentWidget())
+                    if (auto* frame = dynamic_cast<ui::TScrollBox*>(a)) frame->SetVertPosition(0);
+                ASSERT_TRUE(ui::Shown(list) && InView(list));
+                list->UserPick(0);  // from the first entry, Down, Down reach another
+                OpenByArrow(window, list);
+                QAbstractItemView* view = list->view();
+                ASSERT_TRUE(view->isVisible()) << "the popup opened";
+                const int index = list->ItemIndex();
+                const std::string text = list->Text();
+                ASSERT_EQ(index, 0);
+                const QPoint at = EntryAt(list, std::min(2, list->Count() - 1));
+                const rom::RomImage before = ed.State().RomImage;
+
+                switch (row.change) {
+                case Change::Narrow: window.resize(row.size, full.height()); break;
+                case Change::Lower: window.resize(full.width(), row.size); break;
+                case Change::Scroll: {
+                    ui::TScrollBox* frame = FrameOf(list);
+                    const int top = list->mapTo(frame->Content(), QPoint(0, 0)).y();
+                    frame->SetVertPosition(top > frame->viewport()->height() ? 0 : top + list->height() + 10);
+                    break;
+                }
+                case Change::HidePage: ed.Menu("Round11"); break;
+                }
+                if (row.change == Change::Narrow || row.change == Change::Lower) {
+                    ASSERT_EQ(window.size(), row.change == Change::Narrow ? QSize(row.size, full.height())
+                                                                         : QSize(full.width(), row.size));
+                }
+                if (idle) {
+                    QApplication::processEvents();
+                    EXPECT_FALSE(view->isVisible()) << "the popup closed by the time the window went idle";
+                }
+                ASSERT_TRUE(list->visibleRegion().isEmpty() || !ui::Shown(list)) << "the list went out of sight";
+
+                if (finish == Finish::Keys) {
+                    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) Key(window, key);
+                } else if (QWindow* target = WindowAt(at)) {
+                    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
+                }
+                QApplication::processEvents();
+                EXPECT_FALSE(view->isVisible()) << "the popup closed";
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+                EXPECT_TRUE(ed.State().RomImage == before) << "a byte was written";
+                EXPECT_EQ(list->ItemIndex(), index);
+                EXPECT_EQ(list->Text(), text);
+                ASSERT_TRUE(ClosePopups());
+            }
+    window.resize(full);
+}
+
+// A list that the window's edge already cut when its popup opened keeps it while the window shows
+// some of the list, also through a resize, and a click on an entry chooses it; once the window shows
+// nothing of the list, the popup closes.
+TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfItShows) {
+    const QSize full = window.size();
+    ed.Menu("BrasksLab1");
+    Reactivate();
+    auto* list = ed.Control<ui::TComboBox>("BertAttackA");
+    ASSERT_NE(list, nullptr);
+    list->UserPick(0);
+    const int left = list->mapTo(&window, QPoint(0, 0)).x();
+    window.resize(left + list->width() - 2, full.height());
+    QApplication::processEvents();
+    ASSERT_FALSE(ui::Shown(list));
+    OpenByArrow(window, list);
+    ASSERT_TRUE(list->view()->isVisible()) << "the popup opened";
+    window.resize(left + list->width() - 3, full.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(list->view()->isVisible()) << "still open where the window shows some of the list";
+    const rom::RomImage before = ed.State().RomImage;
+    const QPoint at = EntryAt(list, 1);
+    QWindow* popup = list->view()->window()->windowHandle();
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->mapFromGlobal(at));
+    EXPECT_EQ(list->ItemIndex(), 1) << "the entry clicked is chosen";
+    EXPECT_FALSE(ed.State().RomImage == before) << "and its byte written";
+
+    OpenByArrow(window, list);
+    ASSERT_TRUE(list->view()->isVisible()) << "the popup opened again";
+    window.resize(left, full.height());
+    QApplication::processEvents();
+    EXPECT_FALSE(list->view()->isVisible()) << "closed once the window shows nothing of the list";
+    EXPECT_EQ(list->ItemIndex(), 1);
+    ASSERT_TRUE(ClosePopups());
+    window.resize(full);
+}
