@@ -14,6 +14,13 @@ namespace rom {
 namespace {
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// Every failure reads the same way: what could not be done with which file, and why.
+std::string Cannot(FileStep step, const std::string& path, const std::string& why, bool fileKept = false) {
+    const char* verb = step == FileStep::Open ? "open" : step == FileStep::Read ? "read" : "save";
+    return std::string("Cannot ") + verb + " " + Quoted(path) + ": " + why + "." +
+           (fileKept ? " The file keeps what it held." : "");
+}
+
 // Why the user running the editor may not write the file itself (not only its folder), or 0.
 int WriteRefusal(const std::string& path) {
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return 0;
@@ -35,11 +42,9 @@ std::string ClosedFolder(const std::string& path) {
 std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept,
                             const std::string& closedFolder) {
     const bool loading = step == FileStep::Open || step == FileStep::Read;
-    const char* verb = step == FileStep::Open ? "open" : step == FileStep::Read ? "read" : "save";
-    const std::string said = std::string("Cannot ") + verb + " " + Quoted(path) + ": ";
     // The file's own refusal already says that it stays as it was.
     if (step == FileStep::Replace && (error == EACCES || error == EPERM))
-        return said + "the file is read-only, so it was not replaced.";
+        return Cannot(step, path, "the file is read-only, so it was not replaced");
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty()) folder = ".";
     std::string why;
@@ -63,7 +68,17 @@ std::string FileFailureText(FileStep step, const std::string& path, int error, b
     case EIO: why = "the disk reported an error"; break;
     default: why = std::strerror(error); break;
     }
-    return said + why + "." + (fileKept ? " The file keeps what it held." : "");
+    return Cannot(step, path, why, fileKept);
+}
+
+std::string LoadRefusal(const std::string& path, unsigned mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return FileFailureText(FileStep::Open, path, EISDIR);
+    const char* what = S_ISFIFO(mode)                   ? "it is a named pipe, not a file"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "it is a device, not a file"
+                       : S_ISSOCK(mode)                 ? "it is a socket, not a file"
+                                                        : "it is not a file";
+    return Cannot(FileStep::Open, path, what);
 }
 
 std::string ReplaceRefusal(const std::string& path, unsigned mode, int accessError) {
@@ -81,23 +96,39 @@ std::string ReplaceRefusal(const std::string& path, unsigned mode, int accessErr
 }
 
 LoadResult LoadRomFile(const std::string& path, RomImage& into) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        // The system says the same when a folder on the way may not be opened as when the file may
-        // not be read: the message names whichever it is.
-        const int error = errno;
-        return {false, FileFailureText(FileStep::Open, path, error, false, error == EACCES ? ClosedFolder(path) : "")};
-    }
-    // A folder opens as a file does, but there is nothing in it to load.
+    // The system says the same when a folder on the way may not be opened as when the file may not
+    // be read: the message names whichever it is.
+    auto failure = [&path](FileStep step, int error) {
+        return LoadResult{false, FileFailureText(step, path, error, false, error == EACCES ? ClosedFolder(path) : "")};
+    };
+    // What is not a regular file is refused before it is opened: opening a named pipe to read waits
+    // for a writer, and a device may give bytes for ever.
     struct stat st {};
-    if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        return {false, FileFailureText(FileStep::Open, path, EISDIR)};
+    if (::stat(path.c_str(), &st) != 0) return failure(FileStep::Open, errno);
+    if (std::string refused = LoadRefusal(path, st.st_mode); !refused.empty()) return {false, refused};
+    // Something else may have taken the name since: the open does not wait, and what it opened is
+    // looked at again before it is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failure(FileStep::Open, errno);
+    std::string refused =
+        ::fstat(fd, &st) == 0 ? LoadRefusal(path, st.st_mode) : FileFailureText(FileStep::Open, path, errno);
+    if (refused.empty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refused = FileFailureText(FileStep::Open, path, errno);
+    if (!refused.empty()) {
+        ::close(fd);
+        return {false, refused};
     }
     RomImage buffer(RomSize);
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
-    const int readError = std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
-    std::fclose(f);
+    std::size_t got = 0;
+    int readError = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) readError = errno;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     if (readError != 0) return {false, FileFailureText(FileStep::Read, path, readError)};
     if (got != buffer.size())
         return {false, "\"" + path + "\" holds " + std::to_string(got) + " bytes; a ROM image has " +

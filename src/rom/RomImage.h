@@ -28,8 +28,9 @@ struct LoadResult {
     std::string error;
 };
 
-// Reads the first RomSize bytes of a file into `into` only when all of them arrived; on any
-// failure `into` is left as it was and the reason is given.
+// Reads the first RomSize bytes of a regular file into `into` only when all of them arrived; on any
+// failure `into` is left as it was and the reason is given. Anything else (a folder, a named pipe,
+// a device) is refused at once, before it is opened to read: reading it might never end.
 LoadResult LoadRomFile(const std::string& path, RomImage& into);
 // Replaces the file atomically: a failed save never damages an existing file. An existing file
 // that is read-only (to its owner, or to the user saving) is refused and kept; a file replaced
@@ -49,6 +50,10 @@ enum class FileStep {
 // system refused the file for that folder's sake.
 std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept = false,
                             const std::string& closedFolder = {});
+
+// Why a load may not read what is at `path`, in the user's words, or empty when it may: only a
+// regular file holds an image. `mode` is that thing's type bits (st_mode).
+std::string LoadRefusal(const std::string& path, unsigned mode);
 
 // Why a save may not replace what is already at `path`, in the user's words, or empty when it may.
 // `mode` is that thing's type and permission bits (st_mode), `accessError` why the system says the
