@@ -135,6 +135,7 @@ TEST(RomImage, AnOrdinaryUserReplacesOnlyWhatHeMayWrite) {
 // already at a save's target decides, before its own permission, whether it may be replaced.
 TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
     using rom::FileStep;
+    using Why = rom::FolderInTheWay::Why;
     const std::string x = "/a/b/x.nes";
     struct Case { std::string text, said; };
     const Case cases[] = {
@@ -147,15 +148,34 @@ TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
         {rom::FileFailureText(FileStep::Open, x, ENAMETOOLONG), "Cannot open \"/a/b/x.nes\": the name is too long."},
         {rom::FileFailureText(FileStep::Open, x, EMFILE), "Cannot open \"/a/b/x.nes\": Too many open files."},
         {rom::FileFailureText(FileStep::Read, x, EIO), "Cannot read \"/a/b/x.nes\": the disk reported an error."},
-        {rom::FileFailureText(FileStep::Open, x, EACCES, false, "/a"),
+        // A folder on the way, the first that stops the system: the same words for both.
+        {rom::FileFailureText(FileStep::Open, x, ENOENT, false, {Why::Missing, "/a"}),
+         "Cannot open \"/a/b/x.nes\": the folder \"/a\" does not exist."},
+        {rom::FileFailureText(FileStep::Save, x, ENOENT, false, {Why::Missing, "/a"}),
+         "Cannot save \"/a/b/x.nes\": the folder \"/a\" does not exist."},
+        {rom::FileFailureText(FileStep::Open, x, ENOTDIR, false, {Why::NotAFolder, "/a"}),
+         "Cannot open \"/a/b/x.nes\": \"/a\" is not a folder."},
+        {rom::FileFailureText(FileStep::Save, x, ENOTDIR, false, {Why::NotAFolder, "/a"}),
+         "Cannot save \"/a/b/x.nes\": \"/a\" is not a folder."},
+        {rom::FileFailureText(FileStep::Open, x, EACCES, false, {Why::Closed, "/a"}),
          "Cannot open \"/a/b/x.nes\": you may not open the folder \"/a\"."},
-        // Loads: what is at the name.
+        {rom::FileFailureText(FileStep::Save, x, EACCES, true, {Why::Closed, "/a/b"}),
+         "Cannot save \"/a/b/x.nes\": you may not open the folder \"/a/b\". The file keeps what it held."},
+        // Loads: what is at the name, and how much of it there is.
         {rom::LoadRefusal(x, S_IFIFO | 0644), "Cannot open \"/a/b/x.nes\": it is a named pipe, not a file."},
         {rom::LoadRefusal(x, S_IFCHR | 0666), "Cannot open \"/a/b/x.nes\": it is a device, not a file."},
         {rom::LoadRefusal(x, S_IFBLK | 0660), "Cannot open \"/a/b/x.nes\": it is a device, not a file."},
         {rom::LoadRefusal(x, S_IFSOCK | 0755), "Cannot open \"/a/b/x.nes\": it is a socket, not a file."},
         {rom::LoadRefusal(x, S_IFDIR | 0755), "Cannot open \"/a/b/x.nes\": it is a folder."},
         {rom::LoadRefusal(x, S_IFREG | 0000), ""},
+        {rom::LengthRefusal(x, 0), "Cannot open \"/a/b/x.nes\": it holds 0 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, 1), "Cannot open \"/a/b/x.nes\": it holds 1 byte; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, 999), "Cannot open \"/a/b/x.nes\": it holds 999 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, 1024), "Cannot open \"/a/b/x.nes\": it holds 1,024 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, rom::RomSize - 1),
+         "Cannot open \"/a/b/x.nes\": it holds 262,159 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, rom::RomSize), ""},
+        {rom::LengthRefusal(x, rom::RomSize + 100), ""},
         // Saves: what the folder or the disk refused.
         {rom::FileFailureText(FileStep::Save, x, ENOENT), "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" does not exist."},
         {rom::FileFailureText(FileStep::Save, x, ENOTDIR), "Cannot save \"/a/b/x.nes\": \"/a/b\" is not a folder."},
@@ -223,17 +243,24 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
     std::filesystem::create_directories(folder + "/closed-folder.nes");
     ASSERT_EQ(::chmod((folder + "/closed-folder.nes").c_str(), 0555), 0);
     WriteFile(folder + "/plain.nes", image, 16);
+    WriteFile(folder + "/short.nes", image, rom::RomSize - 1);
     // A named pipe nobody writes: opening it to read waits for a writer.
     ASSERT_EQ(::mkfifo((folder + "/pipe.nes").c_str(), 0644), 0);
     const auto cannot = [](const char* verb, const std::string& path, const std::string& why) {
         return std::string("Cannot ") + verb + " \"" + path + "\": " + why + ".";
     };
+    const std::string nodir = "the folder \"" + folder + "/nodir\" does not exist";
     const std::string plainNot = "\"" + folder + "/plain.nes\" is not a folder";
     struct Case { bool load; std::string path, why; };
     const Case cases[] = {
-        {false, folder + "/nodir/x.nes", "the folder \"" + folder + "/nodir\" does not exist"},
+        // The first folder on the way that is missing or is not a folder, the same for both.
+        {false, folder + "/nodir/x.nes", nodir},
+        {false, folder + "/nodir/deeper/x.nes", nodir},
+        {true, folder + "/nodir/x.nes", nodir},
+        {true, folder + "/nodir/deeper/x.nes", nodir},
         {false, folder + "/plain.nes/x.nes", plainNot},
         {true, folder + "/plain.nes/x.nes", plainNot},
+        {true, folder + "/plain.nes/deeper/x.nes", plainNot},
         // What is at the name itself.
         {false, folder + "/a-folder.nes", "it is a folder"},
         // A folder nobody may write is still a folder, not a read-only file.
@@ -243,6 +270,7 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
         {true, folder + "/pipe.nes", "it is a named pipe, not a file"},
         {true, "/dev/zero", "it is a device, not a file"},
         {true, "/dev/null", "it is a device, not a file"},
+        {true, folder + "/short.nes", "it holds 262,159 bytes; a ROM image has 262,160"},
     };
     for (const Case& c : cases) {
         rom::RomImage into(rom::RomSize, 0x5A);
@@ -256,14 +284,15 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
     int left = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         left += entry.path().filename() != "a-folder.nes" && entry.path().filename() != "closed-folder.nes" &&
-                entry.path().filename() != "plain.nes" && entry.path().filename() != "pipe.nes";
+                entry.path().filename() != "plain.nes" && entry.path().filename() != "short.nes" &&
+                entry.path().filename() != "pipe.nes";
     EXPECT_EQ(left, 0);
 
     std::filesystem::remove_all(folder);
 
     // For an ordinary user, in a folder he may pass through: a folder he may not write to, and a
-    // folder's name he may not write; a load of a file he may not read, and of one in a folder he
-    // may list but not open, which names that folder.
+    // folder's name he may not write; a load of a file he may not read. A folder he may list but
+    // not open (0744) is named by a load or a save of a file in it or beyond it.
     if (::geteuid() == 0) {
         constexpr uid_t kUser = 65534;
         char pattern[] = "/tmp/drovnik-user-XXXXXX";
@@ -287,6 +316,9 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
             {false, home + "/a-folder.nes", "it is a folder"},
             {true, home + "/unreadable.nes", "you may not read the file"},
             {true, shut + "/inner/x.nes", shutSaid},
+            {true, shut + "/x.nes", shutSaid},
+            {false, shut + "/inner/x.nes", shutSaid},
+            {false, shut + "/x.nes", shutSaid},
         };
         for (const auto& c : asUser) {
             const pid_t child = ::fork();
@@ -306,6 +338,9 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
             EXPECT_EQ(WEXITSTATUS(status), 0) << (c.load ? "load of " : "save of ") << c.path;
         }
         EXPECT_FALSE(std::filesystem::exists(closed + "/x.nes"));
+        EXPECT_FALSE(std::filesystem::exists(shut + "/x.nes"));
+        EXPECT_EQ(ReadFile(shut + "/inner/x.nes"), image);
+        EXPECT_EQ(FilesNamed(shut + "/inner", "x.nes"), 1);
         EXPECT_TRUE(std::filesystem::is_empty(home + "/a-folder.nes"));
         std::filesystem::remove_all(home);
     }
