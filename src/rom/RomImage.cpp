@@ -14,46 +14,73 @@ namespace rom {
 namespace {
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// A count as the user reads it, its thousands grouped: 262,160.
+std::string Grouped(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3;) digits.insert(at -= 3, ",");
+    return digits;
+}
+
+// Every failure reads the same way: what could not be done with which file, and why.
+std::string Cannot(FileStep step, const std::string& path, const std::string& why, bool fileKept = false) {
+    const char* verb = step == FileStep::Open ? "open" : step == FileStep::Read ? "read" : "save";
+    return std::string("Cannot ") + verb + " " + Quoted(path) + ": " + why + "." +
+           (fileKept ? " The file keeps what it held." : "");
+}
+
 // Why the user running the editor may not write the file itself (not only its folder), or 0.
 int WriteRefusal(const std::string& path) {
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return 0;
     return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
 }
+}  // namespace
 
-// The first folder on the way to `path` that the user may not open (pass through), or empty: a
-// file beyond it is out of reach whatever its own permission.
-std::string ClosedFolder(const std::string& path) {
+FolderInTheWay FirstFolderInTheWay(const std::string& path) {
+    using Why = FolderInTheWay::Why;
     std::filesystem::path folder;
     for (const std::filesystem::path& part : std::filesystem::path(path).parent_path()) {
         folder /= part;
-        if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0 && errno == EACCES) return folder.string();
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0)
+            return errno == ENOENT ? FolderInTheWay{Why::Missing, folder.string()} : FolderInTheWay{};
+        if (!S_ISDIR(st.st_mode)) return {Why::NotAFolder, folder.string()};
+        if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0 && errno == EACCES)
+            return {Why::Closed, folder.string()};
     }
     return {};
 }
-}  // namespace
 
 std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept,
-                            const std::string& closedFolder) {
+                            const FolderInTheWay& inTheWay) {
+    using Why = FolderInTheWay::Why;
     const bool loading = step == FileStep::Open || step == FileStep::Read;
-    const char* verb = step == FileStep::Open ? "open" : step == FileStep::Read ? "read" : "save";
-    const std::string said = std::string("Cannot ") + verb + " " + Quoted(path) + ": ";
     // The file's own refusal already says that it stays as it was.
     if (step == FileStep::Replace && (error == EACCES || error == EPERM))
-        return said + "the file is read-only, so it was not replaced.";
+        return Cannot(step, path, "the file is read-only, so it was not replaced");
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty()) folder = ".";
+    // What the system refuses for a folder's sake on the way, it says of the file: the message names
+    // the folder instead. Where none was found, a save blames the file's own folder, in which it
+    // makes its new file.
+    FolderInTheWay way = inTheWay;
+    if (way.why == Why::None && error == ENOTDIR) way = {Why::NotAFolder, folder};
+    if (way.why == Why::None && error == ENOENT && !loading) way = {Why::Missing, folder};
+    if (error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM) {
+        switch (way.why) {
+        case Why::Missing:
+            return Cannot(step, path, "the folder " + Quoted(way.folder) + " does not exist", fileKept);
+        case Why::NotAFolder: return Cannot(step, path, Quoted(way.folder) + " is not a folder", fileKept);
+        case Why::Closed:
+            return Cannot(step, path, "you may not open the folder " + Quoted(way.folder), fileKept);
+        case Why::None: break;
+        }
+    }
     std::string why;
     switch (error) {
-    case ENOENT: why = loading ? "the file does not exist" : "the folder " + Quoted(folder) + " does not exist"; break;
-    case ENOTDIR: why = Quoted(folder) + " is not a folder"; break;
+    case ENOENT: why = "the file does not exist"; break;
     case EACCES:
     case EPERM:
-        if (!loading)
-            why = "you may not write to the folder " + Quoted(folder);
-        else if (!closedFolder.empty())
-            why = "you may not open the folder " + Quoted(closedFolder);
-        else
-            why = "you may not read the file";
+        why = loading ? "you may not read the file" : "you may not write to the folder " + Quoted(folder);
         break;
     case EROFS: why = "the folder " + Quoted(folder) + " is on a read-only disk"; break;
     case ENOSPC: why = "the disk is full"; break;
@@ -63,7 +90,24 @@ std::string FileFailureText(FileStep step, const std::string& path, int error, b
     case EIO: why = "the disk reported an error"; break;
     default: why = std::strerror(error); break;
     }
-    return said + why + "." + (fileKept ? " The file keeps what it held." : "");
+    return Cannot(step, path, why, fileKept);
+}
+
+std::string LoadRefusal(const std::string& path, unsigned mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return FileFailureText(FileStep::Open, path, EISDIR);
+    const char* what = S_ISFIFO(mode)                   ? "it is a named pipe, not a file"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "it is a device, not a file"
+                       : S_ISSOCK(mode)                 ? "it is a socket, not a file"
+                                                        : "it is not a file";
+    return Cannot(FileStep::Open, path, what);
+}
+
+std::string LengthRefusal(const std::string& path, std::size_t length) {
+    if (length >= static_cast<std::size_t>(RomSize)) return {};
+    return Cannot(FileStep::Open, path,
+                  "it holds " + Grouped(length) + (length == 1 ? " byte" : " bytes") + "; a ROM image has " +
+                      Grouped(static_cast<std::size_t>(RomSize)));
 }
 
 std::string ReplaceRefusal(const std::string& path, unsigned mode, int accessError) {
@@ -81,27 +125,42 @@ std::string ReplaceRefusal(const std::string& path, unsigned mode, int accessErr
 }
 
 LoadResult LoadRomFile(const std::string& path, RomImage& into) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        // The system says the same when a folder on the way may not be opened as when the file may
-        // not be read: the message names whichever it is.
-        const int error = errno;
-        return {false, FileFailureText(FileStep::Open, path, error, false, error == EACCES ? ClosedFolder(path) : "")};
-    }
-    // A folder opens as a file does, but there is nothing in it to load.
+    // The system says the same when a folder on the way stops it as when the file does: the message
+    // names the folder where it is one.
+    auto failure = [&path](FileStep step, int error) {
+        return LoadResult{false, FileFailureText(step, path, error, false, FirstFolderInTheWay(path))};
+    };
+    // What is not a regular file is refused before it is opened: opening a named pipe to read waits
+    // for a writer, and a device may give bytes for ever.
     struct stat st {};
-    if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        return {false, FileFailureText(FileStep::Open, path, EISDIR)};
+    if (::stat(path.c_str(), &st) != 0) return failure(FileStep::Open, errno);
+    if (std::string refused = LoadRefusal(path, st.st_mode); !refused.empty()) return {false, refused};
+    // Something else may have taken the name since: the open does not wait, and what it opened is
+    // looked at again before it is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failure(FileStep::Open, errno);
+    std::string refused =
+        ::fstat(fd, &st) == 0 ? LoadRefusal(path, st.st_mode) : FileFailureText(FileStep::Open, path, errno);
+    if (refused.empty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refused = FileFailureText(FileStep::Open, path, errno);
+    if (!refused.empty()) {
+        ::close(fd);
+        return {false, refused};
     }
     RomImage buffer(RomSize);
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
-    const int readError = std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
-    std::fclose(f);
+    std::size_t got = 0;
+    int readError = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) readError = errno;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     if (readError != 0) return {false, FileFailureText(FileStep::Read, path, readError)};
-    if (got != buffer.size())
-        return {false, "\"" + path + "\" holds " + std::to_string(got) + " bytes; a ROM image has " +
-                           std::to_string(RomSize) + "."};
+    if (std::string shortOne = LengthRefusal(path, got); !shortOne.empty())
+        return {false, shortOne};
     into.swap(buffer);
     return {true, {}};
 }
@@ -121,7 +180,7 @@ LoadResult SaveRomFile(const std::string& chosen, const RomImage& image) {
     // concern is the editor's own business.
     const bool fileThere = existed && S_ISREG(st.st_mode);
     auto failure = [&path, fileThere](int error) {
-        return LoadResult{false, FileFailureText(FileStep::Save, path, error, fileThere)};
+        return LoadResult{false, FileFailureText(FileStep::Save, path, error, fileThere, FirstFolderInTheWay(path))};
     };
     if (existed) {
         const std::string refused = ReplaceRefusal(path, st.st_mode, WriteRefusal(path));

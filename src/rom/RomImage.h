@@ -28,8 +28,9 @@ struct LoadResult {
     std::string error;
 };
 
-// Reads the first RomSize bytes of a file into `into` only when all of them arrived; on any
-// failure `into` is left as it was and the reason is given.
+// Reads the first RomSize bytes of a regular file into `into` only when all of them arrived; on any
+// failure `into` is left as it was and the reason is given. Anything else (a folder, a named pipe,
+// a device) is refused at once, before it is opened to read: reading it might never end.
 LoadResult LoadRomFile(const std::string& path, RomImage& into);
 // Replaces the file atomically: a failed save never damages an existing file. An existing file
 // that is read-only (to its owner, or to the user saving) is refused and kept; a file replaced
@@ -43,12 +44,31 @@ enum class FileStep {
     Save,     // writing the new file beside the old one and putting it in its place
     Replace,  // checking that the file a save would replace may be replaced
 };
+// A folder on the way to a file that keeps the system from reaching the file, whatever the file.
+struct FolderInTheWay {
+    enum class Why {
+        None,        // every folder on the way is there and may be opened
+        Missing,     // it does not exist
+        NotAFolder,  // something else has its name
+        Closed,      // the user may not open (pass through) it
+    };
+    Why why = Why::None;
+    std::string folder;
+};
+// The first folder on the way to `path` that is missing, is not a folder or may not be opened by the
+// user: a load and a save both name it, so that each says the same of the same folder.
+FolderInTheWay FirstFolderInTheWay(const std::string& path);
 // What a load or save that failed with `error` (an errno value) says: the file and why, in the
-// user's terms; `fileKept` tells that a file of that name is still there as it was, and
-// `closedFolder` names the folder on the way to the file that the user may not open, where the
-// system refused the file for that folder's sake.
+// user's terms; `fileKept` tells that a file of that name is still there as it was. A folder in the
+// way, where there is one, is what the system refused the file for.
 std::string FileFailureText(FileStep step, const std::string& path, int error, bool fileKept = false,
-                            const std::string& closedFolder = {});
+                            const FolderInTheWay& inTheWay = {});
+
+// Why a load may not read what is at `path`, in the user's words, or empty when it may: only a
+// regular file holds an image. `mode` is that thing's type bits (st_mode).
+std::string LoadRefusal(const std::string& path, unsigned mode);
+// Why a load of a file of `length` bytes gives no image, in the user's words, or empty when it does.
+std::string LengthRefusal(const std::string& path, std::size_t length);
 
 // Why a save may not replace what is already at `path`, in the user's words, or empty when it may.
 // `mode` is that thing's type and permission bits (st_mode), `accessError` why the system says the

@@ -597,7 +597,8 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
         ed.Menu("LoadROM2");
     }
     ASSERT_EQ(ed.errors.size(), 4u);
-    EXPECT_EQ(ed.errors[1], "\"" + TempPath("short262159.nes") + "\" holds 262159 bytes; a ROM image has 262160.");
+    EXPECT_EQ(ed.errors[1],
+              "Cannot open \"" + TempPath("short262159.nes") + "\": it holds 262,159 bytes; a ROM image has 262,160.");
     EXPECT_EQ(ed.errors[2], "Cannot open \"" + TempPath("missing.nes") + "\": the file does not exist.");
     EXPECT_EQ(ed.errors[3], "Cannot open \"" + TempPath("") + "\": it is a folder.");
     EXPECT_EQ(ed.State().RomLoaded, 0);

@@ -1,8 +1,11 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iterator>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -44,22 +47,6 @@ TEST(RomImage, ASaveReplacesTheFileItNamesAndKeepsItsMode) {
     ASSERT_TRUE(rom::SaveRomFile(link, edited).ok);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadFile(path), edited);
-
-    // A load that fails leaves the target untouched and says why in plain words.
-    rom::RomImage into(rom::RomSize, 0x5A);
-    const rom::RomImage kept = into;
-    struct Case { std::string path, said; };
-    const Case cases[] = {
-        {TempPath("absent.nes"), "Cannot open \"" + TempPath("absent.nes") + "\": the file does not exist."},
-        {TempPath(""), "Cannot open \"" + TempPath("") + "\": it is a folder."},
-        {TempPath("mode.nes/x.nes"), "Cannot open \"" + TempPath("mode.nes/x.nes") + "\": \"" + path + "\" is not a folder."},
-    };
-    for (const Case& c : cases) {
-        const rom::LoadResult r = rom::LoadRomFile(c.path, into);
-        EXPECT_FALSE(r.ok) << c.path;
-        EXPECT_EQ(r.error, c.said);
-        EXPECT_EQ(into, kept) << c.path;
-    }
 }
 
 namespace {
@@ -148,6 +135,7 @@ TEST(RomImage, AnOrdinaryUserReplacesOnlyWhatHeMayWrite) {
 // already at a save's target decides, before its own permission, whether it may be replaced.
 TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
     using rom::FileStep;
+    using Why = rom::FolderInTheWay::Why;
     const std::string x = "/a/b/x.nes";
     struct Case { std::string text, said; };
     const Case cases[] = {
@@ -155,13 +143,39 @@ TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
         {rom::FileFailureText(FileStep::Open, x, ENOENT), "Cannot open \"/a/b/x.nes\": the file does not exist."},
         {rom::FileFailureText(FileStep::Open, x, EACCES), "Cannot open \"/a/b/x.nes\": you may not read the file."},
         {rom::FileFailureText(FileStep::Open, x, EPERM), "Cannot open \"/a/b/x.nes\": you may not read the file."},
-        {rom::FileFailureText(FileStep::Open, x, EACCES, false, "/a"),
-         "Cannot open \"/a/b/x.nes\": you may not open the folder \"/a\"."},
         {rom::FileFailureText(FileStep::Open, x, EISDIR), "Cannot open \"/a/b/x.nes\": it is a folder."},
         {rom::FileFailureText(FileStep::Open, x, ENOTDIR), "Cannot open \"/a/b/x.nes\": \"/a/b\" is not a folder."},
         {rom::FileFailureText(FileStep::Open, x, ENAMETOOLONG), "Cannot open \"/a/b/x.nes\": the name is too long."},
         {rom::FileFailureText(FileStep::Open, x, EMFILE), "Cannot open \"/a/b/x.nes\": Too many open files."},
         {rom::FileFailureText(FileStep::Read, x, EIO), "Cannot read \"/a/b/x.nes\": the disk reported an error."},
+        // A folder on the way, the first that stops the system: the same words for both.
+        {rom::FileFailureText(FileStep::Open, x, ENOENT, false, {Why::Missing, "/a"}),
+         "Cannot open \"/a/b/x.nes\": the folder \"/a\" does not exist."},
+        {rom::FileFailureText(FileStep::Save, x, ENOENT, false, {Why::Missing, "/a"}),
+         "Cannot save \"/a/b/x.nes\": the folder \"/a\" does not exist."},
+        {rom::FileFailureText(FileStep::Open, x, ENOTDIR, false, {Why::NotAFolder, "/a"}),
+         "Cannot open \"/a/b/x.nes\": \"/a\" is not a folder."},
+        {rom::FileFailureText(FileStep::Save, x, ENOTDIR, false, {Why::NotAFolder, "/a"}),
+         "Cannot save \"/a/b/x.nes\": \"/a\" is not a folder."},
+        {rom::FileFailureText(FileStep::Open, x, EACCES, false, {Why::Closed, "/a"}),
+         "Cannot open \"/a/b/x.nes\": you may not open the folder \"/a\"."},
+        {rom::FileFailureText(FileStep::Save, x, EACCES, true, {Why::Closed, "/a/b"}),
+         "Cannot save \"/a/b/x.nes\": you may not open the folder \"/a/b\". The file keeps what it held."},
+        // Loads: what is at the name, and how much of it there is.
+        {rom::LoadRefusal(x, S_IFIFO | 0644), "Cannot open \"/a/b/x.nes\": it is a named pipe, not a file."},
+        {rom::LoadRefusal(x, S_IFCHR | 0666), "Cannot open \"/a/b/x.nes\": it is a device, not a file."},
+        {rom::LoadRefusal(x, S_IFBLK | 0660), "Cannot open \"/a/b/x.nes\": it is a device, not a file."},
+        {rom::LoadRefusal(x, S_IFSOCK | 0755), "Cannot open \"/a/b/x.nes\": it is a socket, not a file."},
+        {rom::LoadRefusal(x, S_IFDIR | 0755), "Cannot open \"/a/b/x.nes\": it is a folder."},
+        {rom::LoadRefusal(x, S_IFREG | 0000), ""},
+        {rom::LengthRefusal(x, 0), "Cannot open \"/a/b/x.nes\": it holds 0 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, 1), "Cannot open \"/a/b/x.nes\": it holds 1 byte; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, 999), "Cannot open \"/a/b/x.nes\": it holds 999 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, 1024), "Cannot open \"/a/b/x.nes\": it holds 1,024 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, rom::RomSize - 1),
+         "Cannot open \"/a/b/x.nes\": it holds 262,159 bytes; a ROM image has 262,160."},
+        {rom::LengthRefusal(x, rom::RomSize), ""},
+        {rom::LengthRefusal(x, rom::RomSize + 100), ""},
         // Saves: what the folder or the disk refused.
         {rom::FileFailureText(FileStep::Save, x, ENOENT), "Cannot save \"/a/b/x.nes\": the folder \"/a/b\" does not exist."},
         {rom::FileFailureText(FileStep::Save, x, ENOTDIR), "Cannot save \"/a/b/x.nes\": \"/a/b\" is not a folder."},
@@ -199,8 +213,28 @@ TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].text, cases[i].said) << "row " << i;
 }
 
-// Saves that fail on the file system: each says which file and why, and leaves nothing behind; so
-// do loads an ordinary user may not make.
+namespace {
+
+// Loads `path` into `into` on a thread of its own and waits for it a bounded time, so that a load
+// that waits on what it opened fails the test instead of holding the suite. A named pipe such a
+// load waits on is then given a writer that closes at once, so that the load ends.
+rom::LoadResult LoadWithinLimit(const std::string& path, rom::RomImage& into) {
+    // Far more than a load takes on the busiest machine: only a load that waits reaches it.
+    constexpr std::chrono::seconds kLimit{60};
+    std::future<rom::LoadResult> load =
+        std::async(std::launch::async, [&] { return rom::LoadRomFile(path, into); });
+    if (load.wait_for(kLimit) == std::future_status::ready) return load.get();
+    ADD_FAILURE() << "waited " << kLimit.count() << " s for the load of \"" << path << "\" to return";
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    return load.get();
+}
+
+}  // namespace
+
+// Saves and loads that fail on the file system: each says which file and why, at once; a load
+// keeps the image that was open, and a save leaves nothing behind. So do those an ordinary user
+// may not make.
 TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
     const rom::RomImage image = MakeSyntheticRom();
     const std::string folder = TempPath("save-failures");
@@ -209,33 +243,56 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
     std::filesystem::create_directories(folder + "/closed-folder.nes");
     ASSERT_EQ(::chmod((folder + "/closed-folder.nes").c_str(), 0555), 0);
     WriteFile(folder + "/plain.nes", image, 16);
-    struct Case { std::string path; std::string said; };
+    WriteFile(folder + "/short.nes", image, rom::RomSize - 1);
+    // A named pipe nobody writes: opening it to read waits for a writer.
+    ASSERT_EQ(::mkfifo((folder + "/pipe.nes").c_str(), 0644), 0);
+    const auto cannot = [](const char* verb, const std::string& path, const std::string& why) {
+        return std::string("Cannot ") + verb + " \"" + path + "\": " + why + ".";
+    };
+    const std::string nodir = "the folder \"" + folder + "/nodir\" does not exist";
+    const std::string plainNot = "\"" + folder + "/plain.nes\" is not a folder";
+    struct Case { bool load; std::string path, why; };
     const Case cases[] = {
-        {folder + "/nodir/x.nes", "Cannot save \"" + folder + "/nodir/x.nes\": the folder \"" + folder +
-                                      "/nodir\" does not exist."},
-        {folder + "/plain.nes/x.nes", "Cannot save \"" + folder + "/plain.nes/x.nes\": \"" + folder +
-                                          "/plain.nes\" is not a folder."},
-        {folder + "/a-folder.nes", "Cannot save \"" + folder + "/a-folder.nes\": it is a folder."},
+        // The first folder on the way that is missing or is not a folder, the same for both.
+        {false, folder + "/nodir/x.nes", nodir},
+        {false, folder + "/nodir/deeper/x.nes", nodir},
+        {true, folder + "/nodir/x.nes", nodir},
+        {true, folder + "/nodir/deeper/x.nes", nodir},
+        {false, folder + "/plain.nes/x.nes", plainNot},
+        {true, folder + "/plain.nes/x.nes", plainNot},
+        {true, folder + "/plain.nes/deeper/x.nes", plainNot},
+        // What is at the name itself.
+        {false, folder + "/a-folder.nes", "it is a folder"},
         // A folder nobody may write is still a folder, not a read-only file.
-        {folder + "/closed-folder.nes", "Cannot save \"" + folder + "/closed-folder.nes\": it is a folder."},
+        {false, folder + "/closed-folder.nes", "it is a folder"},
+        {true, folder + "/absent.nes", "the file does not exist"},
+        {true, folder + "/a-folder.nes", "it is a folder"},
+        {true, folder + "/pipe.nes", "it is a named pipe, not a file"},
+        {true, "/dev/zero", "it is a device, not a file"},
+        {true, "/dev/null", "it is a device, not a file"},
+        {true, folder + "/short.nes", "it holds 262,159 bytes; a ROM image has 262,160"},
     };
     for (const Case& c : cases) {
-        const rom::LoadResult r = rom::SaveRomFile(c.path, image);
+        rom::RomImage into(rom::RomSize, 0x5A);
+        const rom::RomImage kept = into;
+        const rom::LoadResult r = c.load ? LoadWithinLimit(c.path, into) : rom::SaveRomFile(c.path, image);
         EXPECT_FALSE(r.ok) << c.path;
-        EXPECT_EQ(r.error, c.said);
+        EXPECT_EQ(r.error, cannot(c.load ? "open" : "save", c.path, c.why));
+        EXPECT_EQ(into, kept) << c.path;
     }
     EXPECT_EQ(ReadFile(folder + "/plain.nes").size(), 16u);
     int left = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         left += entry.path().filename() != "a-folder.nes" && entry.path().filename() != "closed-folder.nes" &&
-                entry.path().filename() != "plain.nes";
+                entry.path().filename() != "plain.nes" && entry.path().filename() != "short.nes" &&
+                entry.path().filename() != "pipe.nes";
     EXPECT_EQ(left, 0);
 
     std::filesystem::remove_all(folder);
 
     // For an ordinary user, in a folder he may pass through: a folder he may not write to, and a
-    // folder's name he may not write; a load of a file he may not read, and of one in a folder he
-    // may list but not open, which names that folder.
+    // folder's name he may not write; a load of a file he may not read. A folder he may list but
+    // not open (0744) is named by a load or a save of a file in it or beyond it.
     if (::geteuid() == 0) {
         constexpr uid_t kUser = 65534;
         char pattern[] = "/tmp/drovnik-user-XXXXXX";
@@ -253,16 +310,15 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
         WriteFile(home + "/unreadable.nes", image, image.size());
         ASSERT_EQ(::chmod((shut + "/inner/x.nes").c_str(), 0644), 0);
         ASSERT_EQ(::chmod((home + "/unreadable.nes").c_str(), 0600), 0);
-        const struct {
-            bool load;
-            std::string path, said;
-        } asUser[] = {
-            {false, closed + "/x.nes",
-             "Cannot save \"" + closed + "/x.nes\": you may not write to the folder \"" + closed + "\"."},
-            {false, home + "/a-folder.nes", "Cannot save \"" + home + "/a-folder.nes\": it is a folder."},
-            {true, home + "/unreadable.nes", "Cannot open \"" + home + "/unreadable.nes\": you may not read the file."},
-            {true, shut + "/inner/x.nes",
-             "Cannot open \"" + shut + "/inner/x.nes\": you may not open the folder \"" + shut + "\"."},
+        const std::string shutSaid = "you may not open the folder \"" + shut + "\"";
+        const Case asUser[] = {
+            {false, closed + "/x.nes", "you may not write to the folder \"" + closed + "\""},
+            {false, home + "/a-folder.nes", "it is a folder"},
+            {true, home + "/unreadable.nes", "you may not read the file"},
+            {true, shut + "/inner/x.nes", shutSaid},
+            {true, shut + "/x.nes", shutSaid},
+            {false, shut + "/inner/x.nes", shutSaid},
+            {false, shut + "/x.nes", shutSaid},
         };
         for (const auto& c : asUser) {
             const pid_t child = ::fork();
@@ -272,15 +328,19 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
                 rom::RomImage into;
                 const std::string said =
                     c.load ? rom::LoadRomFile(c.path, into).error : rom::SaveRomFile(c.path, image).error;
-                if (said != c.said) std::fprintf(stderr, "said: %s\n", said.c_str());
-                ::_exit(said == c.said ? 0 : 1);
+                const std::string want = cannot(c.load ? "open" : "save", c.path, c.why);
+                if (said != want) std::fprintf(stderr, "said: %s\n", said.c_str());
+                ::_exit(said == want ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(WEXITSTATUS(status), 0) << c.said;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << (c.load ? "load of " : "save of ") << c.path;
         }
         EXPECT_FALSE(std::filesystem::exists(closed + "/x.nes"));
+        EXPECT_FALSE(std::filesystem::exists(shut + "/x.nes"));
+        EXPECT_EQ(ReadFile(shut + "/inner/x.nes"), image);
+        EXPECT_EQ(FilesNamed(shut + "/inner", "x.nes"), 1);
         EXPECT_TRUE(std::filesystem::is_empty(home + "/a-folder.nes"));
         std::filesystem::remove_all(home);
     }
