@@ -85,8 +85,6 @@ void TForm1::BuildFrames() {
         f.ScrollBox[static_cast<std::size_t>(r.n)] =
             new ui::TScrollBox(r.parent, name.c_str(), r.left, r.top, r.width, r.height, r.visible);
     }
-    f.ScrollBox[8]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    f.ScrollBox[8]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f.ScrollBox[9] = new ui::TScrollBox(f.ScrollBox[8]->Content(), "ScrollBox9", 520, 88, 353, 417);
     f.ScrollBox[1]->SetVertBarStyle(ui::clSilver, 10);
     f.ScrollBox[6]->SetVertBarStyle(ui::clSilver, 10);

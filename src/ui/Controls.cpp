@@ -380,6 +380,10 @@ void TScrollBox::wheelEvent(QWheelEvent* e) {
         return;
     }
     QScrollArea::wheelEvent(e);
+    // A frame that scrolls keeps the turns made over it also at its end: the frame it stands in
+    // moves only under a pointer over that frame's own part of the page.
+    const QScrollBar* bar = across ? horizontalScrollBar() : verticalScrollBar();
+    if (bar->maximum() > bar->minimum()) e->accept();
 }
 
 void TScrollBox::ScheduleBarLayout() { Once(barLayoutPending_, &TScrollBox::LayOutBars); }

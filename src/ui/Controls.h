@@ -179,7 +179,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     // A direction the frame shows no scroll bar for does not scroll: the turn goes on to the frame
-    // it stands in.
+    // it stands in. One it scrolls along keeps the turn, also at its end.
     void wheelEvent(QWheelEvent* e) override;
 
 private:

@@ -309,34 +309,111 @@ bool Covered(const QWidget* frame) {
     return false;
 }
 
-// The part of `view` that the window shows, in the view's own coordinates: what the controls it
-// stands in, up to the window, leave of it.
-QRect WindowShows(const QWidget* view) {
-    QRect shows = view->rect();
-    QPoint origin(0, 0);  // the view's origin in its parent's coordinates, then in theirs
-    for (const QWidget* a = view; !a->isWindow() && a->parentWidget(); a = a->parentWidget()) {
-        origin += a->pos();
-        shows &= a->parentWidget()->rect().translated(-origin);
-    }
-    return shows;
+// What the user sees of a control is its rectangle clipped by every control it stands in, up to
+// the window: the views of the frames among them show what their scroll brings there.
+
+// A scroll position a frame is judged at instead of its own: its bars' values across and down.
+struct Scroll {
+    const TScrollBox* frame;
+    QPoint at;
+};
+using Scrolls = std::vector<Scroll>;
+
+// Where `w` stands in its parent: a frame's content stands where the frame's scroll puts it.
+QPoint PosIn(const QWidget* w, const Scrolls& scrolls) {
+    for (const Scroll& s : scrolls)
+        if (s.frame->Content() == w) return -s.at;
+    return w->pos();
 }
 
-// Whether the window's edge cuts `w` or lies before it, where no bar scrolls: in a direction in
-// which the window cuts the view of the outermost frame `w` stands in (or `w` itself, outside any
-// frame), `w` reaches past what the window shows of that view. A frame's bar scrolls only within
-// its own view, which the window does not show whole: it cannot bring `w` in.
-bool PastWindowsEdge(const QWidget* w) {
-    const QWidget* view = w;
-    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
-        if (auto* box = dynamic_cast<const TScrollBox*>(a)) view = box->viewport();
-    const QRect whole = view->rect();
-    const QRect shows = WindowShows(view);
-    if (shows.isEmpty()) return true;
-    const QRect at(w->mapTo(view, QPoint(0, 0)), w->size());
-    const bool across = shows.left() > whole.left() || shows.right() < whole.right();
-    const bool down = shows.top() > whole.top() || shows.bottom() < whole.bottom();
-    return (across && (at.left() < shows.left() || at.right() > shows.right())) ||
-           (down && (at.top() < shows.top() || at.bottom() > shows.bottom()));
+// The frames `w` stands in, innermost first.
+std::vector<TScrollBox*> FramesOf(const QWidget* w) {
+    std::vector<TScrollBox*> frames;
+    for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto* box = dynamic_cast<TScrollBox*>(a)) frames.push_back(box);
+    return frames;
+}
+
+// `w`'s origin in the coordinates of `ancestor`, with the frames on the way at `scrolls`.
+QPoint OriginIn(const QWidget* w, const QWidget* ancestor, const Scrolls& scrolls) {
+    QPoint origin(0, 0);
+    for (const QWidget* a = w; a && a != ancestor; a = a->parentWidget()) origin += PosIn(a, scrolls);
+    return origin;
+}
+
+// What `w` shows of itself, in its own coordinates, with the frames at `scrolls` where given: its
+// rectangle clipped by every control it stands in, up to the window, or up to `stop`, whose own
+// rectangle no longer clips.
+QRect SeenOf(const QWidget* w, const Scrolls& scrolls = {}, const QWidget* stop = nullptr) {
+    QRect seen = w->rect();
+    QPoint origin(0, 0);  // w's origin in the coordinates of a's parent
+    for (const QWidget* a = w; !a->isWindow() && a->parentWidget() && a->parentWidget() != stop;
+         a = a->parentWidget()) {
+        origin += PosIn(a, scrolls);
+        seen &= a->parentWidget()->rect().translated(-origin);
+    }
+    return seen;
+}
+
+// The part of a frame's view that the controls it stands in leave, up to the view of the frame
+// `outer` it stands in (whose scroll moves it) or the window: where its own scroll can show what
+// it holds. In the view's coordinates.
+QRect ViewOf(const TScrollBox* frame, const TScrollBox* outer) {
+    return SeenOf(frame->viewport(), {}, outer ? outer->viewport() : nullptr);
+}
+
+// Where a frame's bar along one direction goes, from `value`, to show [lo, hi) of its content whole
+// within [viewLo, viewHi) of its view, with `margin` around it where the view has room: the nearest
+// such place; content longer than the view shows its start.
+int ShowAlong(int value, int lo, int hi, int viewLo, int viewHi, int margin) {
+    const int m = std::clamp((viewHi - viewLo - (hi - lo)) / 2, 0, margin);
+    if (lo - m < value + viewLo) return lo - m - viewLo;
+    if (hi + m > value + viewHi) return std::min(lo - m - viewLo, hi + m - viewHi);
+    return value;
+}
+
+// Where the frames `w` stands in scroll to show it, innermost first: each brings it whole into
+// the part of its view that the controls around that view leave, as far as its bars reach; a
+// direction a frame has no bar for stays as it is.
+Scrolls PlanToShow(const QWidget* w, int margin) {
+    Scrolls plan;
+    const std::vector<TScrollBox*> frames = FramesOf(w);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const TScrollBox* box = frames[i];
+        const QRect view = ViewOf(box, i + 1 < frames.size() ? frames[i + 1] : nullptr);
+        const QRect r(OriginIn(w, box->Content(), plan), w->size());
+        const auto along = [&](const QScrollBar* bar, Qt::ScrollBarPolicy policy, int lo, int hi, int viewLo,
+                               int viewHi) {
+            if (policy == Qt::ScrollBarAlwaysOff || viewHi <= viewLo) return bar->value();
+            return std::clamp(ShowAlong(bar->value(), lo, hi, viewLo, viewHi, margin), bar->minimum(),
+                              bar->maximum());
+        };
+        plan.push_back({box,
+                        QPoint(along(box->horizontalScrollBar(), box->horizontalScrollBarPolicy(), r.left(),
+                                     r.left() + r.width(), view.left(), view.left() + view.width()),
+                               along(box->verticalScrollBar(), box->verticalScrollBarPolicy(), r.top(),
+                                     r.top() + r.height(), view.top(), view.top() + view.height()))});
+    }
+    return plan;
+}
+
+// Whether the user sees `w` once the frames it stands in scroll to it: whole, or, along a
+// direction in which it is longer than the view of a frame that scrolls that way, filling that
+// view. Where the window's edge cuts a frame, what lies past it that the frame's bar cannot bring
+// in is out of sight, as is what the window cuts outside any frame.
+bool InSight(const QWidget* w) {
+    const QRect seen = SeenOf(w, PlanToShow(w, 0));
+    if (seen.isEmpty()) return false;
+    QSize room = w->size();
+    const std::vector<TScrollBox*> frames = FramesOf(w);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const QRect view = ViewOf(frames[i], i + 1 < frames.size() ? frames[i + 1] : nullptr);
+        if (frames[i]->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            room.setWidth(std::min(room.width(), view.width()));
+        if (frames[i]->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            room.setHeight(std::min(room.height(), view.height()));
+    }
+    return seen.width() >= room.width() && seen.height() >= room.height();
 }
 
 bool TabStop(const QWidget* w, const QWidget* window) {
@@ -352,29 +429,11 @@ QWidget* NextTabStop(QWidget* window, QWidget* from, bool forward) {
     return nullptr;
 }
 
-// How much of `w` the frames it stands in show: all of it, some of it, or nothing.
+// How much of `w` the user sees now: all of it, some of it, or nothing.
 enum class FramesShow { Whole, Part, Nothing };
 FramesShow InFramesView(const QWidget* w) {
-    FramesShow shows = FramesShow::Whole;
-    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
-        if (auto* box = dynamic_cast<const TScrollBox*>(a)) {
-            const QRect at(w->mapTo(box->viewport(), QPoint(0, 0)), w->size());
-            if (!box->viewport()->rect().intersects(at)) return FramesShow::Nothing;
-            if (!box->viewport()->rect().contains(at)) shows = FramesShow::Part;
-        }
-    return shows;
-}
-
-// How far a frame scrolls along one direction to show [lo, hi) of its content whole.
-void ShowAlong(QScrollBar* bar, Qt::ScrollBarPolicy policy, int lo, int hi, int view, int margin) {
-    if (policy == Qt::ScrollBarAlwaysOff) return;
-    const int m = std::clamp((view - (hi - lo)) / 2, 0, margin);
-    int v = bar->value();
-    if (lo - m < v)
-        v = lo - m;
-    else if (hi + m > v + view)
-        v = std::min(lo - m, hi + m - view);  // a control taller than the view shows its top
-    bar->setValue(v);
+    const QRect seen = SeenOf(w);
+    return seen == w->rect() ? FramesShow::Whole : seen.isEmpty() ? FramesShow::Nothing : FramesShow::Part;
 }
 
 // Gives `to` the focus. A window that is not the active one only notes where its focus is and
@@ -599,19 +658,13 @@ bool Shown(const QWidget* w) {
     if (!w->isVisible()) return false;
     for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget())
         if (dynamic_cast<const TScrollBox*>(a) && Covered(a)) return false;
-    return !PastWindowsEdge(w);
+    return InSight(w);
 }
 
 void ScrollIntoView(QWidget* w, int margin) {
-    for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget()) {
-        auto* box = dynamic_cast<TScrollBox*>(a);
-        if (!box) continue;
-        const QRect r(w->mapTo(box->Content(), QPoint(0, 0)), w->size());
-        const QSize view = box->viewport()->size();
-        ShowAlong(box->verticalScrollBar(), box->verticalScrollBarPolicy(), r.top(), r.top() + r.height(),
-                  view.height(), margin);
-        ShowAlong(box->horizontalScrollBar(), box->horizontalScrollBarPolicy(), r.left(), r.left() + r.width(),
-                  view.width(), margin);
+    for (const Scroll& s : PlanToShow(w, margin)) {
+        s.frame->horizontalScrollBar()->setValue(s.at.x());
+        s.frame->verticalScrollBar()->setValue(s.at.y());
     }
 }
 

@@ -13,9 +13,11 @@ namespace ui {
 // - focus: in a window with a focus rest (SetFocusRest), the keyboard focus lies only on a
 //   control the user sees; when that control goes out of sight (hidden, or under a frame laid
 //   over its own) the rest takes the focus, and a key meant for an unseen control reaches none;
-// - the window's edge: a control that the window does not show whole, where no bar scrolls to it
-//   (a window narrower or lower than the page), is out of sight: it is no Tab stop, it hands the
-//   focus to the rest once the window's edge comes over it, and a key meant for it reaches none;
+// - what the user sees of a control is its rectangle clipped by every frame it stands in and by
+//   the window; a control that no scroll of its frames brings whole into that (the window's edge
+//   over it where no bar scrolls, or past the end a bar reaches) is out of sight: it is no Tab
+//   stop, it hands the focus to the rest once the window's edge comes over it, and a key meant for
+//   it reaches none;
 // - Tab and Shift+Tab walk such a window's Tab stops that the user sees, in the order they were
 //   made;
 // - while a menu bar holds the keyboard its walk has the keys; when the walk ends, the control that
@@ -25,11 +27,11 @@ namespace ui {
 //   the keyboard back (activated again, a popup or the menu bar closed), nor for a help text, which
 //   takes the focus from a click to select in it; a frame never scrolls along a direction it has
 //   no scroll bar for;
-// - a key meant for a focused control that its frame shows nothing of changes nothing: it scrolls
-//   the frame to show the control;
-// - a key meant for a focused control that its frame shows in part acts at once, and the frame
-//   scrolls to show the control whole, with some of what lies around it, as Tab does; for a control
-//   the frame shows whole, the frame stays where it is;
+// - a key meant for a focused control that the user sees nothing of changes nothing: it scrolls
+//   the frames to show the control;
+// - a key meant for a focused control that the user sees in part acts at once, and every frame
+//   needed scrolls to show the control whole, with some of what lies around it, as Tab does; for
+//   a control the user sees whole, the frames stay where they are;
 // - the keys follow these rules also in a window that is not the active one: a desktop without a
 //   window manager sends keys there;
 // - a run of wheel turns is one gesture that goes wholly where its first turn went; it ends after
@@ -72,12 +74,14 @@ bool MoveFocus(QWidget* window, bool forward);
 // itself, not through its window, may.
 bool WheelTurns(const QWidget* list);
 
-// Whether the user sees `w`: it is shown, no later frame lies over any frame it stands in, and the
-// window's edge cuts it nowhere that no bar scrolls.
+// Whether the user sees `w`: it is shown, no later frame lies over any frame it stands in, and its
+// frames can scroll to show it whole within the window (or, where it is longer than a frame's view,
+// filling that view).
 bool Shown(const QWidget* w);
 
-// Scrolls the frames `w` stands in, innermost first, to show it whole, with `margin` pixels
-// around it where the view has room; a direction a frame has no scroll bar for stays as it is.
+// Scrolls the frames `w` stands in, innermost first, to show it whole within what the frames
+// around each and the window leave of its view, with `margin` pixels around it where the view has
+// room; a direction a frame has no scroll bar for stays as it is.
 void ScrollIntoView(QWidget* w, int margin = 0);
 
 }  // namespace ui

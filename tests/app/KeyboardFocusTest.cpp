@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -107,11 +108,13 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 // the order the page made them, and nothing else: each stop lies in its frame's view and, while it
 // has the focus, shows a mark of it that stands out from the page's colour. Shift+Tab walks the
 // same stops back. In a window narrower than the page, a list its right edge cuts or lies before
-// is no stop. Each walk is a test of its own, so that each stays short on a busy machine; its page
+// is no stop; in a window lower than the workshop's page, every list of the page is a stop, and
+// Tab shows it whole. Each walk is a test of its own, so that each stays short on a busy machine; its page
 // is opened while the first list of the walk before it in the table has the focus.
 struct TabWalk {
     const char* page;  // nullptr: the window just after a load
     int width;         // 0: the window's own width
+    int height = 0;    // 0: the window's own height
 };
 
 const std::vector<TabWalk> kTabWalks = [] {
@@ -119,6 +122,7 @@ const std::vector<TabWalk> kTabWalks = [] {
     for (const PageKind& k : kKinds) walks.push_back({k.item, 0});
     walks.push_back({"BrasksLab1", 800});
     walks.push_back({"Enemies1", 700});
+    for (int height : {650, 600, 400}) walks.push_back({"SpriteWorkshop1", 0, height});
     return walks;
 }();
 
@@ -127,17 +131,19 @@ class KeyboardFocusTab : public KeyboardWindow, public ::testing::WithParamInter
 TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) {
     const TabWalk& walk = kTabWalks[GetParam()];
     const char* page = walk.page;
-    const std::string what =
-        (page ? page : "no page yet") + (walk.width ? " at " + std::to_string(walk.width) + " wide" : "");
+    const std::string what = (page ? page : "no page yet") +
+                             (walk.width ? " at " + std::to_string(walk.width) + " wide" : "") +
+                             (walk.height ? " at " + std::to_string(walk.height) + " high" : "");
     if (GetParam() >= 1 && kTabWalks[GetParam() - 1].page) {
         ed.Menu(kTabWalks[GetParam() - 1].page);
         PressKey(window, Qt::Key_Tab);
     }
-    const int width = window.width();
-    if (walk.width) window.resize(walk.width, window.height());
+    const QSize size = window.size();
+    window.resize(walk.width ? walk.width : size.width(), walk.height ? walk.height : size.height());
     if (page) ed.Menu(page);
     QApplication::processEvents();
-    ASSERT_EQ(window.width(), walk.width ? walk.width : width) << what;
+    ASSERT_EQ(window.width(), walk.width ? walk.width : size.width()) << what;
+    ASSERT_EQ(window.height(), walk.height ? walk.height : size.height()) << what;
     ASSERT_EQ(QApplication::focusWidget(), rest) << what << ": a page opens with no control focused";
 
     // The lists the page shows, and of a group of radio buttons the one checked. Before any page,
@@ -176,8 +182,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
         if (!walked.empty() && at == walked.front()) break;
         ASSERT_NE(at, nullptr) << what;
         walked.push_back(at);
-        EXPECT_TRUE(InView(at)) << what << ": " << Name(at) << " has the focus out of its frame's view";
-        EXPECT_TRUE(AcrossTheWindow(at)) << what << ": " << Name(at) << " has the focus past the window's edge";
+        EXPECT_TRUE(ShownWhole(at)) << what << ": " << Name(at) << " has the focus where it is not seen whole";
         focused.push_back(at->grab().toImage());
     }
     ASSERT_EQ(walked.size(), want.size()) << what;
@@ -189,7 +194,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
     for (std::size_t i = want.size(); i-- > 0;) {
         PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), want[i]) << what << ": Shift+Tab step to stop " << i;
-        EXPECT_TRUE(InView(want[i])) << what << ": " << Name(want[i]);
+        EXPECT_TRUE(ShownWhole(want[i])) << what << ": " << Name(want[i]);
     }
 
     // Each stop painted with the focus and without it.
@@ -205,41 +210,95 @@ INSTANTIATE_TEST_SUITE_P(EveryPageKind, KeyboardFocusTab, ::testing::Range<std::
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              const TabWalk& walk = kTabWalks[info.param];
                              return std::string(walk.page ? walk.page : "NoPageYet") +
-                                    (walk.width ? "At" + std::to_string(walk.width) : std::string());
+                                    (walk.width ? "At" + std::to_string(walk.width) : std::string()) +
+                                    (walk.height ? "At" + std::to_string(walk.height) + "High" : std::string());
                          });
 
-// The "Tile n" buttons of the workshop walked with Down to the last tile and Up back: the checked
-// one, which a shift moves, is always in the frame's view; and the page opens with its checked
-// tile in view, wherever the frame was scrolled before.
+// The "Tile n" buttons of the workshop walked with Down to the last tile and Up back, at full height
+// and in windows lower than the page: the checked one, which a shift moves, is always shown whole;
+// and the page opens with its checked tile shown whole, wherever the frames were scrolled before.
 TEST_F(KeyboardFocus, TheWorkshopsCheckedTileIsAlwaysInView) {
     ui::TScrollBox* tiles = ed.Window().Frames.ScrollBox[9];
-    ed.Menu("SpriteWorkshop1");
-    std::vector<ui::TRadioButton*> rows;
-    for (int k = 1;; ++k) {
-        auto* r = dynamic_cast<ui::TRadioButton*>(
-            window.findChild<QObject*>(QString::fromStdString("RadioButton" + std::to_string(k))));
-        if (!r || !r->isVisible()) break;
-        rows.push_back(r);
-    }
-    ASSERT_GT(rows.size(), 14u) << "a sprite taller than the frame shows";
-    tiles->SetVertPosition(100000);
-    ASSERT_FALSE(InView(rows.front()));
-    ed.Menu("SpriteWorkshop1");
-    ASSERT_TRUE(rows.front()->Checked());
-    EXPECT_TRUE(InView(rows.front())) << "the page opens with its checked tile out of view";
+    ui::TScrollBox* page = ed.Window().Frames.ScrollBox[8];
+    for (int height : {807, 650, 600, 400}) {
+        const std::string at = std::to_string(height) + " high";
+        window.resize(window.width(), height);
+        ed.Menu("SpriteWorkshop1");
+        QApplication::processEvents();
+        std::vector<ui::TRadioButton*> rows;
+        for (int k = 1;; ++k) {
+            auto* r = dynamic_cast<ui::TRadioButton*>(
+                window.findChild<QObject*>(QString::fromStdString("RadioButton" + std::to_string(k))));
+            if (!r || !r->isVisible()) break;
+            rows.push_back(r);
+        }
+        ASSERT_GT(rows.size(), 14u) << "a sprite taller than the frame shows";
+        tiles->SetVertPosition(100000);
+        page->SetVertPosition(100000);
+        ASSERT_FALSE(ShownWhole(rows.front())) << at;
+        ed.Menu("SpriteWorkshop1");
+        ASSERT_TRUE(rows.front()->Checked()) << at;
+        EXPECT_TRUE(ShownWhole(rows.front())) << at << ": the page opens with its checked tile out of view";
 
-    QTest::mouseClick(rows.front(), Qt::LeftButton, {}, QPoint(4, rows.front()->height() / 2));
-    ASSERT_EQ(QApplication::focusWidget(), rows.front());
-    const rom::RomImage before = ed.State().RomImage;
-    const auto step = [&](Qt::Key key, std::size_t want) {
-        PressKey(window, key);
-        ASSERT_TRUE(rows[want]->Checked()) << "Tile " << want + 1;
-        EXPECT_EQ(QApplication::focusWidget(), rows[want]);
-        EXPECT_TRUE(InView(rows[want])) << "Tile " << want + 1 << " is checked out of the frame's view";
+        QTest::mouseClick(rows.front(), Qt::LeftButton, {}, QPoint(4, rows.front()->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), rows.front()) << at;
+        const rom::RomImage before = ed.State().RomImage;
+        const auto step = [&](Qt::Key key, std::size_t want) {
+            PressKey(window, key);
+            ASSERT_TRUE(rows[want]->Checked()) << at << ": Tile " << want + 1;
+            EXPECT_EQ(QApplication::focusWidget(), rows[want]) << at;
+            EXPECT_TRUE(ShownWhole(rows[want])) << at << ": Tile " << want + 1 << " is checked where it is not seen";
+        };
+        for (std::size_t k = 1; k < rows.size(); ++k) step(Qt::Key_Down, k);
+        for (std::size_t k = rows.size() - 1; k-- > 0;) step(Qt::Key_Up, k);
+        EXPECT_EQ(ed.State().RomImage, before) << at;
+    }
+}
+
+// A window made lower keeps the keyboard on a focused list that its frame, laid out for the new
+// height, still shows or can scroll to: a list the frame shows whole, one at the end of the page
+// with the frame scrolled to its end, a list of the workshop's tile rows. The next key acts where
+// the frame still shows the list, else it only brings the list into view; either way the list is
+// then shown whole.
+TEST_F(KeyboardFocus, AWindowMadeLowerKeepsTheKeyboardOnAListItsFrameCanShow) {
+    const struct {
+        const char* page;
+        const char* list;  // nullptr: the lowest list of the page
+        bool end;          // the frame scrolled to its end before the window is made lower
+        int lower;         // the window's new height
+        bool acts;         // the lower window still shows the list: the next key acts on it
+    } rows[] = {
+        {"BrasksLab1", "CrawLeftA", false, 500, true},
+        {"BrasksLab1", nullptr, true, 400, false},
+        {"SpriteWorkshop1", "SpriteTile07Mode", false, 400, false},
     };
-    for (std::size_t k = 1; k < rows.size(); ++k) step(Qt::Key_Down, k);
-    for (std::size_t k = rows.size() - 1; k-- > 0;) step(Qt::Key_Up, k);
-    EXPECT_EQ(ed.State().RomImage, before);
+    const int height = window.height();
+    for (const auto& row : rows) {
+        window.resize(window.width(), height);
+        ed.Menu(row.page);
+        QApplication::processEvents();
+        QWidget* list = row.list ? ed.Control(row.list) : nullptr;
+        ui::TScrollBox* frame = nullptr;
+        for (ui::TScrollBox* f : ShownFrames(ed))
+            if (!frame || f->isAncestorOf(frame)) frame = f;  // the page's own, outermost frame
+        if (!list)
+            for (auto* l : frame->Content()->findChildren<ui::TComboBox*>())
+                if (l->isVisible() && (!list || l->mapTo(frame->Content(), QPoint()).y() >
+                                                    list->mapTo(frame->Content(), QPoint()).y()))
+                    list = l;
+        const std::string what = std::string(row.page) + ": " + Name(list);
+        if (row.end) frame->SetVertPosition(frame->verticalScrollBar()->maximum());
+        list->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(ShownWhole(list)) << what;
+        const rom::RomImage before = ed.State().RomImage;
+        window.resize(window.width(), row.lower);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), list) << what << ": the keyboard after the window was made lower";
+        PressKey(window, Qt::Key_Down);
+        EXPECT_TRUE(ShownWhole(list)) << what;
+        EXPECT_EQ(QApplication::focusWidget(), list) << what;
+        EXPECT_EQ(ed.State().RomImage != before, row.acts) << what;
+    }
 }
 
 // A click on the part of a list that its frame shows gives it the focus, and the frame scrolls to

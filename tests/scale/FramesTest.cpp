@@ -1,5 +1,6 @@
 // Runs at each scale factor a screen may have: every page frame lies inside its group box at any
-// window height, and the wheel scrolls the long pages to their ends, in view.
+// window height, and the wheel scrolls the long pages to their ends, in view; the workshop's tile
+// rows' frame keeps its height inside the page, its bar whole once the page is at its end.
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ TEST(Frames, EveryPageFrameLiesInsideItsGroupBoxAtAnyHeight) {
     Editor ed;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
     ed.LoadImage(MakeSyntheticRom());
-    for (int height : {807, 600, 400}) {
+    for (int height : {807, 650, 600, 400}) {
         SCOPED_TRACE("window height " + std::to_string(height));
         ed.Window().resize(1133, height);
         ASSERT_EQ(ed.Window().height(), height);
@@ -82,7 +83,8 @@ TEST(Frames, EveryPageFrameLiesInsideItsGroupBoxAtAnyHeight) {
         }
 
         // The wheel brings the end of each long page into view, inside the group box.
-        for (const auto& [entry, n] : {std::pair{"BrasksLab1", 10}, std::pair{"Enemies1", 11}}) {
+        for (const auto& [entry, n] :
+             {std::pair{"BrasksLab1", 10}, std::pair{"Enemies1", 11}, std::pair{"SpriteWorkshop1", 8}}) {
             ed.Menu(entry);
             QApplication::processEvents();
             auto* frame = ed.Control<ui::TScrollBox>("ScrollBox" + std::to_string(n));
@@ -97,11 +99,22 @@ TEST(Frames, EveryPageFrameLiesInsideItsGroupBoxAtAnyHeight) {
             QWidget* last = LowestControl(frame);
             ASSERT_NE(last, nullptr);
             const Rows control = RowsIn(last, box), view = RowsIn(frame->viewport(), box);
-            EXPECT_GE(control.top, view.top) << entry << ": " << last->objectName().toStdString();
+            // All of it, or its foot where it is taller than the view.
+            if (control.bottom - control.top <= view.bottom - view.top) {
+                EXPECT_GE(control.top, view.top) << entry << ": " << last->objectName().toStdString();
+            }
             EXPECT_LE(control.bottom, view.bottom) << entry << ": " << last->objectName().toStdString();
             EXPECT_LT(view.bottom, box->height()) << entry;
             // The bar's down arrow, at its foot, is inside the group box too.
             EXPECT_LT(RowsIn(bar, box).bottom, box->height()) << entry;
+            // A frame inside the page keeps its height, and the page's end shows its foot, with the
+            // down arrow at the foot of its bar.
+            for (auto* inner : frame->Content()->findChildren<ui::TScrollBox*>()) {
+                EXPECT_EQ(inner->height(), 417) << entry << ": " << inner->objectName().toStdString();
+                const Rows foot = RowsIn(inner->verticalScrollBar(), box);
+                EXPECT_LE(foot.bottom, view.bottom) << entry << ": " << inner->objectName().toStdString();
+                EXPECT_GE(foot.bottom, view.top) << entry << ": " << inner->objectName().toStdString();
+            }
         }
     }
 }

@@ -127,25 +127,30 @@ TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
     }
 }
 
-// The workshop's page frame shows no scroll bars: however the wheel turns over it, also over the
-// tile rows' frame once that has reached its end, it stays where it is and its controls with it.
-TEST(FrameWithoutBars, TheWheelLeavesItWhereItIs) {
+// The workshop's page in a window lower than the page: the wheel over the page beside the tile
+// rows scrolls the page; over the tile rows it scrolls them alone, also once they have reached
+// their end, and the page stays where it is.
+TEST(WorkshopInALowWindow, TheWheelScrollsTheFrameUnderThePointer) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     QWidget& main = ed.Window();
     ASSERT_TRUE(ed.WaitActive());
+    main.resize(main.width(), 650);
     ed.Menu("SpriteWorkshop1");
     auto* page = ed.Control<ui::TScrollBox>("ScrollBox8");
     auto* tiles = ed.Control<ui::TScrollBox>("ScrollBox9");
     QApplication::processEvents();
     ASSERT_GT(page->verticalScrollBar()->maximum(), 0) << "the page reaches past its frame";
+    ASSERT_EQ(page->VertPosition(), 0);
     const QPoint blank = page->viewport()->mapTo(&main, QPoint(page->viewport()->width() - 4, 150));
-    const QPoint rows = tiles->viewport()->mapTo(&main, QPoint(10, 10));
     quint64 time = 1000;
     for (int turn = 0; turn < 3; ++turn) TurnAt(main, blank, time += 120);
-    EXPECT_EQ(page->VertPosition(), 0);
+    EXPECT_GT(page->VertPosition(), 0) << "the page stayed where it was";
+    page->SetVertPosition(0);
+    time += 5000;
+    const QPoint rows = tiles->viewport()->mapTo(&main, QPoint(10, 10));
     for (int turn = 0; turn < 40; ++turn) TurnAt(main, rows, time += 120);
-    EXPECT_GT(tiles->VertPosition(), 0);
+    EXPECT_EQ(tiles->VertPosition(), tiles->verticalScrollBar()->maximum());
     EXPECT_EQ(page->VertPosition(), 0) << "a turn the tile rows left scrolled the page";
 }
 

@@ -17,7 +17,7 @@
 
 #include "rom/SpriteSheets.h"
 #include "sprites/SpriteFixtures.h"
-#include "support/Driver.h"
+#include "support/KeyboardWindow.h"
 
 using namespace testing_support;
 using sprite_fixtures::Record;
@@ -64,20 +64,18 @@ protected:
         std::snprintf(name, sizeof name, "SpriteTile%02d", k);
         return ed.Control(name);
     }
+    ui::TComboBox* Mode(int k) {
+        char name[24];
+        std::snprintf(name, sizeof name, "SpriteTile%02dMode", k);
+        return ed.Control<ui::TComboBox>(name);
+    }
     int Checked() {
         for (int k = 1; k <= 40; ++k)
             if (Radio(k)->Checked()) return k;
         return 0;
     }
-    // Whether every frame row `k` stands in shows all of its button and its tile.
-    bool RowInView(int k) {
-        for (QWidget* w : {static_cast<QWidget*>(Radio(k)), Image(k)})
-            for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
-                if (auto* box = dynamic_cast<ui::TScrollBox*>(a);
-                    box && !box->viewport()->rect().contains(QRect(w->mapTo(box->viewport(), QPoint()), w->size())))
-                    return false;
-        return true;
-    }
+    // Whether the user sees all of row `k`'s button and its tile.
+    bool RowInView(int k) { return ShownWhole(Radio(k)) && ShownWhole(Image(k)); }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     }
@@ -229,4 +227,71 @@ TEST_F(WorkshopKeys, ShiftAddAndRemoveBringTheCheckedRowIntoView) {
         EXPECT_TRUE(RowInView(c.checked + 1));
     }
     EXPECT_TRUE(ed.errors.empty());
+}
+
+// In a window lower than the page, a key for a tile row's list that the page's frame cuts acts, and
+// both frames then show the list whole; a key for one that the tile rows' frame was scrolled away
+// from only brings it into view; a key for one past the edge of a window narrowed over it reaches
+// nothing, and no byte changes.
+TEST_F(WorkshopKeys, AtAnyHeightAKeyActsOnlyOnAListTheUserSees) {
+    enum class At { CutByPage, CutByTopOfPage, TileRowsAway, PastWindow };
+    const struct {
+        const char* how;
+        At at;
+        bool writes, shown;  // the key writes one byte; the list is shown whole afterwards
+    } rows[] = {
+        {"cut by the page frame's bottom edge", At::CutByPage, true, true},
+        {"cut by the page frame's top edge", At::CutByTopOfPage, true, true},
+        {"the tile rows' frame scrolled away from it", At::TileRowsAway, false, true},
+        {"past the right edge of a window narrowed over it", At::PastWindow, false, false},
+    };
+    ui::TScrollBox* pageFrame = ed.Window().Frames.ScrollBox[8];
+    const QSize size = window.size();
+    for (int height : {650, 600, 400}) {
+        window.resize(size.width(), height);
+        Open();
+        QApplication::processEvents();
+        ASSERT_GT(pageFrame->verticalScrollBar()->maximum(), 0) << height << ": the page is lower than its frame";
+        const int view = pageFrame->viewport()->height();
+        // The first draw-mode list that the page frame's bottom edge cuts or lies before, both frames
+        // at their start; the first one of all for the frame's top edge, which its bar reaches.
+        ui::TComboBox* below = nullptr;
+        for (int k = 1; k <= kRows && !below; ++k)
+            if (Mode(k)->mapTo(pageFrame->Content(), QPoint()).y() + Mode(k)->height() > view) below = Mode(k);
+        ASSERT_NE(below, nullptr) << height;
+        for (const auto& row : rows) {
+            ui::TComboBox* list = row.at == At::CutByTopOfPage ? Mode(1) : below;
+            const std::string what = std::to_string(height) + " high, " + Name(list) + " " + row.how;
+            window.resize(size.width(), height);
+            QApplication::processEvents();
+            list->setFocus(Qt::MouseFocusReason);
+            list->UserPick(0);
+            frame->SetVertPosition(0);
+            const int top = list->mapTo(pageFrame->Content(), QPoint()).y();
+            const int shown = list->height() / 2 - 1;
+            switch (row.at) {
+            case At::CutByPage: pageFrame->SetVertPosition(top + shown - view); break;
+            case At::CutByTopOfPage: pageFrame->SetVertPosition(top + list->height() - shown); break;
+            case At::TileRowsAway: frame->SetVertPosition(Bar()->maximum()); break;
+            case At::PastWindow:
+                window.resize(list->mapTo(&window, QPoint()).x(), height);
+                QApplication::processEvents();
+                break;
+            }
+            if (row.at == At::CutByPage || row.at == At::CutByTopOfPage) {
+                const QRect seen = QRect(list->mapTo(pageFrame->viewport(), QPoint()), list->size())
+                                       .intersected(pageFrame->viewport()->rect());
+                ASSERT_TRUE(seen.height() > 0 && seen.height() < list->height()) << what << ": " << seen.height();
+            }
+            const rom::RomImage before = ed.State().RomImage;
+            Press(Qt::Key_Down);
+            int changed = 0;
+            for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != ed.State().RomImage[i];
+            EXPECT_EQ(changed, row.writes ? 1 : 0) << what;
+            EXPECT_EQ(list->ItemIndex(), row.writes ? 1 : 0) << what;
+            EXPECT_EQ(ShownWhole(list), row.shown) << what;
+            EXPECT_EQ(QApplication::focusWidget() == list, row.shown) << what;
+        }
+    }
+    window.resize(size);
 }

@@ -73,6 +73,17 @@ inline bool InView(const QWidget* w) {
     return true;
 }
 
+// Whether the user sees all of `w`: every control it stands in, up to the window, takes it in
+// whole, the views of its frames and the window among them.
+inline bool ShownWhole(const QWidget* w) {
+    const QWidget* window = w->window();
+    const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (!window->rect().contains(at)) return false;
+    for (const QWidget* a = w->parentWidget(); a && a != window; a = a->parentWidget())
+        if (!QRect(a->mapTo(window, QPoint(0, 0)), a->size()).contains(at)) return false;
+    return true;
+}
+
 // Whether the window's width takes in all of `w`: its left and right edges lie inside the window.
 inline bool AcrossTheWindow(const QWidget* w) {
     const int left = w->mapTo(w->window(), QPoint(0, 0)).x();
