@@ -6,7 +6,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -21,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "Application.h"
+#include "Hover.h"
 #include "InputRules.h"
 
 namespace ui {
@@ -488,6 +488,7 @@ TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int w
     setFocusPolicy(Qt::StrongFocus);
     setCurrentIndex(-1);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { UserPick(i); });
+    FollowPointer(this);
 }
 
 void TComboBox::MakeEditable() {
@@ -744,29 +745,7 @@ void TComboBox::DropEditField() {
     setEditable(false);
 }
 
-void TComboBox::DropStaleHover() {
-    // Qt counts the list as under the pointer from the click that opens its popup on: the popup
-    // takes the pointer, and the leave Qt hands on reaches the window but not the list. A popup
-    // closed with the pointer elsewhere (over an entry) tells only what lies there, and hiding the
-    // list with its page or showing it again tells it nothing either. Only the pointer passing over
-    // the list again would end its hover shade; so a list about to be drawn in it asks where the
-    // pointer is, only then, since on X each asking is a round trip to the server. The position
-    // comes rounded to logical pixels, which above scale 1 may give the list's last device pixel to
-    // the pixel after it: a pointer that close is left as Qt has it.
-    if (!underMouse()) return;
-    const QPoint pointer = QCursor::pos();
-    if (rect().adjusted(-1, -1, 1, 1).contains(mapFromGlobal(pointer))) return;
-    // As Qt tells a control that the pointer has left it.
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(this, &leave);
-    if (testAttribute(Qt::WA_Hover)) {
-        QHoverEvent hover(QEvent::HoverLeave, QPointF(-1, -1), pointer, mapFromGlobal(QPointF(pointer)));
-        QApplication::sendEvent(this, &hover);
-    }
-}
-
 void TComboBox::paintEvent(QPaintEvent* e) {
-    DropStaleHover();
     QComboBox::paintEvent(e);
     PaintFocusMark(this);
 }

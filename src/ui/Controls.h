@@ -245,9 +245,6 @@ private:
     void DropEditField();
     void ShowText(const QString& text);
     void FireChange();
-    // A list Qt still counts as under the pointer where the pointer has gone elsewhere is told that
-    // the pointer has left it.
-    void DropStaleHover();
     // Qt's own list takes every entry in only once the user comes to it.
     void Fill();
     void ShowChosen();

@@ -1,11 +1,14 @@
-// Runs at each scale factor, in a real X server with no window manager: a list whose popup the
-// user opened with the pointer, and whose page was then left and opened again by the menu bar's
-// walk by keys, is drawn exactly as a list never used once the pointer has gone elsewhere, never
-// passing over it again. The pointer, clicks and keys go through the X server, as a user's do.
-#include <string>
+// Runs at each scale factor, in a real X server with no window manager: a list is drawn with its
+// hover shade exactly while the pointer is over it, whatever the user did with it before (its
+// popup opened and closed with the pointer, its text clicked, its page left and opened again), and
+// however the pointer then goes: away in one jump, out of the window, or resting on it while it is
+// drawn again. What counts is what the X server shows, not a picture painted for the asking. The
+// pointer, clicks and keys go through the X server, as a user's do.
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -13,9 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
-#include "support/ListPick.h"
 #include "support/SyntheticRom.h"
-#include "ui/Controls.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
@@ -25,46 +26,68 @@ namespace {
 // Long enough for anything the X server and Qt do in answer to a move, a click or a key.
 constexpr int kWaitMs = 5000;
 
-// How the user closes the list's popup: Escape with the pointer still over the list, or over an
-// entry of the popup; a click on that entry.
-enum class Close { Escape, EscapeOverEntry, Pick };
-// Where the pointer goes once the page is open again: over another part of the page, or out of the
-// window.
-enum class Away { OverThePage, OutOfTheWindow };
+// What the user does with the list first: a click on its arrow, its popup then closed by Escape
+// with the pointer still on the arrow, or over another entry of the popup, or by a click on that
+// entry; or a click on its text part, as to type.
+enum class Use { ArrowEscape, ArrowEscapeOverEntry, ArrowPick, TextClick };
+// How the list's page is shown again afterwards: not at all, by the menu bar's walk by keys (for a
+// page that a top item opens), or by its menu item.
+enum class Reopen { No, ByWalk, ByMenuItem };
+// What the pointer does last: one jump to the page beside the list, a jump out of the window, or
+// resting where the use left it, on the list, while the list is drawn again.
+enum class Then { JumpBeside, JumpOutOfTheWindow, Rest };
 
 struct Case {
     const char* name;
-    const char* page;  // the top item of the menu bar that opens the list's page
+    const char* page;  // the menu item that opens the list's page
     const char* list;
-    Close close;
-    Away away;
+    Use use;
+    Reopen reopen;
+    Then then;
 };
 
 const Case kCases[] = {
-    {"Brask's Lab, Escape, pointer over the page", "BrasksLab1", "CrawLeftA", Close::Escape,
-     Away::OverThePage},
-    {"Brask's Lab, a pick, pointer out of the window", "BrasksLab1", "CrawLeftA", Close::Pick,
-     Away::OutOfTheWindow},
-    {"Enemy:, Escape, pointer out of the window", "Enemies1", "EnemySelection", Close::Escape,
-     Away::OutOfTheWindow},
-    {"Enemy:, a pick, pointer over the page", "Enemies1", "EnemySelection", Close::Pick,
-     Away::OverThePage},
-    {"Enemy:, Escape over an entry, pointer over the page", "Enemies1", "EnemySelection",
-     Close::EscapeOverEntry, Away::OverThePage},
+    {"Brask's Lab, Escape, walk, jump beside", "BrasksLab1", "CrawLeftA", Use::ArrowEscape, Reopen::ByWalk,
+     Then::JumpBeside},
+    {"Brask's Lab, a pick, walk, out of the window", "BrasksLab1", "CrawLeftA", Use::ArrowPick, Reopen::ByWalk,
+     Then::JumpOutOfTheWindow},
+    {"Enemy:, Escape, walk, out of the window", "Enemies1", "EnemySelection", Use::ArrowEscape, Reopen::ByWalk,
+     Then::JumpOutOfTheWindow},
+    {"Enemy:, a pick, walk, jump beside", "Enemies1", "EnemySelection", Use::ArrowPick, Reopen::ByWalk,
+     Then::JumpBeside},
+    {"Enemy:, Escape over an entry, walk, jump beside", "Enemies1", "EnemySelection", Use::ArrowEscapeOverEntry,
+     Reopen::ByWalk, Then::JumpBeside},
+    {"Brask's Lab, text clicked, walk, jump beside", "BrasksLab1", "CrawLeftA", Use::TextClick, Reopen::ByWalk,
+     Then::JumpBeside},
+    {"Enemy:, text clicked, walk, jump beside", "Enemies1", "EnemySelection", Use::TextClick, Reopen::ByWalk,
+     Then::JumpBeside},
+    {"Brask's Lab, text clicked, walk, out of the window", "BrasksLab1", "CrawLeftA", Use::TextClick,
+     Reopen::ByWalk, Then::JumpOutOfTheWindow},
+    {"Brask's Lab, text clicked, walk, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Reopen::ByWalk,
+     Then::Rest},
+    {"Enemy:, Escape, resting", "Enemies1", "EnemySelection", Use::ArrowEscape, Reopen::No, Then::Rest},
+    {"colour list, Escape over an entry, jump beside", "Round14", "ColorBox1", Use::ArrowEscapeOverEntry,
+     Reopen::No, Then::JumpBeside},
+    {"colour list, a pick, menu item, out of the window", "Round14", "ColorBox2", Use::ArrowPick,
+     Reopen::ByMenuItem, Then::JumpOutOfTheWindow},
+    {"colour list, Escape, menu item, resting", "Round14", "ColorBox3", Use::ArrowEscape, Reopen::ByMenuItem,
+     Then::Rest},
 };
 
-// Sees where the pointer moves over a window, and its leaving it, as the window takes them in.
+// Sees where the pointer moves over a window or enters it, and its leaving it, as the window takes
+// them in.
 class PointerSeen : public QObject {
 public:
     explicit PointerSeen(QWindow* window) : window_(window) { window_->installEventFilter(this); }
     ~PointerSeen() override { window_->removeEventFilter(this); }
-    // Whether a move to `at`, a point of the screen in logical pixels, has come.
+    // Whether a move or an entry to `at`, a point of the screen in logical pixels, has come.
     bool MovedTo(QPoint at) const { return moves_.contains(at); }
     bool Left() const { return left_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseMove) moves_.append(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
+            moves_.append(static_cast<QSinglePointEvent*>(e)->globalPosition().toPoint());
         left_ |= e->type() == QEvent::Leave;
         return false;
     }
@@ -74,6 +97,32 @@ private:
     QList<QPoint> moves_;
     bool left_ = false;
 };
+
+// Counts the paints a widget gets.
+class PaintsSeen : public QObject {
+public:
+    explicit PaintsSeen(QWidget* w) : w_(w) { w_->installEventFilter(this); }
+    ~PaintsSeen() override { w_->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+// How many pixels two pictures of one size differ in.
+int Differing(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
 
 class ListHover : public RealX {
 protected:
@@ -94,87 +143,152 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return ed.State().EditMode != was && !Walked(bar); }, kWaitMs))
             << "Return to open " << page;
     }
+
+    // The pointer moved to `at` of `w`, or out of the window where `w` is null, and the window has
+    // taken the move in, with all it does in answer.
+    void MoveTo(QWidget* window, const QWidget* w, QPoint at) {
+        PointerSeen seen(window->windowHandle());
+        if (w) {
+            const QPoint p = OnScreen(w, at);
+            x.MoveTo(p.x(), p.y());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.MovedTo(w->mapToGlobal(at)); }, kWaitMs))
+                << "the window to take in the pointer's move to " << at.x() << "," << at.y() << " of "
+                << w->objectName().toStdString();
+        } else {
+            x.MoveTo(0, 0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.Left(); }, kWaitMs))
+                << "the window to take in the pointer's leaving it";
+        }
+        QApplication::processEvents();
+    }
+
+    // What the server shows of `w` once the window has done every paint it has pending, and those
+    // its paints lead to: the server shows the same twice, with the events that came between done.
+    QImage Shown(const QWidget* w) {
+        QImage last, now = x.Shown(w);
+        const bool still = RepeatUntil([&] { return !last.isNull() && now == last; },
+                                       [&] {
+                                           QApplication::processEvents();
+                                           last = std::exchange(now, x.Shown(w));
+                                       },
+                                       10);
+        EXPECT_TRUE(still) << "the server's picture of " << w->objectName().toStdString() << " to stay still";
+        return now;
+    }
 };
 
-// Each case in a window of its own: the list's popup opened by a click on its arrow and closed as
-// the case says; another page and the list's page again by the walk; the pointer moved away. The list looks as a list made now that shows the same entry, and
-// after Escape as it looked before its popup opened.
-TEST_F(ListHover, AListThePointerLeftLooksAsAListNeverUsed) {
+// Each case in a window of its own. The list is drawn as the X server shows it, with the pointer
+// where the case leaves it; it is then compared with the list as the server shows it once the
+// pointer has passed over it slowly: resting on it, and gone beside it.
+TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Editor ed;
         ed.LoadImage(MakeSyntheticRom());
         ASSERT_EQ(ed.errors.size(), 0u);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
+        QWidget& window = ed.Window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The pointer starts out of the window, at the screen's first pixel.
-        const QPoint outside(0, 0);
-        ASSERT_FALSE(ed.Window().frameGeometry().contains(outside));
-        x.MoveTo(outside.x(), outside.y());
+        ASSERT_FALSE(window.frameGeometry().contains(QPoint(0, 0)));
+        x.MoveTo(0, 0);
         ed.Menu(c.page);
-        const int mode = ed.State().EditMode;
-        auto* list = ed.Control<ui::TComboBox>(c.list);
+        auto* list = ed.Control<QComboBox>(c.list);
         ASSERT_NE(list, nullptr);
         // A click in the page away from the list gives the window the keyboard.
         QWidget* page = list->parentWidget();
-        const QPoint aside(list->x() + list->width() / 2, list->y() - 2);
-        ASSERT_EQ(page->childAt(aside), nullptr) << "the page shows nothing just above the list";
-        ClickAt(page, aside);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ed.Window(); }, kWaitMs))
+        const QPoint beside(list->x() + list->width() / 2, list->y() - 2);
+        ASSERT_EQ(page->childAt(beside), nullptr) << "the page shows nothing just above the list";
+        ClickAt(page, beside);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, kWaitMs))
             << "a click in the page to make the window the active one";
-        const QImage before = list->grab().toImage();
+        const QImage before = Shown(list);
 
-        // The arrow clicked with the pointer; the popup closed as the case says.
-        ClickAt(list, QPoint(list->width() - 6, list->height() / 2));
-        QAbstractItemView* view = list->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && QApplication::activePopupWidget(); }, kWaitMs))
-            << "a click on the arrow to open the list's popup";
-        int picked = list->ItemIndex();
-        if (c.close == Close::Escape) {
-            x.Press(XServer::Key::Escape);
+        // Where the pointer rests on the list after its use, if it does.
+        const QPoint arrow(list->width() - 6, list->height() / 2);
+        const QPoint text(5, list->height() / 2);
+        QPoint on = arrow;
+        if (c.use == Use::TextClick) {
+            on = text;
+            ClickAt(list, text);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, kWaitMs)) << "a click on the text";
+            if (QApplication::activePopupWidget()) x.Press(XServer::Key::Escape);
         } else {
-            // An entry the popup shows whole, other than the one in effect.
-            QModelIndex entry;
-            for (int i = 0; i < list->Count() && !entry.isValid(); ++i) {
-                const QModelIndex at = view->model()->index(i, 0);
-                if (i != picked && view->viewport()->rect().contains(view->visualRect(at))) entry = at;
-            }
-            ASSERT_TRUE(entry.isValid()) << "the popup shows no other entry whole";
-            const QPoint p = OnScreen(view->viewport(), view->visualRect(entry).center());
-            if (c.close == Close::Pick) {
-                picked = entry.row();
-                x.Click(p.x(), p.y());
-            } else {
-                x.MoveTo(p.x(), p.y());
+            ClickAt(list, arrow);
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && QApplication::activePopupWidget(); },
+                                        kWaitMs))
+                << "a click on the arrow to open the list's popup";
+            if (c.use == Use::ArrowEscape) {
                 x.Press(XServer::Key::Escape);
+            } else {
+                // An entry the popup shows at its full height, other than the one in effect.
+                QModelIndex entry;
+                for (int i = 0; i < list->count() && !entry.isValid(); ++i) {
+                    const QModelIndex at = view->model()->index(i, 0);
+                    const QRect r = view->visualRect(at);
+                    if (i != list->currentIndex() && r.top() >= 0 && r.bottom() < view->viewport()->height())
+                        entry = at;
+                }
+                ASSERT_TRUE(entry.isValid()) << "the popup shows no other entry at its full height";
+                const QPoint p = OnScreen(view->viewport(), view->visualRect(entry).center());
+                if (c.use == Use::ArrowPick) {
+                    x.Click(p.x(), p.y());
+                } else {
+                    x.MoveTo(p.x(), p.y());
+                    x.Press(XServer::Key::Escape);
+                }
             }
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, kWaitMs))
             << "the popup to close";
-        ASSERT_EQ(list->ItemIndex(), picked);
 
-        // Another page and the list's page again, by keys; then the pointer goes elsewhere.
-        ASSERT_NO_FATAL_FAILURE(WalkTo(ed, "AlterDoorways1"));
-        ASSERT_NO_FATAL_FAILURE(WalkTo(ed, c.page));
-        ASSERT_EQ(ed.State().EditMode, mode);
-        ASSERT_TRUE(list->isVisible());
-        PointerSeen seen(ed.Window().windowHandle());
-        if (c.away == Away::OverThePage) {
-            const QPoint p = OnScreen(page, aside);
-            x.MoveTo(p.x(), p.y());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.MovedTo(page->mapToGlobal(aside)); }, kWaitMs))
-                << "the window to take in the pointer's move over the page beside the list";
-        } else {
-            x.MoveTo(outside.x(), outside.y());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.Left(); }, kWaitMs))
-                << "the window to take in the pointer's leaving it";
+        // Another page and the list's page again.
+        if (c.reopen == Reopen::ByWalk) {
+            ASSERT_NO_FATAL_FAILURE(WalkTo(ed, "AlterDoorways1"));
+            ASSERT_NO_FATAL_FAILURE(WalkTo(ed, c.page));
+        } else if (c.reopen == Reopen::ByMenuItem) {
+            ed.Menu("AlterDoorways1");
+            ed.Menu(c.page);
         }
-        // What the window does in answer is done.
-        QApplication::processEvents();
+        ASSERT_TRUE(list->isVisible());
+        // The user sees the page before the pointer moves.
+        const QImage reopened = Shown(list);
 
-        const QImage shown = list->grab().toImage();
-        EXPECT_TRUE(shown == NeverUsedLook(list)) << "drawn otherwise than a list never used";
-        if (c.close != Close::Pick) {
-            EXPECT_TRUE(shown == before) << "drawn otherwise than before its popup opened";
+        QImage shown, redrawn;
+        if (c.then == Then::Rest) {
+            shown = reopened;
+            PaintsSeen paints(list);
+            list->update();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, kWaitMs)) << "the list to be drawn again";
+            redrawn = Shown(list);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, c.then == Then::JumpBeside ? page : nullptr, beside));
+            shown = Shown(list);
+        }
+
+        // The pointer passes over the list slowly: it rests where it rested, then goes beside it.
+        if (c.then == Then::Rest) {
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, page, beside));
+        }
+        ASSERT_NO_FATAL_FAILURE(MoveTo(&window, list, on));
+        ASSERT_TRUE(list->underMouse());
+        const QImage shaded = Shown(list);
+        ASSERT_NO_FATAL_FAILURE(MoveTo(&window, page, beside));
+        ASSERT_FALSE(list->underMouse());
+        const QImage plain = Shown(list);
+        ASSERT_NE(Differing(shaded, plain), 0) << "a list the pointer rests on is drawn as one it is not on";
+
+        if (c.then == Then::Rest) {
+            EXPECT_EQ(Differing(shown, shaded), 0) << "pixels that differ from the list with the pointer on it";
+            EXPECT_EQ(Differing(redrawn, shaded), 0)
+                << "pixels that differ from the list with the pointer on it, once it is drawn again";
+        } else {
+            EXPECT_EQ(Differing(shown, plain), 0) << "pixels that differ from the list with the pointer away";
+        }
+        // Picking an entry changes what the list shows; else, once its page is opened again (the
+        // keyboard no longer in it), it looks as before it was used.
+        if (c.use != Use::ArrowPick && c.reopen != Reopen::No) {
+            EXPECT_EQ(Differing(plain, before), 0) << "pixels that differ from before its use";
         }
     }
 }

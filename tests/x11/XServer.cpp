@@ -3,7 +3,9 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace testing_support {
 
@@ -98,6 +100,28 @@ bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
     }
     if (children) XFree(children);
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
+QImage XServer::Shown(const QWidget* w) {
+    // A round trip on Qt's own connection: the server answers only once it has carried out every
+    // request Qt sent before it, the pictures of its last paints among them.
+    if (auto* qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* c = qt->connection();
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    Display* d = Dpy(display_);
+    const qreal scale = w->window()->windowHandle()->devicePixelRatio();
+    const QRect area((QPointF(w->mapToGlobal(QPoint())) * scale).toPoint(), (QSizeF(w->size()) * scale).toSize());
+    XImage* shot = XGetImage(d, DefaultRootWindow(d), area.x(), area.y(), static_cast<unsigned>(area.width()),
+                             static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+    if (!shot) return {};
+    // The screen is true colour, 8 bits each of red, green and blue.
+    QImage shown(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            shown.setPixel(x, y, 0xFF000000u | static_cast<uint>(XGetPixel(shot, x, y) & 0xFFFFFFu));
+    XDestroyImage(shot);
+    return shown;
 }
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
@@ -40,6 +41,10 @@ public:
     QRect OnScreen(unsigned long window);
     // Whether top-level window `upper` lies above `lower` in the server's stacking order.
     bool StandsAbove(unsigned long upper, unsigned long lower);
+    // What the screen shows of `w`, in device pixels, as the server has it once it has carried out
+    // everything this program's Qt has asked of it so far: the pixels the user sees, not a paint
+    // made for the asking.
+    QImage Shown(const QWidget* w);
 
 private:
     void Stroke(unsigned long keysym);
