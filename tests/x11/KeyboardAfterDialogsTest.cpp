@@ -233,7 +233,7 @@ protected:
         ASSERT_EQ(ed.errors.size(), 0u);
         ui::AppServices() = ui::DesktopServices();
         ed.Window().setGeometry(place);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
+        ASSERT_TRUE(WaitShown(&ed.Window()));
         QWidget* page = ed.Window().centralWidget();
         const QPoint rest = OnScreen(page, page->rect().center());
         x.MoveTo(rest.x(), rest.y());

@@ -23,7 +23,7 @@ using namespace testing_support;
 namespace {
 
 // Long enough for anything the X server and Qt do in answer to a move, a click or a key.
-constexpr int kWaitMs = 5000;
+const int kWaitMs = BusyLimit();
 
 // How the user closes the list's popup: Escape with the pointer still over the list, or over an
 // entry of the popup; a click on that entry.
@@ -105,7 +105,7 @@ TEST_F(ListHover, AListThePointerLeftLooksAsAListNeverUsed) {
         Editor ed;
         ed.LoadImage(MakeSyntheticRom());
         ASSERT_EQ(ed.errors.size(), 0u);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
+        ASSERT_TRUE(WaitShown(&ed.Window()));
         // The pointer starts out of the window, at the screen's first pixel.
         const QPoint outside(0, 0);
         ASSERT_FALSE(ed.Window().frameGeometry().contains(outside));
