@@ -56,7 +56,7 @@ case "${1:-run}" in
     install_missing
     cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDROVNIK_SANITIZE=ON -DDROVNIK_WERROR=ON >/dev/null
     cmake --build build-test -j"$(jobs)"
-    export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+    # Each test program chooses its platform and scale factor itself, whatever the shell sets.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

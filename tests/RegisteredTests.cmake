@@ -1,7 +1,10 @@
 # Reads the tests registered in the build folder DIR (with CTEST) and fails where a test's name
 # and what it runs disagree: a name ending in "@<factor>x" must run its program as
-# "--scale=<factor>", a program run at a factor must say so in its name, no test may set
-# QT_SCALE_FACTOR apart from that, and every test needs a time limit.
+# "--scale=<factor>", a program run at a factor must say so in its name, no test may set a scale
+# factor or a platform apart from that, and every test needs a time limit. Then each program, as
+# its tests run it, is started from a shell that names another factor and platform: it must run at
+# its own factor (1 where none is named) on its own platform all the same, as its check
+# TestProgram.* sees it.
 execute_process(COMMAND ${CTEST} --test-dir ${DIR} --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -11,6 +14,7 @@ endif()
 string(JSON count LENGTH "${json}" tests)
 set(faults "")
 set(scaled 0)
+set(programs "")
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   # Each test's own part is read out once: the whole list is parsed anew at every look-up.
@@ -33,6 +37,18 @@ foreach(i RANGE ${last})
         list(APPEND ran "${CMAKE_MATCH_1}")
       endif()
     endforeach()
+    # A GoogleTest program: the command without its choice of tests, once for each way it is run.
+    string(JSON program GET "${test}" command 0)
+    if(test MATCHES "\"--gtest_filter=")
+      set(run "${program}")
+      foreach(a RANGE 1 ${n_last})
+        string(JSON arg GET "${test}" command ${a})
+        if(NOT arg MATCHES "^--gtest_")
+          string(APPEND run "|${arg}")
+        endif()
+      endforeach()
+      list(APPEND programs "${run}")
+    endif()
   endif()
   if(NOT "${ran}" STREQUAL "${factor}")
     string(APPEND faults "\n  ${name}: named for factor '${factor}', runs at '${ran}'")
@@ -47,8 +63,8 @@ foreach(i RANGE ${last})
       string(JSON pvalue GET "${test}" properties ${p} value)
       if(pname STREQUAL "TIMEOUT")
         set(timeout "${pvalue}")
-      elseif(pname STREQUAL "ENVIRONMENT" AND pvalue MATCHES "QT_SCALE_FACTOR")
-        string(APPEND faults "\n  ${name}: sets QT_SCALE_FACTOR in its environment (${pvalue})")
+      elseif(pname STREQUAL "ENVIRONMENT" AND pvalue MATCHES "QT_SCALE_FACTOR|QT_SCREEN_SCALE_FACTORS|QT_QPA_PLATFORM")
+        string(APPEND faults "\n  ${name}: sets a scale factor or a platform in its environment (${pvalue})")
       endif()
     endforeach()
   endif()
@@ -60,7 +76,26 @@ endforeach()
 if(scaled EQUAL 0)
   string(APPEND faults "\n  no test is named for a scale factor: the list looks wrong")
 endif()
+
+# Each program from a shell that names another factor and platform, and no X server.
+list(REMOVE_DUPLICATES programs)
+list(LENGTH programs started)
+foreach(run IN LISTS programs)
+  string(REPLACE "|" ";" command "${run}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DROVNIK_X11_DISPLAY QT_SCALE_FACTOR=3
+                          QT_SCREEN_SCALE_FACTORS=3 QT_QPA_PLATFORM=minimal
+                          ${command} --gtest_filter=TestProgram.*
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "PASSED [^\n]* 1 test")
+    string(REPLACE ";" " " shown "${command}")
+    string(APPEND faults "\n  ${shown}: does not run at its own factor and platform from a shell that names others:\n${out}")
+  endif()
+endforeach()
+if(started LESS 2)
+  string(APPEND faults "\n  ${started} test programs found: the list looks wrong")
+endif()
 if(faults)
   message(FATAL_ERROR "Registered tests that disagree with their names:${faults}")
 endif()
-message(STATUS "${count} registered tests, ${scaled} of them at a scale factor: each as named, each with a time limit")
+message(STATUS "${count} registered tests, ${scaled} of them at a scale factor: each as named, each with a time limit; "
+               "${started} ways to run a program, each at its own factor and platform")

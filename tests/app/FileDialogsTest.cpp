@@ -49,9 +49,6 @@ DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::stri
     DialogSeen seen;
     QElapsedTimer clock;
     clock.start();
-    // A dialog that never comes up must not hang the test; one that comes up late on a busy
-    // machine must not fail it.
-    constexpr int kGiveUpMs = 120000;
     QTimer watch;  // waits for the dialog to come up, then types
     QTimer after;  // answers what the last key brings up, in the loop that brings it up
     QPointer<QFileDialog> typedInto;
@@ -77,9 +74,10 @@ DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::stri
                 else
                     QTest::keyClick(window, keys[i]);
             }
-        } else if (clock.elapsed() > kGiveUpMs) {
+        } else if (clock.elapsed() > BusyLimit()) {
+            // A dialog that never comes up must not hang the test.
             watch.stop();
-            ADD_FAILURE() << "waited " << kGiveUpMs << " ms for the file dialog of " << menuItem
+            ADD_FAILURE() << "waited " << BusyLimit() << " ms for the file dialog of " << menuItem
                           << " to come up with the keyboard in its name field";
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         }
@@ -369,7 +367,7 @@ TEST_F(FileDialogs, SettingsThatCannotBeWrittenStillLeaveTheRunFollowingTheFolde
 TEST_F(FileDialogs, TheWindowHasTheKeyboardAgainWhenADialogCloses) {
     Editor ed;
     UseRealDialogs();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    ASSERT_TRUE(WaitActive(&ed.Window()));
     const std::string a = MakeFolder("dialogs-keyboard");
     WriteFile(a + "/image.nes", image_, image_.size());
     struct Case {

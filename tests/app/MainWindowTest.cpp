@@ -174,7 +174,7 @@ TEST(MainWindow, TheMenuBarIsWalkedByKeysWhateverHasTheFocus) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     ed.Menu("BrasksLab1");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    ASSERT_TRUE(WaitActive(&ed.Window()));
     QWidget* list = ed.Control("CrawLeftA");
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(QApplication::focusWidget(), list);
@@ -285,7 +285,7 @@ TEST(MainWindow, TheMenuBarShowsWhereTheKeyboardIs) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     ed.Menu("BrasksLab1");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    ASSERT_TRUE(WaitActive(&ed.Window()));
     auto* list = ed.Control<ui::TComboBox>("CrawLeftA");
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(QApplication::focusWidget(), list);
@@ -410,7 +410,7 @@ TEST(MainWindow, MenuBarKeysOpenAMenuOrAPageAsQtsOwnBarDoes) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     ed.Menu("BrasksLab1");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    ASSERT_TRUE(WaitActive(&ed.Window()));
     QMenuBar* bar = ed.Window().menuBar();
     const QList<QAction*> top = bar->actions();
     int opened = 0;
@@ -786,7 +786,7 @@ TEST(MainWindow, AnOpenMenuKeepsTheWalkOpeningMenusUntilEscape) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     ed.Menu("Round12");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    ASSERT_TRUE(WaitActive(&ed.Window()));
     QMenuBar* bar = ed.Window().menuBar();
     struct Step {
         Qt::Key key;
@@ -848,7 +848,7 @@ TEST(MainWindow, TheWalkGoesOnFromWhereTheMouseMovedTheHiddenItemsHighlight) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     ed.Menu("BrasksLab1");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed.Window()));
+    ASSERT_TRUE(WaitActive(&ed.Window()));
     ed.Window().resize(480, 450);
     QApplication::processEvents();
     QMenuBar* bar = ed.Window().menuBar();
@@ -884,7 +884,7 @@ TEST(MainWindow, TheWalkGoesOnFromWhereTheMouseMovedTheHiddenItemsHighlight) {
     MoveMouse(list, at - QPoint(0, 2));
     MoveMouse(list, at);
     // Qt closes the menu of the entry the pointer left, after its delay for submenus.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !statics->isVisible(); }, 30000)) << "waited for the menu of the item left to close";
+    EXPECT_TRUE(WaitFor([&] { return !statics->isVisible(); }, "the menu of the item left to close"));
     EXPECT_EQ(Walked(bar), enemies);
     EXPECT_EQ(SeenOnBar(bar), ShowsOnBar(bar, enemies));
     EXPECT_EQ(QApplication::activePopupWidget(), list);

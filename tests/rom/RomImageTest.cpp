@@ -16,6 +16,7 @@
 
 #include "rom/RomImage.h"
 #include "support/SyntheticRom.h"
+#include "support/Wait.h"
 
 using namespace testing_support;
 
@@ -219,12 +220,12 @@ namespace {
 // that waits on what it opened fails the test instead of holding the suite. A named pipe such a
 // load waits on is then given a writer that closes at once, so that the load ends.
 rom::LoadResult LoadWithinLimit(const std::string& path, rom::RomImage& into) {
-    // Far more than a load takes on the busiest machine: only a load that waits reaches it.
-    constexpr std::chrono::seconds kLimit{60};
+    // Only a load that waits on what it opened reaches the limit, on the busiest machine.
+    const std::chrono::milliseconds limit{BusyLimit()};
     std::future<rom::LoadResult> load =
         std::async(std::launch::async, [&] { return rom::LoadRomFile(path, into); });
-    if (load.wait_for(kLimit) == std::future_status::ready) return load.get();
-    ADD_FAILURE() << "waited " << kLimit.count() << " s for the load of \"" << path << "\" to return";
+    if (load.wait_for(limit) == std::future_status::ready) return load.get();
+    ADD_FAILURE() << "waited " << limit.count() << " ms for the load of \"" << path << "\" to return";
     const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0) ::close(writer);
     return load.get();

@@ -56,7 +56,7 @@ QWidget* LowestControl(ui::TScrollBox* frame) {
 
 TEST(Frames, EveryPageFrameLiesInsideItsGroupBoxAtAnyHeight) {
     Editor ed;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
+    ASSERT_TRUE(WaitShown(&ed.Window()));
     ed.LoadImage(MakeSyntheticRom());
     for (int height : {807, 650, 600, 400}) {
         SCOPED_TRACE("window height " + std::to_string(height));

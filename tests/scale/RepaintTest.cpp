@@ -48,7 +48,7 @@ QImage Whole(QWidget& window) { return window.grab().toImage().convertToFormat(Q
 TEST(Repaint, TheWindowShowsWhatItsControlsDrawAfterEveryStep) {
     Editor ed;
     QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitShown(&window));
     // The window's own pixels, where this platform keeps them.
     const auto shownPixels = [&window]() -> QImage {
         auto* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
@@ -130,7 +130,7 @@ TEST(Repaint, APicturePaintedAgainShowsTheSameDevicePixels) {
 TEST(Repaint, ThePanelGridShowsWhatItsPanelsDraw) {
     Editor ed;
     QWidget& window = ed.Window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitShown(&window));
     ed.LoadImage(MakeSyntheticRom());
     auto* grid = ed.Control("PanelGrid");
     auto* view = ed.Control<ui::TScrollBox>("ScrollBox2")->viewport();
@@ -217,7 +217,7 @@ TEST(Repaint, AHelpTextCopiedFromItsPictureShowsWhatItDraws) {
     };
     auto* pictured = new ui::TMemo(&top, "Pictured", 10, 10, 190, 100, text);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(WaitShown(&top));
     std::vector<Change> sofar;
     for (const auto& step : steps) {
         step.change(*pictured);
@@ -245,7 +245,7 @@ TEST(Repaint, AHelpTextsHighlightFollowsTheDrag) {
     auto* memo = new ui::TMemo(&top, "Dragged", 10, 10, 390, 100,
                                "Choose a boss above, then its projectile and how fast it moves.");
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(WaitShown(&top));
     memo->PaintAhead();
     // The window's own pixels, where this platform keeps them; a paint may make them anew.
     const auto shown = [&top]() -> QImage {

@@ -37,7 +37,7 @@ class WheelGesture : public ::testing::Test {
 protected:
     void SetUp() override {
         ed.LoadImage(MakeSyntheticRom());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(WaitActive(&main));
         ed.Menu("Enemies1");
         list = ed.Control<ui::TComboBox>("EnemyFrameSprite");
         ASSERT_NE(list, nullptr);

@@ -42,7 +42,7 @@ protected:
                                static_cast<std::uint8_t>(i), 0});
         world.sheets[kSheet][0] = {records};
         ed.LoadImage(world.Build());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(WaitActive(&window));
         Open();
         QApplication::processEvents();
         ASSERT_TRUE(Radio(kRows)->isVisible());

@@ -53,10 +53,10 @@ void Editor::Menu(const std::string& itemName) {
     a->trigger();
 }
 
-bool Editor::WaitActive() {
-    if (!QTest::qWaitForWindowActive(window_.get())) return false;
-    QApplication::processEvents();
-    return true;
+::testing::AssertionResult Editor::WaitActive() {
+    ::testing::AssertionResult active = testing_support::WaitActive(window_.get());
+    if (active) QApplication::processEvents();
+    return active;
 }
 
 void Editor::Reactivate() {

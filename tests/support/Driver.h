@@ -10,6 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "rom/RomImage.h"
+#include "support/Wait.h"
 #include "ui/Controls.h"
 #include "ui/MenuBar.h"
 
@@ -42,8 +43,8 @@ public:
     // Files > Load ROM of a file holding `image` (written to a temporary file first).
     void LoadImage(const rom::RomImage& image);
     void Menu(const std::string& itemName);
-    // Waits until the window is the active one, then lets it go idle; false where it never is.
-    bool WaitActive();
+    // Waits until the window is the active one, then lets it go idle; a failure where it never is.
+    [[nodiscard]] ::testing::AssertionResult WaitActive();
     // The offscreen platform hands activation to a closed popup or dialog late; a desktop gives it
     // back to the window.
     void Reactivate();

@@ -15,43 +15,59 @@
 
 namespace {
 
-// A program registered for a scale factor is run as "--scale=F": it sets QT_SCALE_FACTOR itself,
-// so that no test can be named for a factor it does not run at, and takes the argument away from
-// GoogleTest's. The factor, 0 where none was given.
+// A program registered for a scale factor is run as "--scale=F"; one registered without runs at
+// factor 1. Either way the program sets QT_SCALE_FACTOR itself, whatever the shell set, so that no
+// test runs at a factor it is not named for, and takes the argument away from GoogleTest's. The
+// factor.
 double TakeScaleArgument(int& argc, char** argv) {
     constexpr const char* kFlag = "--scale=";
-    double factor = 0;
+    std::string value = "1";
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], kFlag, std::strlen(kFlag)) == 0) {
-            const char* value = argv[i] + std::strlen(kFlag);
-            factor = std::atof(value);
-            setenv("QT_SCALE_FACTOR", value, 1);
-        } else {
+        if (std::strncmp(argv[i], kFlag, std::strlen(kFlag)) == 0)
+            value = argv[i] + std::strlen(kFlag);
+        else
             argv[kept++] = argv[i];
-        }
     }
     argc = kept;
     argv[argc] = nullptr;
-    return factor;
+    setenv("QT_SCALE_FACTOR", value.c_str(), 1);
+    // A factor per screen would multiply the program's own.
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    return std::atof(value.c_str());
+}
+
+// The platform the program runs on: the X tests use the X server the test command started for
+// them; every other program, and the X tests where none was started (they only list and skip
+// their tests then), is headless, whatever platform the shell names.
+std::string ChoosePlatform() {
+#ifdef DROVNIK_X11_TESTS
+    if (const char* display = std::getenv("DROVNIK_X11_DISPLAY"); display && *display) {
+        setenv("DISPLAY", display, 1);
+        return "xcb";
+    }
+#endif
+    return "offscreen";
+}
+
+// What the program runs at, as main chose it.
+double gFactor = 1;
+std::string gPlatform;
+
+// The program runs at the factor it was registered for, on the platform chosen for it, whatever
+// the shell sets. The suite leaves this test out: the check of the registered tests runs it in
+// each program, from a shell that sets another factor and platform.
+TEST(TestProgram, RunsAtItsFactorOnItsPlatform) {
+    EXPECT_EQ(QGuiApplication::platformName().toStdString(), gPlatform);
+    EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), gFactor);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef DROVNIK_X11_TESTS
-    // The X tests use the X server the test command started for them, whatever platform the other
-    // programs are given; without one they only list and skip their tests.
-    if (const char* display = std::getenv("DROVNIK_X11_DISPLAY"); display && *display) {
-        setenv("DISPLAY", display, 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-#endif
-    // Headless unless a display platform was asked for.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const double factor = TakeScaleArgument(argc, argv);
+    gPlatform = ChoosePlatform();
+    setenv("QT_QPA_PLATFORM", gPlatform.c_str(), 1);
+    gFactor = TakeScaleArgument(argc, argv);
     // Settings go to a folder of this run's own, never the user's.
     testing_support::ConfigFolder();
     ui::PrepareQt();
@@ -60,13 +76,11 @@ int main(int argc, char** argv) {
     // taken: in the tests it stands still, shown, so that no picture depends on a timer's phase or
     // on how fast the machine is.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
-    if (factor > 0) {
-        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-        if (std::abs(ratio - factor) > 1e-6) {
-            std::fprintf(stderr, "These tests are for scale factor %g, but the screen's pixel ratio is %g.\n",
-                         factor, ratio);
-            return 1;
-        }
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    if (std::abs(ratio - gFactor) > 1e-6) {
+        std::fprintf(stderr, "These tests are for scale factor %g, but the screen's pixel ratio is %g.\n", gFactor,
+                     ratio);
+        return 1;
     }
     // Where mouse, wheel and key input goes, in every window.
     ui::InstallInputRules();

@@ -153,7 +153,7 @@ TEST(ScrollBox, WhatItHoldsKeepsTheWindowColours) {
     list->SetItemIndex(0);
     auto* memo = new ui::TMemo(box.Content(), "Memo", 10, 60, 150, 60, "Help");
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(testing_support::WaitShown(&top));
     const QRgb white = qRgb(255, 255, 255);
     // What the user sees: the ground under the list's text, the popup's and the memo's.
     EXPECT_EQ(top.grab().toImage().pixel(100, 5), qRgb(128, 0, 0));
@@ -189,7 +189,7 @@ TEST(ScrollBox, LaysOutAheadOnlyTheMemosItShows) {
     for (const auto& r : rows)
         EXPECT_EQ(r.memo->document()->toPlainText().isEmpty(), !r.laidOut) << r.memo->objectName().toStdString();
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(testing_support::WaitShown(&top));
     EXPECT_TRUE(below->document()->toPlainText().isEmpty());
     box.SetVertPosition(300);
     top.repaint();
@@ -210,7 +210,7 @@ TEST(Memo, NoKeyScrollsAClickedHelpTextOrItsFrame) {
                                "A help text far longer than the memo that shows it, so that even with its letters "
                                "narrowed its last lines lie below the memo's bottom, where no scroll bar reaches.");
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+    ASSERT_TRUE(testing_support::WaitActive(&top));
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(memo->hasFocus());
     ASSERT_GT(memo->verticalScrollBar()->maximum(), 0) << "the text fits: nothing to scroll";
@@ -592,7 +592,7 @@ protected:
         combo->SetItemIndex(17);
         window.activateWindow();
         combo->setFocus();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(testing_support::WaitActive(&window));
     }
 };
 
@@ -716,13 +716,13 @@ TEST_F(NumberList, AnotherWindowTakingTheKeyboardDecidesNothing) {
     changes.clear();
     QTest::keyClick(combo, '2');  // on the way to "200": entry 2, which must not be written
     elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(testing_support::WaitActive(&elsewhere));
     EXPECT_FALSE(combo->hasFocus());
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(combo->ItemIndex(), 17);
     EXPECT_EQ(combo->Text(), "2");
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(testing_support::WaitActive(&window));
     ASSERT_TRUE(combo->hasFocus());
     QTest::keyClick(combo, '0');
     QTest::keyClick(combo, '0');
@@ -763,7 +763,7 @@ TEST_F(ComboBox, AListSetFromCodeOffersEveryEntryAtTheFirstClick) {
     EXPECT_EQ(combo->Text(), "Entry 7");
     EXPECT_EQ(combo->Count(), 40);
     EXPECT_EQ(combo->Item(39), "Entry 39");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(testing_support::WaitShown(&window));
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 8, combo->height() / 2));
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(view->isVisible());
@@ -789,7 +789,7 @@ namespace {
 TEST_F(ComboBox, ThePopupShowsItsLongestEntryWhole) {
     const QString longest = QStringLiteral("X/Y-Mirror & Background Priority");
     combo->setFixedWidth(60);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(testing_support::WaitShown(&window));
     for (const int entries : {2, 40}) {
         std::vector<std::string> texts = {"Draw Normal", longest.toStdString()};
         while (static_cast<int>(texts.size()) < entries) texts.push_back(std::to_string(texts.size()));

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "support/KeyboardWindow.h"
+#include "support/Wait.h"
 #include "ui/Controls.h"
 #include "ui/InputRules.h"
 
 using testing_support::ShownWhole;
+using testing_support::WaitActive;
 
 namespace {
 
@@ -29,7 +31,7 @@ protected:
         (new QWidget(outer->Content()))->setGeometry(0, 499, 10, 1);
         (new QWidget(inner->Content()))->setGeometry(0, 599, 10, 1);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(WaitActive(&window));
         ui::SetFocusRest(rest);
         outer->UpdateRange();
         inner->UpdateRange();

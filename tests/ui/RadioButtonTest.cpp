@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "support/Wait.h"
 #include "ui/Controls.h"
 #include "ui/InputRules.h"
 
@@ -31,7 +32,7 @@ protected:
             buttons.push_back(b);
         }
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(testing_support::WaitActive(&window));
         // The window's focus rules in force, as in the editor's window.
         ui::SetFocusRest(new QWidget(&window));
         frame->UpdateRange();

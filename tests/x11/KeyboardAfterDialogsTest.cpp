@@ -1,13 +1,15 @@
 // Runs at each scale factor, in a real X server with no window manager: each of the editor's file
-// dialogs and message boxes opens centred over the window and above it, and whenever one closes the
-// window has the keyboard, whether the user reached the dialog by clicks or by the menu bar's walk
-// by keys, and whether or not the window had the keyboard or was ever clicked: F10 starts the walk
-// at once. The user's input goes through the X server, which delivers each key to the window that
-// has the X input focus, or to the window under the pointer where none has it.
+// dialogs and message boxes opens centred over the window and above it, kept whole on the screen
+// where the window reaches past the screen's edge, and whenever one closes the window has the
+// keyboard, whether the user reached the dialog by clicks or by the menu bar's walk by keys, and
+// whether or not the window had the keyboard or was ever clicked: F10 starts the walk at once. The
+// user's input goes through the X server, which delivers each key to the window that has the X
+// input focus, or to the window under the pointer where none has it.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -32,10 +35,6 @@
 using namespace testing_support;
 
 namespace {
-
-// Long enough for anything the X server and Qt do in answer to a key or a click. Every wait has a
-// clock of its own: each step through the dialogs starts it again.
-constexpr int kWaitMs = 10000;
 
 // How the user reaches an entry of Files: clicks on "Files" and on the entry, or the walk by keys
 // (F10, Down opens the menu on its first entry, Down to the entry, Return).
@@ -59,20 +58,44 @@ const Case kCases[] = {
     {"Save ROM", "SaveROM1", "saved.nes", BoxClose::None},
 };
 
-// Where the window stands, in logical pixels: where the editor puts it, and narrower windows away
-// from the screen's centre at either scale factor, with room around them for a dialog centred over
-// them on a screen of 2880x1800 device pixels.
-const QRect kPlaces[] = {{242, 53, 1133, 807}, {242, 53, 480, 450}, {800, 380, 480, 450}};
+// Where the window stands on `screen`, in logical pixels: where the editor puts it; narrower
+// windows away from the screen's centre, with room round them for a dialog centred over them on a
+// screen of 2880x1800 device pixels at either scale factor; and low windows whose centre lies on the
+// screen's bottom edge, and on its bottom right corner, so that a dialog centred over them would
+// reach past the screen's edge.
+std::vector<QRect> Places(const QRect& screen) {
+    const QSize size(480, 450);
+    const QPoint low(242, screen.bottom() + 1 - size.height() / 2);
+    const QPoint corner(screen.right() + 1 - size.width() / 2, low.y());
+    return {{242, 53, 1133, 807}, {242, 53, 480, 450}, {800, 380, 480, 450}, {low, size}, {corner, size}};
+}
 
-// What the test waits for now, on a clock started with it.
+// Where a dialog of `size` stands over a window at `window` on `screen`: centred over the window,
+// moved no more than it takes to lie whole on the screen.
+QRect CentredOnTheScreen(const QRect& window, QSize size, const QRect& screen) {
+    QRect at({}, size);
+    at.moveCenter(window.center());
+    at.moveLeft(std::clamp(at.left(), screen.left(), screen.right() + 1 - size.width()));
+    at.moveTop(std::clamp(at.top(), screen.top(), screen.bottom() + 1 - size.height()));
+    return at;
+}
+
+// A point of `w` that the screen shows: the centre of the part of `w` that lies on the screen.
+QPoint ShownPart(const QWidget* w) {
+    const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return w->mapFromGlobal(global.intersected(w->screen()->geometry()).center());
+}
+
+// What the test waits for now, on a clock started with it: each step through the dialogs starts it
+// again.
 class Waiting {
 public:
     void For(std::string what) {
         what_ = std::move(what);
         clock_.start();
     }
-    bool Late() const { return clock_.elapsed() > kWaitMs; }
-    std::string Failure() const { return "waited " + std::to_string(kWaitMs) + " ms for " + what_; }
+    bool Late() const { return clock_.elapsed() > BusyLimit(); }
+    std::string Failure() const { return "waited " + std::to_string(BusyLimit()) + " ms for " + what_; }
 
 private:
     std::string what_;
@@ -81,30 +104,24 @@ private:
 
 class KeyboardAfterDialogs : public RealX {
 protected:
-    // Lets Qt work until `done`, or for kWaitMs; false and a failure naming `what` if it never was.
-    static bool Until(const std::function<bool()>& done, const std::string& what) {
-        Waiting w;
-        w.For(what);
-        while (!done()) {
-            if (w.Late()) {
-                ADD_FAILURE() << w.Failure();
-                return false;
-            }
-            QTest::qWait(10);
-        }
-        return true;
-    }
-
-    // The dialog or message box stands centred over the window, as the X server shows them, and
-    // above it.
-    void OverTheWindow(Editor& ed, QWidget* dialog, const char* what) {
+    // The dialog or message box stands centred over the window, as the X server shows them, kept
+    // whole on the screen, and above the window; whether it lies whole on the screen.
+    bool OverTheWindow(Editor& ed, QWidget* dialog, const char* what) {
         const unsigned long window = ed.Window().windowHandle()->winId();
         const unsigned long over = dialog->windowHandle()->winId();
-        const QRect w = x.OnScreen(window), d = x.OnScreen(over);
-        EXPECT_LE((d.center() - w.center()).manhattanLength(), 4)
-            << what << " at " << d.x() << "," << d.y() << " " << d.width() << "x" << d.height()
-            << ", the window at " << w.x() << "," << w.y() << " " << w.width() << "x" << w.height();
+        const QRect w = x.OnScreen(window), d = x.OnScreen(over), screen = x.Screen();
+        const auto said = [](const QRect& r) {
+            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                   std::to_string(r.height());
+        };
+        const QRect wanted = CentredOnTheScreen(w, d.size(), screen);
+        EXPECT_LE((d.topLeft() - wanted.topLeft()).manhattanLength(), 4)
+            << what << " at " << said(d) << ", not at " << said(wanted) << ", over the window at " << said(w)
+            << " on the screen " << said(screen);
+        const bool whole = screen.contains(d);
+        EXPECT_TRUE(whole) << what << " at " << said(d) << " reaches past the screen " << said(screen);
         EXPECT_TRUE(x.StandsAbove(over, window)) << what << " does not lie above the window";
+        return whole;
     }
 
     // The user's way to the entry of Files, by clicks or by keys: the entry's command starts.
@@ -116,20 +133,24 @@ protected:
         ASSERT_NE(entry, nullptr);
         if (way == Way::Clicks) {
             ClickAt(bar, bar->actionGeometry(files).center());
-            ASSERT_TRUE(Until([&] { return menu->isVisible(); }, "a click on Files to open its menu"));
+            ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }, "a click on Files to open its menu"));
             ClickAt(menu, menu->actionGeometry(entry).center());
             return;
         }
         x.Press(XServer::Key::F10);
-        ASSERT_TRUE(Until([&] { return Walked(bar) == files; }, "F10 to start the walk on Files"));
+        ASSERT_TRUE(WaitFor([&] { return Walked(bar) == files; }, "F10 to start the walk on Files"));
         x.Press(XServer::Key::Down);
-        ASSERT_TRUE(Until([&] { return menu->isVisible() && menu->activeAction() == menu->actions().front(); },
-                          "Down to open the menu of Files on its first entry"));
-        while (menu->activeAction() != entry) {
+        ASSERT_TRUE(WaitFor([&] { return menu->isVisible() && menu->activeAction() == menu->actions().front(); },
+                            "Down to open the menu of Files on its first entry"));
+        // Down to the entry, each Down answered before the next, as many times at most as the menu
+        // has entries.
+        const qsizetype entries = menu->actions().size();
+        for (qsizetype i = 0; i < entries && menu->activeAction() != entry; ++i) {
             QAction* from = menu->activeAction();
             x.Press(XServer::Key::Down);
-            ASSERT_TRUE(Until([&] { return menu->activeAction() != from; }, "Down to choose the next entry"));
+            ASSERT_TRUE(WaitFor([&] { return menu->activeAction() != from; }, "Down to choose the next entry"));
         }
+        ASSERT_EQ(menu->activeAction(), entry) << "Down " << entries << " times never chose " << c.item;
         x.Press(XServer::Key::Return);
     }
 
@@ -178,7 +199,11 @@ protected:
                 }
             } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && answered && !closedBox) {
                 closedBox = true;
-                OverTheWindow(ed, box, "the message box");
+                if (!OverTheWindow(ed, box, "the message box")) {
+                    // Its OK button may lie past the screen's edge, out of the user's reach.
+                    box->close();
+                    return;
+                }
                 if (c.box == BoxClose::Return) {
                     x.Press(XServer::Key::Return);
                     waiting.For("Return to close the message box");
@@ -207,21 +232,22 @@ protected:
         QMenuBar* bar = ed.Window().menuBar();
         QAction* files = bar->actions().front();
         x.Press(XServer::Key::F10);
-        const bool walking = Until([&] { return Walked(bar) == files && bar->hasFocus(); },
-                                   "the first F10 after the dialog to start the walk on Files");
+        const ::testing::AssertionResult walking = WaitFor([&] { return Walked(bar) == files && bar->hasFocus(); },
+                                                           "the first F10 after the dialog to start the walk on Files");
+        EXPECT_TRUE(walking);
         EXPECT_EQ(QApplication::activeWindow(), &ed.Window());
         EXPECT_EQ(x.FocusWindow(), ed.Window().windowHandle()->winId()) << "the window has not the X input focus";
         if (!walking) return;
         const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(Lit(shot, bar->actionGeometry(files), bar->palette().color(QPalette::Highlight)));
         x.Press(XServer::Key::Escape);
-        Until([&] { return !Walked(bar); }, "Escape to end the walk");
+        EXPECT_TRUE(WaitFor([&] { return !Walked(bar); }, "Escape to end the walk"));
     }
 
     // The case's dialogs twice in a window of its own standing at `place`, with the pointer resting
-    // over it: first while the window has never had the keyboard, as without a window manager no
-    // window has it after the start, then again. Reached by clicks, the second time follows a click
-    // in the window; reached by keys, the window is never clicked.
+    // over the part of it that the screen shows: first while the window has never had the keyboard,
+    // as without a window manager no window has it after the start, then again. Reached by clicks,
+    // the second time follows a click there; reached by keys, the window is never clicked.
     void TwiceInANewWindow(const Case& c, Way way, const QRect& place, const std::string& folder) {
         std::filesystem::create_directories(folder);
         WriteFile(folder + "/image.nes", image_, image_.size());
@@ -233,9 +259,14 @@ protected:
         ASSERT_EQ(ed.errors.size(), 0u);
         ui::AppServices() = ui::DesktopServices();
         ed.Window().setGeometry(place);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
+        ASSERT_TRUE(WaitShown(&ed.Window()));
+        const qreal scale = ed.Window().windowHandle()->devicePixelRatio();
+        ASSERT_EQ(x.OnScreen(ed.Window().windowHandle()->winId()),
+                  QRect((QPointF(place.topLeft()) * scale).toPoint(), (QSizeF(place.size()) * scale).toSize()))
+            << "the window does not stand where it was put";
         QWidget* page = ed.Window().centralWidget();
-        const QPoint rest = OnScreen(page, page->rect().center());
+        const QPoint shown = ShownPart(page);
+        const QPoint rest = OnScreen(page, shown);
         x.MoveTo(rest.x(), rest.y());
         // The start gives the window no keyboard, nor does the pointer over it.
         EXPECT_EQ(QApplication::activeWindow(), nullptr);
@@ -243,9 +274,9 @@ protected:
             SCOPED_TRACE(again ? "again" : "the window never had the keyboard");
             if (again && way == Way::Clicks) {
                 // The user's click gives the window the keyboard.
-                ClickAt(page, page->rect().center());
-                ASSERT_TRUE(Until([&] { return QApplication::activeWindow() == &ed.Window(); },
-                                  "a click in the window to make it the active one"));
+                ClickAt(page, shown);
+                ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &ed.Window(); },
+                                    "a click in the window to make it the active one"));
             }
             ThroughTheDialogs(ed, c, way, folder);
             F10StartsTheWalk(ed);
@@ -260,14 +291,19 @@ protected:
     const rom::RomImage image_ = MakeSyntheticRom();
 };
 
-// Each case reached by keys in windows never clicked, then by clicks, each in a window of its own.
+// Each case reached by keys in windows never clicked, then by clicks, each in a window of its own;
+// the places go round one step further for the clicks, so that each low place has a file dialog and
+// a message box over it.
 TEST_F(KeyboardAfterDialogs, EveryDialogStandsOverTheWindowAndGivesItTheKeyboardBack) {
+    const std::vector<QRect> places = Places(QGuiApplication::primaryScreen()->geometry());
     std::size_t n = 0;
     for (const Way way : {Way::Keys, Way::Clicks}) {
         SCOPED_TRACE(way == Way::Keys ? "by keys" : "by clicks");
         for (const Case& c : kCases) {
             SCOPED_TRACE(c.name);
-            TwiceInANewWindow(c, way, kPlaces[n % std::size(kPlaces)], TempPath("x11-dialogs-" + std::to_string(n)));
+            const QRect& place = places[(n + (way == Way::Clicks ? 1 : 0)) % places.size()];
+            SCOPED_TRACE("the window at " + std::to_string(place.x()) + "," + std::to_string(place.y()));
+            TwiceInANewWindow(c, way, place, TempPath("x11-dialogs-" + std::to_string(n)));
             ++n;
         }
     }

@@ -23,9 +23,6 @@ using namespace testing_support;
 
 namespace {
 
-// Long enough for anything the X server and Qt do in answer to a move, a click or a key.
-constexpr int kWaitMs = 5000;
-
 // What the user does with the list first: a click on its arrow, its popup then closed by Escape
 // with the pointer still on the arrow, or over another entry of the popup, or by a click on that
 // entry; or a click on its text part, as to type.
@@ -135,12 +132,12 @@ protected:
         ASSERT_GT(item, 0) << "no top item named " << page;
         const int was = ed.State().EditMode;
         x.Press(XServer::Key::F10);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Walked(bar) == top[0]; }, kWaitMs)) << "F10 to start the walk";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Walked(bar) == top[0]; }, BusyLimit())) << "F10 to start the walk";
         for (int step = 0; step < item; ++step) x.Press(XServer::Key::Right);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Walked(bar) == top[item]; }, kWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Walked(bar) == top[item]; }, BusyLimit()))
             << "Right to walk to item " << item;
         x.Press(XServer::Key::Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ed.State().EditMode != was && !Walked(bar); }, kWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ed.State().EditMode != was && !Walked(bar); }, BusyLimit()))
             << "Return to open " << page;
     }
 
@@ -151,12 +148,12 @@ protected:
         if (w) {
             const QPoint p = OnScreen(w, at);
             x.MoveTo(p.x(), p.y());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.MovedTo(w->mapToGlobal(at)); }, kWaitMs))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.MovedTo(w->mapToGlobal(at)); }, BusyLimit()))
                 << "the window to take in the pointer's move to " << at.x() << "," << at.y() << " of "
                 << w->objectName().toStdString();
         } else {
             x.MoveTo(0, 0);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.Left(); }, kWaitMs))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.Left(); }, BusyLimit()))
                 << "the window to take in the pointer's leaving it";
         }
         QApplication::processEvents();
@@ -187,7 +184,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         ed.LoadImage(MakeSyntheticRom());
         ASSERT_EQ(ed.errors.size(), 0u);
         QWidget& window = ed.Window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(WaitShown(&window));
         // The pointer starts out of the window, at the screen's first pixel.
         ASSERT_FALSE(window.frameGeometry().contains(QPoint(0, 0)));
         x.MoveTo(0, 0);
@@ -199,7 +196,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         const QPoint beside(list->x() + list->width() / 2, list->y() - 2);
         ASSERT_EQ(page->childAt(beside), nullptr) << "the page shows nothing just above the list";
         ClickAt(page, beside);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, kWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, BusyLimit()))
             << "a click in the page to make the window the active one";
         const QImage before = Shown(list);
 
@@ -210,13 +207,13 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         if (c.use == Use::TextClick) {
             on = text;
             ClickAt(list, text);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, kWaitMs)) << "a click on the text";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, BusyLimit())) << "a click on the text";
             if (QApplication::activePopupWidget()) x.Press(XServer::Key::Escape);
         } else {
             ClickAt(list, arrow);
             QAbstractItemView* view = list->view();
             ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && QApplication::activePopupWidget(); },
-                                        kWaitMs))
+                                        BusyLimit()))
                 << "a click on the arrow to open the list's popup";
             if (c.use == Use::ArrowEscape) {
                 x.Press(XServer::Key::Escape);
@@ -239,7 +236,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                 }
             }
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, kWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, BusyLimit()))
             << "the popup to close";
 
         // Another page and the list's page again.
@@ -259,7 +256,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             shown = reopened;
             PaintsSeen paints(list);
             list->update();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, kWaitMs)) << "the list to be drawn again";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, BusyLimit())) << "the list to be drawn again";
             redrawn = Shown(list);
         } else {
             ASSERT_NO_FATAL_FAILURE(MoveTo(&window, c.then == Then::JumpBeside ? page : nullptr, beside));

@@ -19,9 +19,6 @@ using namespace testing_support;
 
 namespace {
 
-// Long enough for anything the X server and Qt do in answer to a key.
-constexpr int kWaitMs = 5000;
-
 // The page each top item's Return opens (an item with a menu: its first entry's), -1 for none.
 constexpr int kPageOf[] = {-1, 2, 3, 1, 4, 5, 6, 7, 8, 9};
 
@@ -36,10 +33,11 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
         Editor ed;
         ed.LoadImage(MakeSyntheticRom());
         ed.Window().resize(width, 450);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed.Window()));
+        ASSERT_TRUE(WaitShown(&ed.Window()));
         QWidget* page = ed.Window().centralWidget();
         ClickAt(page, page->rect().center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ed.Window(); }, kWaitMs));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &ed.Window(); },
+                            "a click in the page to make the window the active one"));
         QMenuBar* bar = ed.Window().menuBar();
         const QList<QAction*> top = bar->actions();
         const int n = static_cast<int>(top.size());
@@ -50,20 +48,23 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
             x.Press(XServer::Key::F10);
             for (int step = 0; step < palettes; ++step) x.Press(XServer::Key::Right);
             x.Press(XServer::Key::Down);
-            return QTest::qWaitFor([&] { return top[palettes]->menu()->isVisible(); }, kWaitMs);
+            return WaitFor([&] { return top[palettes]->menu()->isVisible(); },
+                           "F10, Right to the palettes' item and Down to open its menu");
         };
         const auto seen = [&](int at) {
-            return QTest::qWaitFor([&] { return SeenOnBar(bar) == ShowsOnBar(bar, top[at]); }, kWaitMs);
+            return WaitFor([&] { return SeenOnBar(bar) == ShowsOnBar(bar, top[at]); },
+                           "item " + std::to_string(at) + " to show highlighted");
         };
-        // Escape until the walk ends: the server hands each key on in its own time.
-        const auto end = [&] {
-            return RepeatUntil([&] { return !Walked(bar); },
-                               [&] {
-                                   x.Press(XServer::Key::Escape);
-                                   (void)QTest::qWaitFor([&] { return !Walked(bar); }, 200);
-                               },
-                               20);
+        // Escape until the walk ends, each Escape answered before the next: the first closes the
+        // open menu, the second ends the walk. Where one is never answered, or two more do not
+        // end the walk, the walk is stuck.
+        const auto escape = [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            x.Press(XServer::Key::Escape);
+            EXPECT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() != popup || !Walked(bar); },
+                                "Escape to close the open menu or end the walk"));
         };
+        const auto end = [&] { return RepeatUntil([&] { return !Walked(bar); }, escape, 4); };
 
         ASSERT_TRUE(fromPalettes());
         for (int step = 1; step <= n; ++step) {
@@ -71,7 +72,7 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
             const int at = (palettes + step) % n;
             EXPECT_TRUE(seen(at)) << "step " << step << ": " << SeenOnBar(bar);
         }
-        ASSERT_TRUE(end()) << "the walk still stood after twenty Escapes";
+        ASSERT_TRUE(end()) << "the walk still stood after four Escapes";
 
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(top[i]->text().toStdString());
@@ -83,9 +84,10 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
             EXPECT_TRUE(seen(i)) << SeenOnBar(bar);
             // An item's menu is open there with its first entry chosen: Return opens its page.
             x.Press(XServer::Key::Return);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ed.State().EditMode == kPageOf[i] && !Walked(bar); }, kWaitMs))
+            EXPECT_TRUE(WaitFor([&] { return ed.State().EditMode == kPageOf[i] && !Walked(bar); },
+                                "Return to open the item's page and end the walk"))
                 << "mode " << ed.State().EditMode;
-            ASSERT_TRUE(end()) << "the walk still stood after twenty Escapes";
+            ASSERT_TRUE(end()) << "the walk still stood after four Escapes";
         }
     }
 }

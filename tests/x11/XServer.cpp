@@ -86,6 +86,8 @@ QRect XServer::OnScreen(unsigned long window) {
     return {x, y, a.width, a.height};
 }
 
+QRect XServer::Screen() { return OnScreen(DefaultRootWindow(Dpy(display_))); }
+
 bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
     Display* d = Dpy(display_);
     Window root = 0, parent = 0;

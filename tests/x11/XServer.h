@@ -39,6 +39,8 @@ public:
     unsigned long FocusWindow();
     // Where a window lies on the screen, in device pixels, as the server has it.
     QRect OnScreen(unsigned long window);
+    // The screen itself, in device pixels.
+    QRect Screen();
     // Whether top-level window `upper` lies above `lower` in the server's stacking order.
     bool StandsAbove(unsigned long upper, unsigned long lower);
     // What the screen shows of `w`, in device pixels, as the server has it once it has carried out

@@ -1,0 +1,48 @@
+// Every wait of the tests, for anything the program, Qt or the X server does in its own time: a
+// window shown or made active, a dialog come up, a key or a click answered.
+#pragma once
+#include <string>
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// How long, in milliseconds, the program may take to do what a test waits for on a busy machine:
+// the one limit of every wait. A wait that reaches it has met a fault (a dialog that never comes
+// up, a key that is never answered); it is not a measure of speed. With every core running four
+// loops of its own beside the suite's sanitized programs, a file dialog has taken tens of seconds
+// to come up, so the limit is far above that, yet well below a test's own time limit (ctest's),
+// so that the test says what it waited for before ctest stops it.
+inline int BusyLimit() { return 120000; }
+
+// Lets Qt work until `done()` holds, at most BusyLimit(). Where it never holds, the result fails
+// the assertion it is given to, naming `what` the test waited for.
+template <class Done>
+[[nodiscard]] ::testing::AssertionResult WaitFor(Done done, const std::string& what) {
+    if (QTest::qWaitFor(done, BusyLimit())) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << BusyLimit() << " ms for " << what;
+}
+
+// The window `w` stands in, by its name or else its kind, for a failure to name.
+inline std::string WindowName(const QWidget* w) {
+    const QWidget* window = w->window();
+    return "the window " + (window->objectName().isEmpty() ? std::string(window->metaObject()->className())
+                                                            : window->objectName().toStdString());
+}
+
+// The window `w` stands in shown on the screen (exposed).
+[[nodiscard]] inline ::testing::AssertionResult WaitShown(QWidget* w) {
+    if (QTest::qWaitForWindowExposed(w, BusyLimit())) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << BusyLimit() << " ms for " << WindowName(w) << " to be shown";
+}
+
+// The window `w` stands in made the active one, which has the keyboard.
+[[nodiscard]] inline ::testing::AssertionResult WaitActive(QWidget* w) {
+    if (QTest::qWaitForWindowActive(w, BusyLimit())) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << BusyLimit() << " ms for " << WindowName(w)
+                                         << " to become the active one";
+}
+
+}  // namespace testing_support
