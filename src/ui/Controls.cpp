@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -40,22 +42,81 @@ void SetColor(QWidget* w, TColor c) {
 
 TColor Color(const QWidget* w) { return FromQRgb(w->palette().color(QPalette::Window).rgb()); }
 
+namespace {
+
+// WCAG's contrast ratio of two colours: 1 for none, 21 for black on white.
+double Contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
 void PaintFocusMark(QWidget* w) {
     // The style marks the focus with a pixel-wide line of its highlight colour, which is lost on a
-    // dark page: the ring is wider and of the colour that stands out most from the page's.
+    // dark page; and no one colour stands out from the maroon page, from a list's dark outline and
+    // from its near-white face all three. So the ring along the control's edge, two logical pixels
+    // deep in whole device pixels, is two bands: the outer one, over the outline, in white (black on
+    // a light page); the inner one, over a list's face, in a blue as far from the maroon page as
+    // from a near-white face (3:1 from each). A radio button stands on the page, with its round
+    // indicator at its left edge: there the inner band takes, pixel by pixel, whichever of the two
+    // stands out more from what the button drew (white on the page and the indicator's blended
+    // rim, blue on its white face).
     if (!w->hasFocus()) return;
     const QWidget* page = w->parentWidget() ? w->parentWidget() : w;
-    const QColor ground = page->palette().color(QPalette::Window);
-    const QColor mark = ground.lightnessF() < 0.5 ? Qt::white : Qt::black;
-    // Whole device pixels, two at least, so that no scale thins it to one.
+    const QColor outer = page->palette().color(QPalette::Window).lightnessF() < 0.5 ? Qt::white : Qt::black;
+    const QColor blue(0x00, 0x86, 0xFF);
+    // In device pixels: the control's picture, and how deep the outline (its edge's logical pixel)
+    // lies on each side; at a fractional scale the right and bottom ones may lie a pixel deeper.
     const qreal ratio = w->devicePixelRatioF();
-    const qreal width = std::max(2.0, std::round(2 * ratio)) / ratio;
-    const QRectF r = QRectF(w->rect());
+    const int across = static_cast<int>(std::lround(w->width() * ratio));
+    const int down = static_cast<int>(std::lround(w->height() * ratio));
+    const auto depth = [](qreal d) { return std::max(1, static_cast<int>(std::lround(d))); };
+    const int left = depth(ratio), top = left;
+    const int right = depth(across - (w->width() - 1) * ratio), bottom = depth(down - (w->height() - 1) * ratio);
+    const int band = std::max(1, static_cast<int>(std::lround(2 * ratio)) - left);
     QPainter p(w);
-    p.fillRect(QRectF(r.left(), r.top(), r.width(), width), mark);
-    p.fillRect(QRectF(r.left(), r.bottom() + 1 - width, r.width(), width), mark);
-    p.fillRect(QRectF(r.left(), r.top(), width, r.height()), mark);
-    p.fillRect(QRectF(r.right() + 1 - width, r.top(), width, r.height()), mark);
+    // What the button drew beneath the inner band, read from the picture it is drawn into.
+    QImage beneath;
+    if (!qobject_cast<const QComboBox*>(w)) {
+        // Read in place: a copy of the window's picture would be copied whole at the next stroke.
+        QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+        QImage fromPixmap;
+        if (target && target->devType() == QInternal::Pixmap) fromPixmap = static_cast<QPixmap*>(target)->toImage();
+        const QImage& drawn = target && target->devType() == QInternal::Image ? *static_cast<const QImage*>(target)
+                                                                             : fromPixmap;
+        beneath = QImage(across, down, QImage::Format_ARGB32);
+        beneath.setDevicePixelRatio(ratio);
+        beneath.fill(Qt::transparent);
+        const QTransform toDevice = p.deviceTransform();
+        for (int y = top; y < down - bottom; ++y)
+            for (int x = left; x < across - right; ++x) {
+                if (std::min({x - left, y - top, across - right - 1 - x, down - bottom - 1 - y}) >= band) continue;
+                const QPointF centre = toDevice.map(QPointF((x + 0.5) / ratio, (y + 0.5) / ratio));
+                const QPoint at(static_cast<int>(std::floor(centre.x())), static_cast<int>(std::floor(centre.y())));
+                if (drawn.valid(at) && Contrast(outer.rgb(), drawn.pixel(at)) > Contrast(blue.rgb(), drawn.pixel(at)))
+                    beneath.setPixel(x, y, outer.rgb());
+            }
+    }
+    const auto fill = [&](int x0, int y0, int x1, int y1, const QColor& colour) {
+        p.fillRect(QRectF(x0 / ratio, y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio), colour);
+    };
+    fill(0, 0, across, top, outer);
+    fill(0, down - bottom, across, down, outer);
+    fill(0, top, left, down - bottom, outer);
+    fill(across - right, top, across, down - bottom, outer);
+    fill(left, top, across - right, top + band, blue);
+    fill(left, down - bottom - band, across - right, down - bottom, blue);
+    fill(left, top + band, left + band, down - bottom - band, blue);
+    fill(across - right - band, top + band, across - right, down - bottom - band, blue);
+    if (!beneath.isNull()) p.drawImage(QPointF(0, 0), beneath);
 }
 
 static void Init(QWidget* w, const char* name, int left, int top, int width, int height,

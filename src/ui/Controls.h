@@ -19,8 +19,9 @@ namespace ui {
 
 using TNotifyEvent = std::function<void()>;
 
-// Draws over a Tab stop that has the focus the mark that shows it: a ring along its edge, at least
-// two device pixels wide, in black or white, whichever stands out more from the page around it.
+// Draws over a Tab stop that has the focus the mark that shows it: a ring along its edge, two
+// logical pixels wide (two device pixels at least), white (or black, on a light page) outside and
+// blue inside, so that it stands out from the page and from what it covers alike.
 void PaintFocusMark(QWidget* w);
 
 // Geometry and the control's own visibility flag, which stays true under a hidden parent.

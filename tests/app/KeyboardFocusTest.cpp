@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "support/FocusMark.h"
 #include "support/KeyboardWindow.h"
 #include "ui/ColorBox.h"
 
@@ -35,42 +36,6 @@ const PageKind kKinds[] = {
     {"Round14", "PSelect"},         {"TitleScreen1", nullptr},    {"AlterDoorways1", "RSelect"},
     {"SpriteWorkshop1", "SpriteSheet"}, {"BrasksLab1", "CrawLeftA"}, {"Enemies1", "EnemySelection"},
 };
-
-// How far apart two colours stand as the eye sees them (WCAG's contrast ratio): 1 for none, 21
-// for black on white.
-double Contrast(QRgb a, QRgb b) {
-    const auto luminance = [](QRgb c) {
-        const auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Whether a control painted with the focus (`focused`) shows a mark that it lacks without it
-// (`unfocused`) and that stands out from the page's colour: pixels the focus changes to a colour
-// at least 3:1 from the page's, at least two device pixels deep (a square of four of them) and as
-// many as a band two pixels deep along the control's longer side.
-bool ShowsFocusMark(const QImage& focused, const QImage& unfocused, QRgb page) {
-    if (focused.size() != unfocused.size()) return true;
-    const int w = focused.width(), h = focused.height();
-    const auto marked = [&](int x, int y) {
-        const QRgb c = focused.pixel(x, y);
-        return c != unfocused.pixel(x, y) && Contrast(c, page) >= 3;
-    };
-    int count = 0;
-    bool square = false;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (marked(x, y)) {
-                ++count;
-                square = square || (x + 1 < w && y + 1 < h && marked(x + 1, y) && marked(x, y + 1) && marked(x + 1, y + 1));
-            }
-    return square && count >= 2 * std::max(w, h);
-}
 
 }  // namespace
 
@@ -106,7 +71,8 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 
 // On one page of each kind, and before any page is open, Tab walks every list the page shows, in
 // the order the page made them, and nothing else: each stop lies in its frame's view and, while it
-// has the focus, shows a mark of it that stands out from the page's colour. Shift+Tab walks the
+// has the focus, shows a mark of it all around its edge that stands out both from the page's colour
+// and from what the same pixels show without the focus (at scale 1 and 2). Shift+Tab walks the
 // same stops back. In a window narrower than the page, a list its right edge cuts or lies before
 // is no stop; in a window lower than the workshop's page, every list of the page is a stop, and
 // Tab shows it whole. Each walk is a test of its own, so that each stays short on a busy machine; its page
@@ -172,6 +138,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
 
     std::vector<QWidget*> walked;
     std::vector<QImage> focused;
+    std::vector<bool> typing;  // whether the stop showed a field to type in
     for (std::size_t step = 0; step <= want.size() + 1; ++step) {
         PressKey(window, Qt::Key_Tab);
         QWidget* at = QApplication::focusWidget();
@@ -184,6 +151,8 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
         walked.push_back(at);
         EXPECT_TRUE(ShownWhole(at)) << what << ": " << Name(at) << " has the focus where it is not seen whole";
         focused.push_back(at->grab().toImage());
+        auto* list = dynamic_cast<QComboBox*>(at);
+        typing.push_back(list && list->lineEdit());
     }
     ASSERT_EQ(walked.size(), want.size()) << what;
     for (std::size_t i = 0; i < want.size(); ++i)
@@ -201,8 +170,8 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
     rest->setFocus();
     for (std::size_t i = 0; i < want.size(); ++i) {
         const QRgb colour = want[i]->parentWidget()->palette().color(QPalette::Window).rgb();
-        EXPECT_TRUE(ShowsFocusMark(focused[i], want[i]->grab().toImage(), colour))
-            << what << ": " << Name(want[i]) << " shows no clear sign of having the focus";
+        EXPECT_EQ(FocusMarkFault(focused[i], want[i]->grab().toImage(), colour, typing[i]), "")
+            << what << ": " << Name(want[i]) << "'s focus mark";
     }
 }
 
