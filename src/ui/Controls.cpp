@@ -57,6 +57,41 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Where the focus mark lies, in whole device pixels of the control's picture: the picture's size,
+// how deep the outer band (over the outline, the edge's logical pixel) lies on each side, and the
+// inner band's depth within it. At a fractional scale the right and bottom outlines may lie a pixel
+// deeper than the left and top ones.
+struct MarkRing {
+    int across, down;
+    int left, top, right, bottom;
+    int band;
+};
+
+MarkRing RingOf(const QWidget* w) {
+    const qreal ratio = w->devicePixelRatioF();
+    MarkRing r{};
+    r.across = static_cast<int>(std::lround(w->width() * ratio));
+    r.down = static_cast<int>(std::lround(w->height() * ratio));
+    const auto depth = [](qreal d) { return std::max(1, static_cast<int>(std::lround(d))); };
+    r.left = r.top = depth(ratio);
+    r.right = depth(r.across - (w->width() - 1) * ratio);
+    r.bottom = depth(r.down - (w->height() - 1) * ratio);
+    r.band = std::max(1, static_cast<int>(std::lround(2 * ratio)) - r.left);
+    return r;
+}
+
+// The widest rectangle, in the control's logical pixels, whose device pixels all lie inside the
+// mark: a child drawn over the control there (a list's typing field) leaves the mark whole.
+QRect InsideMark(const QWidget* w) {
+    const qreal ratio = w->devicePixelRatioF();
+    const MarkRing r = RingOf(w);
+    const int x0 = static_cast<int>(std::ceil((r.left + r.band) / ratio - 1e-9));
+    const int y0 = static_cast<int>(std::ceil((r.top + r.band) / ratio - 1e-9));
+    const int x1 = static_cast<int>(std::floor((r.across - r.right - r.band) / ratio + 1e-9));
+    const int y1 = static_cast<int>(std::floor((r.down - r.bottom - r.band) / ratio + 1e-9));
+    return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
 }  // namespace
 
 void PaintFocusMark(QWidget* w) {
@@ -65,23 +100,18 @@ void PaintFocusMark(QWidget* w) {
     // from its near-white face all three. So the ring along the control's edge, two logical pixels
     // deep in whole device pixels, is two bands: the outer one, over the outline, in white (black on
     // a light page); the inner one, over a list's face, in a blue as far from the maroon page as
-    // from a near-white face (3:1 from each). A radio button stands on the page, with its round
-    // indicator at its left edge: there the inner band takes, pixel by pixel, whichever of the two
-    // stands out more from what the button drew (white on the page and the indicator's blended
-    // rim, blue on its white face).
+    // from the face where it is darkest, the shade its rounded corners are blended with (3:1 from
+    // each). A radio button stands on the page, with its round indicator at its left edge: there
+    // the inner band takes, pixel by pixel, whichever of the two stands out more from what the
+    // button drew (white on the page and the indicator's blended rim, blue on its white face).
     if (!w->hasFocus()) return;
     const QWidget* page = w->parentWidget() ? w->parentWidget() : w;
     const QColor outer = page->palette().color(QPalette::Window).lightnessF() < 0.5 ? Qt::white : Qt::black;
-    const QColor blue(0x00, 0x86, 0xFF);
-    // In device pixels: the control's picture, and how deep the outline (its edge's logical pixel)
-    // lies on each side; at a fractional scale the right and bottom ones may lie a pixel deeper.
+    const QColor blue(0x0D, 0x85, 0xFB);
     const qreal ratio = w->devicePixelRatioF();
-    const int across = static_cast<int>(std::lround(w->width() * ratio));
-    const int down = static_cast<int>(std::lround(w->height() * ratio));
-    const auto depth = [](qreal d) { return std::max(1, static_cast<int>(std::lround(d))); };
-    const int left = depth(ratio), top = left;
-    const int right = depth(across - (w->width() - 1) * ratio), bottom = depth(down - (w->height() - 1) * ratio);
-    const int band = std::max(1, static_cast<int>(std::lround(2 * ratio)) - left);
+    const MarkRing ring = RingOf(w);
+    const int across = ring.across, down = ring.down, band = ring.band;
+    const int left = ring.left, top = ring.top, right = ring.right, bottom = ring.bottom;
     QPainter p(w);
     // What the button drew beneath the inner band, read from the picture it is drawn into.
     QImage beneath;
@@ -565,6 +595,24 @@ void TComboBox::MakeEditable() {
     setDuplicatesEnabled(true);
     if (index_ < 0) setEditText(placeholderText());
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { Typed(t); });
+    // Qt lays the field out anew at many moments (a resize, a new current entry); each time it is
+    // kept inside the focus mark.
+    lineEdit()->installEventFilter(this);
+    KeepFieldInsideMark();
+}
+
+void TComboBox::KeepFieldInsideMark() {
+    // The field is drawn over the list after the list's own paint, mark and all: at a fractional
+    // scale the style's field reaches into the mark's inner band by a device pixel.
+    QLineEdit* edit = lineEdit();
+    if (!edit) return;
+    const QRect inside = edit->geometry() & InsideMark(this);
+    if (inside != edit->geometry()) edit->setGeometry(inside);
+}
+
+bool TComboBox::eventFilter(QObject* o, QEvent* e) {
+    if (o == lineEdit() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) KeepFieldInsideMark();
+    return QComboBox::eventFilter(o, e);
 }
 
 void TComboBox::Fill() {

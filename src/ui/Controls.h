@@ -235,8 +235,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void KeepFieldInsideMark();
     // Shows a keystroke's text; Qt's current entry follows it.
     void Typed(const QString& text);
     void DropTyping();
