@@ -661,6 +661,8 @@ bool Shown(const QWidget* w) {
     return InSight(w);
 }
 
+QRect SeenPart(const QWidget* w) { return SeenOf(w); }
+
 void ScrollIntoView(QWidget* w, int margin) {
     for (const Scroll& s : PlanToShow(w, margin)) {
         s.frame->horizontalScrollBar()->setValue(s.at.x());

@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -78,6 +79,10 @@ bool WheelTurns(const QWidget* list);
 // frames can scroll to show it whole within the window (or, where it is longer than a frame's view,
 // filling that view).
 bool Shown(const QWidget* w);
+
+// What the user sees of `w` now, in its own coordinates: its rectangle clipped by every control it
+// stands in, up to and including the window.
+QRect SeenPart(const QWidget* w);
 
 // Scrolls the frames `w` stands in, innermost first, to show it whole within what the frames
 // around each and the window leave of its view, with `margin` pixels around it where the view has
