@@ -1,46 +1,43 @@
 #pragma once
 
-class QRect;
+#include "Seen.h"
+
 class QWidget;
 
 namespace ui {
 
 // Where the user's input goes, in every window of the application. InstallInputRules() puts all
-// of these in force, once, right after the application is made:
-// - routing: a mouse or wheel event goes to the control painted under its device pixel, at every
-//   scale factor, in every window (the main window, popups, dialogs);
-// - typing: a press anywhere outside the list being typed in decides that typing before anything
-//   acts;
-// - focus: in a window with a focus rest (SetFocusRest), the keyboard focus lies only on a
-//   control the user sees; when that control goes out of sight (hidden, or under a frame laid
-//   over its own) the rest takes the focus, and a key meant for an unseen control reaches none;
-// - what the user sees of a control is its rectangle clipped by every frame it stands in and by
-//   the window; a control that no scroll of its frames brings whole into that (the window's edge
-//   over it where no bar scrolls, or past the end a bar reaches) is out of sight: it is no Tab
+// of these in force, once, right after the application is made. Each concern has a file of its own:
+// - what the user sees of a control (Seen.cpp): its rectangle clipped by every frame it stands in
+//   and by the window; a control that no scroll of its frames brings whole into that (the window's
+//   edge over it where no bar scrolls, or past the end a bar reaches) is out of sight: it is no Tab
 //   stop, it hands the focus to the rest once the window's edge comes over it, and a key meant for
 //   it reaches none;
-// - Tab and Shift+Tab walk such a window's Tab stops that the user sees, in the order they were
-//   made;
-// - while a menu bar holds the keyboard its walk has the keys; when the walk ends, the control that
-//   had the keyboard gets it back, or the rest does where the walk opened another page;
-// - a frame (scroll box) scrolls to show the control that the user gives the focus, however they
-//   gave it, with some of what lies around it where keys brought it there; not when the window gets
-//   the keyboard back (activated again, a popup or the menu bar closed), nor for a help text, which
-//   takes the focus from a click to select in it; a frame never scrolls along a direction it has
-//   no scroll bar for;
-// - a key meant for a focused control that the user sees nothing of changes nothing: it scrolls
-//   the frames to show the control;
-// - a key meant for a focused control that the user sees in part acts at once, and every frame
-//   needed scrolls to show the control whole, with some of what lies around it, as Tab does; for
-//   a control the user sees whole, the frames stay where they are;
-// - the keys follow these rules also in a window that is not the active one: a desktop without a
+// - routing (PointerRouting.cpp): a mouse or wheel event goes to the control painted under its
+//   device pixel, at every scale factor, in every window (the main window, popups, dialogs);
+// - the wheel (Wheel.cpp): a run of wheel turns is one gesture that goes wholly where its first
+//   turn went; it ends after about a second without a turn, when the pointer moves by more than a
+//   few pixels, or at a press of a mouse button;
+// - the keyboard's rests and returns (Focus.cpp): in a window with a focus rest (SetFocusRest),
+//   the keyboard focus lies only on a control the user sees, and the rest takes it when that
+//   control goes out of sight; when a menu bar's walk ends, the control that had the keyboard
+//   gets it back, or the rest does where the walk opened another page; Tab and Shift+Tab walk the
+//   Tab stops the user sees, in the order they were made;
+// - keys and presses (Keys.cpp): a key meant for an unseen control reaches none; a key meant for a
+//   focused control the user sees nothing of changes nothing and scrolls the frames to show it; one
+//   for a control seen in part acts at once, and the frames show it whole, with some of what lies
+//   around it; F10, or Alt pressed and released, starts the menu bar's walk wherever the keyboard
+//   is, a list's popup included (which closes without a choice); while a menu bar holds the
+//   keyboard its walk has the keys; a frame scrolls to show the control the user gives the focus,
+//   however they gave it, but not when the window gets the keyboard back (activated again, a popup
+//   or the menu bar closed), nor for a help text, which takes the focus from a click to select in
+//   it; a press anywhere outside the list being typed in decides that typing before anything acts;
+//   the keys follow these rules also in a window that is not the active one: a desktop without a
 //   window manager sends keys there;
-// - a run of wheel turns is one gesture that goes wholly where its first turn went; it ends after
-//   about a second without a turn, when the pointer moves by more than a few pixels, or at a press
-//   of a mouse button;
-// - a list whose popup is open and that goes out of sight (the window narrowed or lowered over it,
-//   its frame scrolled away from it, its page hidden) has its popup closed without a choice, and
-//   the window's rest takes the keyboard: a key or a click meant for the popup chooses nothing.
+// - popups (Popups.cpp): a list whose popup is open and that goes out of sight (the window
+//   narrowed or lowered over it, its frame scrolled away from it, its page hidden) has its popup
+//   closed without a choice, and the window's rest takes the keyboard: a key or a click meant for
+//   the popup chooses nothing.
 void InstallInputRules();
 
 // The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per
@@ -74,19 +71,5 @@ bool MoveFocus(QWidget* window, bool forward);
 // gesture it belongs to began over that list while it had the focus. A turn sent to the list
 // itself, not through its window, may.
 bool WheelTurns(const QWidget* list);
-
-// Whether the user sees `w`: it is shown, no later frame lies over any frame it stands in, and its
-// frames can scroll to show it whole within the window (or, where it is longer than a frame's view,
-// filling that view).
-bool Shown(const QWidget* w);
-
-// What the user sees of `w` now, in its own coordinates: its rectangle clipped by every control it
-// stands in, up to and including the window.
-QRect SeenPart(const QWidget* w);
-
-// Scrolls the frames `w` stands in, innermost first, to show it whole within what the frames
-// around each and the window leave of its view, with `margin` pixels around it where the view has
-// room; a direction a frame has no scroll bar for stays as it is.
-void ScrollIntoView(QWidget* w, int margin = 0);
 
 }  // namespace ui

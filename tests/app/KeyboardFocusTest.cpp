@@ -88,6 +88,9 @@ const std::vector<TabWalk> kTabWalks = [] {
     for (const PageKind& k : kKinds) walks.push_back({k.item, 0});
     walks.push_back({"BrasksLab1", 800});
     walks.push_back({"Enemies1", 700});
+    // Both narrow and low: a list the right edge cuts is no stop, however low the frame's view.
+    walks.push_back({"BrasksLab1", 800, 350});
+    walks.push_back({"Enemies1", 700, 350});
     for (int height : {650, 600, 400}) walks.push_back({"SpriteWorkshop1", 0, height});
     return walks;
 }();
@@ -297,22 +300,23 @@ TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
         ed.Window().centralWidget()->setFocus();
         frame->SetVertPosition(cut.scroll);
         ASSERT_EQ(frame->VertPosition(), cut.scroll) << cut.edge;
-        ASSERT_FALSE(InView(list)) << cut.edge;
+        ASSERT_FALSE(ShownWhole(list)) << cut.edge;
         ClickText(list, cut.at);
         Reactivate();
         EXPECT_EQ(QApplication::focusWidget(), list) << cut.edge;
-        EXPECT_TRUE(InView(list)) << "cut by the frame's " << cut.edge;
+        EXPECT_TRUE(ShownWhole(list)) << "cut by the frame's " << cut.edge;
     }
 }
 
 // However a control the user sees goes out of sight while it has the focus, the window's client
 // area takes the focus, and the next key reaches no control.
 TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
-    const int width = window.width();
+    const QSize full = window.size();
     // A list of `page` focused by a click where the whole page shows, then the window narrowed
-    // until its right edge lies at the list's left edge, or cuts the list through its middle.
-    const auto narrowOver = [&](const char* page, const char* name, bool past) {
-        window.resize(width, window.height());
+    // until its right edge lies at the list's left edge, or cuts the list through its middle, and
+    // lowered to `height` where given.
+    const auto narrowOver = [&](const char* page, const char* name, bool past, int height = 0) {
+        window.resize(full);
         ed.Menu(page);
         QWidget* list = ed.Control(name);
         ClickText(list);
@@ -320,7 +324,7 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
         ASSERT_EQ(QApplication::focusWidget(), list) << name;
         ASSERT_TRUE(AcrossTheWindow(list)) << name;
         const int left = list->mapTo(&window, QPoint(0, 0)).x();
-        window.resize(past ? left : left + list->width() / 2, window.height());
+        window.resize(past ? left : left + list->width() / 2, height ? height : full.height());
         QApplication::processEvents();
         ASSERT_FALSE(AcrossTheWindow(list)) << name;
     };
@@ -368,6 +372,10 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
          [&] { narrowOver("Enemies1", "BossSelection", true); }},
         {"a focused list of the Enemies page, the window narrowed until its right edge cuts the list",
          [&] { narrowOver("Enemies1", "BossLife", false); }},
+        {"a focused list of Brask's Lab, the window narrowed until its right edge cuts the list, and low",
+         [&] { narrowOver("BrasksLab1", "JumpSwingA", false, 350); }},
+        {"a focused list of the Enemies page, the window narrowed until its right edge cuts the list, and low",
+         [&] { narrowOver("Enemies1", "BossLife", false, 350); }},
     };
     for (const auto& way : ways) {
         const rom::RomImage before = ed.State().RomImage;

@@ -19,14 +19,6 @@
 
 using namespace testing_support;
 
-namespace {
-
-bool WhollyInView(const QWidget* w, const ui::TScrollBox* frame) {
-    return frame->viewport()->rect().contains(QRect(w->mapTo(frame->viewport(), QPoint(0, 0)), w->size()));
-}
-
-}  // namespace
-
 // The window with an image loaded, active and idle.
 class KeyboardLook : public KeyboardWindow {
 protected:
@@ -70,7 +62,7 @@ TEST_F(KeyboardLook, CtrlCCopiesWhatTheMouseSelectedInAHelpText) {
         if (c.aboveBottom) {
             frame->SetVertPosition(memo->mapTo(frame->Content(), QPoint(0, 0)).y() - frame->viewport()->height() +
                                    c.aboveBottom);
-            ASSERT_FALSE(WhollyInView(memo, frame)) << "the frame cuts the memo";
+            ASSERT_FALSE(ShownWhole(memo)) << "the frame cuts the memo";
         }
         QApplication::processEvents();
         const QString text = memo->Text();
@@ -130,7 +122,7 @@ TEST_F(KeyboardLook, CtrlCCopiesWhatTheMouseSelectedInAHelpText) {
         // A list the frame shows whole, clicked: the keys are its own.
         auto* list = ed.Control<ui::TComboBox>(c.list);
         ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(WhollyInView(list, frame));
+        ASSERT_TRUE(ShownWhole(list));
         ClickText(list);
         ASSERT_EQ(QApplication::focusWidget(), list);
         const int was = list->ItemIndex();
@@ -222,7 +214,7 @@ TEST_F(KeyboardLook, AListLeftLooksAsAListNeverUsed) {
         ed.Menu("BrasksLab1");  // with no list focused
         auto* list = ed.Control<ui::TComboBox>(way.list);
         ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(WhollyInView(list, FrameOf(list)));
+        ASSERT_TRUE(ShownWhole(list));
         const QImage unused = list->grab().toImage();
         const int was = list->ItemIndex();
         ClickText(list);

@@ -72,7 +72,7 @@ TEST_F(KeysStayInSight, AKeyForAListScrolledOutOfViewOnlyBringsItIntoView) {
             EXPECT_EQ(ed.State().RomImage, before) << what;
             EXPECT_EQ(list->ItemIndex(), index) << what;
             EXPECT_EQ(QApplication::focusWidget(), list) << what;
-            EXPECT_TRUE(InView(list)) << what;
+            EXPECT_TRUE(ShownWhole(list)) << what;
             const QRect at(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
             EXPECT_TRUE(frame->viewport()->rect().adjusted(0, 50, 0, -50).intersects(at))
                 << what << ": shown with some of what lies around it";
@@ -89,7 +89,7 @@ TEST_F(KeysStayInSight, AKeyForAListScrolledOutOfViewOnlyBringsItIntoView) {
         QWidget* after = NextStop(list);
         PressKey(window, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), after) << row.list;
-        EXPECT_TRUE(InView(after)) << row.list;
+        EXPECT_TRUE(ShownWhole(after)) << row.list;
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
         PressKey(window, Qt::Key_Tab);
         QWidget* at = window.focusWidget();
         ASSERT_NE(at, nullptr);
-        EXPECT_TRUE(InView(at)) << Name(at) << " out of view in the inactive window";
+        EXPECT_TRUE(ShownWhole(at)) << Name(at) << " out of view in the inactive window";
     }
 }
 
@@ -352,7 +352,9 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         for (std::size_t i = 0; i < image.size(); ++i) changed += image[i] != ed.State().RomImage[i];
         EXPECT_EQ(changed, row.writes ? 1 : 0) << row.how;
         EXPECT_EQ(list->ItemIndex(), row.writes ? 1 : 0) << row.how;
-        EXPECT_TRUE(InView(list)) << row.how;
+        // The frames show the list whole after the key; the window's edge still cuts what it cut.
+        const bool cut = row.at == At::CutByWindow || row.at == At::PastWindow;
+        EXPECT_EQ(ShownWhole(list), !cut) << row.how;
         const QRect after(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
         if (whole)
             EXPECT_EQ(frame->VertPosition(), scrolled) << row.how << ": the frame does not move";

@@ -63,19 +63,11 @@ inline bool InShownFrame(Editor& ed, const QWidget* w) {
     return false;
 }
 
-// Whether every frame `w` stands in shows all of it.
-inline bool InView(const QWidget* w) {
-    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
-        if (auto* box = dynamic_cast<const ui::TScrollBox*>(a)) {
-            const QRect at(w->mapTo(box->viewport(), QPoint(0, 0)), w->size());
-            if (!box->viewport()->rect().contains(at)) return false;
-        }
-    return true;
-}
-
-// Whether the user sees all of `w`: every control it stands in, up to the window, takes it in
-// whole, the views of its frames and the window among them.
+// Whether the user sees all of `w`: it is shown, and every control it stands in, up to the window,
+// takes it in whole, the views of its frames and the window among them. Every test that claims the
+// user sees a control asks this.
 inline bool ShownWhole(const QWidget* w) {
+    if (!w->isVisible()) return false;
     const QWidget* window = w->window();
     const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
     if (!window->rect().contains(at)) return false;

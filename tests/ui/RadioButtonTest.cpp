@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "support/KeyboardWindow.h"
 #include "support/Wait.h"
 #include "ui/Controls.h"
 #include "ui/InputRules.h"
@@ -44,9 +45,6 @@ protected:
             if (B(k)->Checked()) return k;
         return 0;
     }
-    bool InView(const QWidget* w) {
-        return frame->viewport()->rect().contains(QRect(w->mapTo(frame->viewport(), QPoint()), w->size()));
-    }
 
     QWidget window;
     ui::TScrollBox* frame = new ui::TScrollBox(&window, "Frame", 0, 0, 200, 100);
@@ -81,7 +79,7 @@ TEST_F(RadioGroup, PageKeysMoveAPageAsTheArrowKeysMoveOne) {
         QTest::keyClick(window.windowHandle(), c.key);
         const int at = c.to ? c.to : c.focused;
         EXPECT_EQ(QApplication::focusWidget(), B(at));
-        EXPECT_TRUE(InView(B(at)));
+        EXPECT_TRUE(testing_support::ShownWhole(B(at)));
         const bool fromChecked = c.checked == c.focused;
         EXPECT_EQ(Checked(), fromChecked ? at : c.checked);
         EXPECT_EQ(clicks, fromChecked && c.to ? std::vector<int>{c.to} : std::vector<int>{});
@@ -98,7 +96,7 @@ TEST_F(RadioGroup, ACheckFromCodeIsWhereTheKeysGoOn) {
     B(3)->setFocus(Qt::OtherFocusReason);
     B(9)->SetChecked(true);
     EXPECT_EQ(QApplication::focusWidget(), B(9));
-    EXPECT_TRUE(InView(B(9)));
+    EXPECT_TRUE(testing_support::ShownWhole(B(9)));
     for (int k = 1; k <= 12; ++k) EXPECT_EQ((B(k)->focusPolicy() & Qt::TabFocus) != 0, k == 9) << k;
 
     other->setFocus(Qt::OtherFocusReason);

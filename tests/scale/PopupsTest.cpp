@@ -1,6 +1,8 @@
-// Runs at each scale factor. A list whose popup is open and that then goes out of sight (the window
-// narrowed or lowered over it, its frame scrolled away from it, its page hidden) has its popup
-// closed without a choice: the keys and the click meant for the popup change no byte.
+// Runs at each scale factor. A list's popup follows its list: where the list goes out of sight (the
+// window narrowed or lowered over it, its frame scrolled away from it, its page hidden) the popup
+// closes without a choice, and the keys and the click meant for the popup change no byte; F10 or
+// Alt in an open popup closes it without a choice and starts the menu bar's walk. Every kind of
+// list alike: the lists and the colour lists.
 #include <algorithm>
 #include <string>
 
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "support/KeyboardWindow.h"
+#include "ui/ColorBox.h"
 #include "ui/InputRules.h"
+#include "ui/MenuBar.h"
 
 using namespace testing_support;
 
@@ -33,7 +37,27 @@ const Row kRows[] = {
     {"the Lab's window lowered to 350", "BrasksLab1", "JumpL", Change::Lower, 350},
     {"its frame scrolled away from it", "BrasksLab1", "JumpL", Change::Scroll, 0},
     {"its page hidden by another page's menu item", "BrasksLab1", "BertAttackA", Change::HidePage, 0},
+    {"the palette page's window narrowed to 900", "Round14", "ColorBox1", Change::Narrow, 900},
+    {"the palette page's window lowered to 300", "Round14", "ColorBox4", Change::Lower, 300},
+    {"the palette page hidden by another page's menu item", "Round14", "ColorBox2", Change::HidePage, 0},
 };
+
+// What a user does with a list, and what it shows, for every kind of list.
+ui::TComboBox* AsTextList(QComboBox* list) { return dynamic_cast<ui::TComboBox*>(list); }
+int Chosen(QComboBox* list) {
+    ui::TComboBox* t = AsTextList(list);
+    return t ? t->ItemIndex() : list->currentIndex();
+}
+std::string Shows(QComboBox* list) {
+    ui::TComboBox* t = AsTextList(list);
+    return t ? t->Text() : list->currentText().toStdString();
+}
+void UserPick(QComboBox* list, int i) {
+    if (ui::TComboBox* t = AsTextList(list))
+        t->UserPick(i);
+    else
+        dynamic_cast<ui::TColorBox&>(*list).UserPick(i);
+}
 
 // Where the user's keyboard and mouse go: to the popup while one is open, else to the window the
 // desktop shows at that place (none beside the window).
@@ -54,13 +78,13 @@ void Key(QWidget& window, Qt::Key key) {
 }
 
 // Opens the popup of `list` by a click on its arrow, as a user opens it.
-void OpenByArrow(QWidget& window, ui::TComboBox* list) {
+void OpenByArrow(QWidget& window, QComboBox* list) {
     const QPoint arrow = list->mapTo(&window, QPoint(list->width() - 6, list->height() / 2));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, arrow);
 }
 
 // Where entry `i` of the open popup of `list` stands on the screen.
-QPoint EntryAt(ui::TComboBox* list, int i) {
+QPoint EntryAt(QComboBox* list, int i) {
     QAbstractItemView* view = list->view();
     return view->viewport()->mapToGlobal(view->visualRect(view->model()->index(i, 0)).center());
 }
@@ -86,20 +110,20 @@ TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
                 window.resize(full);
                 ed.Menu(row.page);
                 Reactivate();
-                auto* list = ed.Control<ui::TComboBox>(row.list);
+                auto* list = ed.Control<QComboBox>(row.list);
                 ASSERT_NE(list, nullptr);
                 // Every frame it stands in at its top, where the full window shows the list whole.
                 for (QWidget* a = list->parentWidget(); a; a = a->parentWidget())
                     if (auto* frame = dynamic_cast<ui::TScrollBox*>(a)) frame->SetVertPosition(0);
-                ASSERT_TRUE(ui::Shown(list) && InView(list));
-                list->UserPick(0);  // from the first entry, Down, Down reach another
+                ASSERT_TRUE(ui::InSight(list) && ShownWhole(list));
+                UserPick(list, 0);  // from the first entry, Down, Down reach another
                 OpenByArrow(window, list);
                 QAbstractItemView* view = list->view();
                 ASSERT_TRUE(view->isVisible()) << "the popup opened";
-                const int index = list->ItemIndex();
-                const std::string text = list->Text();
+                const int index = Chosen(list);
+                const std::string text = Shows(list);
                 ASSERT_EQ(index, 0);
-                const QPoint at = EntryAt(list, std::min(2, list->Count() - 1));
+                const QPoint at = EntryAt(list, std::min(2, list->count() - 1));
                 const rom::RomImage before = ed.State().RomImage;
 
                 switch (row.change) {
@@ -121,7 +145,7 @@ TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
                     QApplication::processEvents();
                     EXPECT_FALSE(view->isVisible()) << "the popup closed by the time the window went idle";
                 }
-                ASSERT_TRUE(list->visibleRegion().isEmpty() || !ui::Shown(list)) << "the list went out of sight";
+                ASSERT_TRUE(ui::SeenNow(list) == ui::Seen::Nothing || !ui::InSight(list)) << "the list went out of sight";
 
                 if (finish == Finish::Keys) {
                     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) Key(window, key);
@@ -132,8 +156,8 @@ TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
                 EXPECT_FALSE(view->isVisible()) << "the popup closed";
                 EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
                 EXPECT_TRUE(ed.State().RomImage == before) << "a byte was written";
-                EXPECT_EQ(list->ItemIndex(), index);
-                EXPECT_EQ(list->Text(), text);
+                EXPECT_EQ(Chosen(list), index);
+                EXPECT_EQ(Shows(list), text);
                 ASSERT_TRUE(ClosePopups());
             }
     window.resize(full);
@@ -152,7 +176,7 @@ TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfI
     const int left = list->mapTo(&window, QPoint(0, 0)).x();
     window.resize(left + list->width() - 2, full.height());
     QApplication::processEvents();
-    ASSERT_FALSE(ui::Shown(list));
+    ASSERT_FALSE(ui::InSight(list));
     OpenByArrow(window, list);
     ASSERT_TRUE(list->view()->isVisible()) << "the popup opened";
     window.resize(left + list->width() - 3, full.height());
@@ -170,6 +194,25 @@ TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfI
     window.resize(left, full.height());
     QApplication::processEvents();
     EXPECT_FALSE(list->view()->isVisible()) << "closed once the window shows nothing of the list";
+    EXPECT_EQ(list->ItemIndex(), 1);
+    ASSERT_TRUE(ClosePopups());
+
+    // Opened cut, then seen whole (the window widened), then cut again: the user has seen the list
+    // since the popup opened, and it closes as for any list that goes out of sight.
+    window.resize(left + list->width() - 2, full.height());
+    QApplication::processEvents();
+    OpenByArrow(window, list);
+    ASSERT_TRUE(list->view()->isVisible()) << "the popup opened on the cut list";
+    window.resize(full);
+    QApplication::processEvents();
+    ASSERT_TRUE(ShownWhole(list));
+    EXPECT_TRUE(list->view()->isVisible()) << "still open over the list seen whole";
+    window.resize(left + list->width() - 2, full.height());
+    QApplication::processEvents();
+    EXPECT_FALSE(list->view()->isVisible()) << "closed once the list, seen whole, went out of sight";
+    const rom::RomImage seen = ed.State().RomImage;
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) Key(window, key);
+    EXPECT_TRUE(ed.State().RomImage == seen) << "a byte was written";
     EXPECT_EQ(list->ItemIndex(), 1);
     ASSERT_TRUE(ClosePopups());
     window.resize(full);

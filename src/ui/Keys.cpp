@@ -1,0 +1,190 @@
+// Where a key and a press go: the keys reach only a control the user sees, Tab walks what the user
+// sees, F10 starts the menu bar's walk, a press outside the list
+// being typed in decides that typing, and the frames follow the focus the user moves.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "Controls.h"
+#include "InputRules.h"
+#include "ListLike.h"
+#include "MenuBar.h"
+#include "Rules.h"
+
+namespace ui {
+
+namespace {
+
+// A press anywhere outside the list being typed in leaves it, also on controls that take no focus
+// (buttons drawn as panels, pictures) and on the menu bar, before that control acts.
+class PressRule : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        TComboBox* list = ListBeingTyped();
+        if (list && !Within(w, list)) list->LeaveTyping();
+        // A click anywhere in the window but on the bar ends a walk of its menu bar; a click on
+        // the bar is the bar's, and one in a menu or list of the walk is theirs.
+        if (TMainMenu* bar = MenuBarOf(w->window()); bar && w != bar) bar->EndWalk();
+        return false;
+    }
+
+private:
+    // Parents across windows too: the list's popup is a window of its own.
+    static bool Within(const QWidget* w, const QWidget* list) {
+        for (; w; w = w->parentWidget())
+            if (w == list) return true;
+        return false;
+    }
+};
+
+bool IsModifier(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsTab(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool IsF10(const QKeyEvent* key) { return key->key() == Qt::Key_F10 && !(key->modifiers() & ~Qt::KeypadModifier); }
+
+// Keeps the focus on what the user sees, walks Tab stops and scrolls frames to the focus.
+class KeyRules : public QObject {
+public:
+    explicit KeyRules(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { Changed(old, now); });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            reason_ = static_cast<QFocusEvent*>(e)->reason();
+            return false;
+        case QEvent::Resize:
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+                // The edge of a window made smaller may come over the control that has the focus.
+                // The window lays out its frames on its own resize, after this: the control is
+                // judged once it has.
+                auto* window = static_cast<QWidget*>(o);
+                if (RestOf(window))
+                    QMetaObject::invokeMethod(window, [window] { RestFocusIfUnseen(window); }, Qt::QueuedConnection);
+            }
+            return false;
+        case QEvent::Hide:
+            // A control hidden with the focus in it, whether its window is active or not (a dialog
+            // may be open): the rest takes the focus before Qt hands it to the next control in its
+            // chain, or gives it back there once the window is active again.
+            if (!e->spontaneous() && o->isWidgetType())
+                if (auto* w = static_cast<QWidget*>(o); !w->isWindow()) RestFocusFrom(w);
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (!o->isWidgetType()) return false;
+            return e->type() == QEvent::KeyPress && Key(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Key(QWidget* w, QKeyEvent* key) {
+        QWidget* window = w->window();
+        // A key comes first to the window's focus control, or to the window itself where none has
+        // the focus; the same key passed on to a parent is not looked at again. The window need not
+        // be the active one: a desktop without a window manager sends keys to an inactive window.
+        if (w != (window->focusWidget() ? window->focusWidget() : window) || !RestOf(window)) return false;
+        // While the menu bar holds the keyboard, its walk has the keys.
+        if (qobject_cast<QMenuBar*>(w)) return false;
+        // F10 alone, whatever control has the focus, starts a walk of the menu bar.
+        if (IsF10(key))
+            if (TMainMenu* bar = MenuBarOf(window)) {
+                bar->ToggleWalk();
+                key->accept();
+                return true;
+            }
+        const bool tab = IsTab(key);
+        const bool unseen = window->isVisible() && !InSight(w);
+        if (!tab && !unseen) {
+            // A help text's keys (copying) change nothing, and a modifier alone does nothing yet.
+            if (IsModifier(key) || w == RestOf(window) || dynamic_cast<TMemo*>(w)) return false;
+            switch (SeenNow(w)) {
+            case Seen::Whole:
+                return false;
+            case Seen::Part:
+                // The user sees the control the key is for: the key acts, on the control shown whole,
+                // so that what it changes is seen.
+                ScrollIntoView(w, kKeysMargin);
+                return false;
+            case Seen::Nothing:
+                // A key meant for a control its frame was scrolled away from changes nothing the
+                // user cannot see: it brings the control into view, and the next key acts.
+                ScrollIntoView(w, kKeysMargin);
+                key->accept();
+                return true;
+            }
+        }
+        // A key meant for a control the user cannot see reaches none; Tab then walks on from the rest.
+        if (unseen) RestFocus(window);
+        if (tab) MoveFocus(window, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        key->accept();
+        return true;
+    }
+
+    void Changed(QWidget* old, QWidget* now) {
+        if (!now) return;
+        // A menu bar that takes the keyboard from a control of its window gives it back there.
+        if (qobject_cast<QMenuBar*>(now)) {
+            if (old && old->window() == now->window()) BarTookKeyboard(now, old);
+            return;
+        }
+        QWidget* window = now->window();
+        QWidget* rest = RestOf(window);
+        if (!rest || now == rest) return;
+        // Qt gives a window it activates back to a control it may no longer show, which is not
+        // the user's choice.
+        if (!InSight(now)) {
+            FocusOn(rest, Qt::OtherFocusReason);
+            return;
+        }
+        // The window getting the keyboard back (activated again, a popup or the menu bar closed)
+        // hands it to the control that had it: the frames stay where the user scrolled them.
+        if (reason_ == Qt::ActiveWindowFocusReason || reason_ == Qt::PopupFocusReason ||
+            reason_ == Qt::MenuBarFocusReason)
+            return;
+        // A help text takes the focus only from a click on what its frame shows of it, to select
+        // in it: a frame that moved would slide the text away under the pointer.
+        if (dynamic_cast<TMemo*>(now)) return;
+        const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
+        // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
+        ScrollIntoView(now, byKeys ? kKeysMargin : 0);
+    }
+
+    Qt::FocusReason reason_ = Qt::OtherFocusReason;
+};
+
+}  // namespace
+
+QObject* NewPressRule(QObject* parent) { return new PressRule(parent); }
+QObject* NewKeyRules(QObject* parent) { return new KeyRules(parent); }
+
+}  // namespace ui
