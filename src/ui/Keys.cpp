@@ -1,5 +1,5 @@
 // Where a key and a press go: the keys reach only a control the user sees, Tab walks what the user
-// sees, F10 starts the menu bar's walk, a press outside the list
+// sees, F10 and Alt start the menu bar's walk wherever the keyboard is, a press outside the list
 // being typed in decides that typing, and the frames follow the focus the user moves.
 #include <QApplication>
 #include <QComboBox>
@@ -97,9 +97,18 @@ protected:
             if (!e->spontaneous() && o->isWidgetType())
                 if (auto* w = static_cast<QWidget*>(o); !w->isWindow()) RestFocusFrom(w);
             return false;
+        case QEvent::MouseButtonPress:
+            altAlone_ = false;
+            return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (!o->isWidgetType()) return false;
+            if (auto* w = static_cast<QWidget*>(o); QComboBox* list = ListOfPopup(w->window())) {
+                // A key comes first to the popup's focused control; passed on to its parents, it is
+                // the same key.
+                if (w != (w->window()->focusWidget() ? w->window()->focusWidget() : w->window())) return false;
+                return InPopup(list, static_cast<QKeyEvent*>(e));
+            }
             return e->type() == QEvent::KeyPress && Key(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
         default:
             return false;
@@ -107,6 +116,23 @@ protected:
     }
 
 private:
+    // A key in a list's popup. F10, or Alt pressed and released alone, starts the walk of the menu
+    // bar as it does anywhere else: the popup closes first, without a choice, and the walk then has
+    // the keys. Every other key is the popup's.
+    bool InPopup(QComboBox* list, QKeyEvent* key) {
+        const bool press = key->type() == QEvent::KeyPress;
+        if (press && !key->isAutoRepeat())
+            altAlone_ = key->key() == Qt::Key_Alt && !(key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
+        const bool walk = press ? IsF10(key) : key->key() == Qt::Key_Alt && altAlone_;
+        TMainMenu* bar = MenuBarOf(list->window());
+        if (!walk || !bar) return false;
+        altAlone_ = false;
+        list->hidePopup();
+        if (!bar->Walking()) bar->ToggleWalk();
+        key->accept();
+        return true;
+    }
+
     bool Key(QWidget* w, QKeyEvent* key) {
         QWidget* window = w->window();
         // A key comes first to the window's focus control, or to the window itself where none has
@@ -180,6 +206,7 @@ private:
     }
 
     Qt::FocusReason reason_ = Qt::OtherFocusReason;
+    bool altAlone_ = false;  // Alt is held in a popup, with no other key or press yet
 };
 
 }  // namespace

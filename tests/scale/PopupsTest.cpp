@@ -217,3 +217,53 @@ TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfI
     ASSERT_TRUE(ClosePopups());
     window.resize(full);
 }
+
+// F10, or Alt pressed and released, with a list's popup open closes the popup without a choice and
+// starts the menu bar's walk on "Files", as anywhere else; the walk's keys then go to the walk:
+// Right goes on to the next item, and Return opens its menu. No byte is written on the way.
+TEST_F(PopupOutOfSight, F10OrAltInAPopupClosesItAndStartsTheWalk) {
+    struct Row {
+        const char* page;
+        const char* list;
+    };
+    const Row rows[] = {{"BrasksLab1", "CrawLeftA"}, {"Enemies1", "EnemySelection"},
+                        {"SpriteWorkshop1", "SpriteTile01Mode"}, {"Round14", "ColorBox1"}};
+    struct Start {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Start starts[] = {{"F10", Qt::Key_F10, Qt::NoModifier}, {"Alt", Qt::Key_Alt, Qt::AltModifier}};
+    auto* bar = window.findChild<ui::TMainMenu*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> top = bar->actions();
+    ASSERT_GE(top.size(), 2);
+    for (const Row& row : rows)
+        for (const Start& start : starts) {
+            SCOPED_TRACE(std::string(row.list) + ", " + start.name);
+            ed.Menu(row.page);
+            Reactivate();
+            auto* list = ed.Control<QComboBox>(row.list);
+            ASSERT_NE(list, nullptr);
+            ui::ScrollIntoView(list);
+            OpenByArrow(window, list);
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_TRUE(popup && list->view()->isVisible()) << "the popup opened";
+            const int index = Chosen(list);
+            const rom::RomImage before = ed.State().RomImage;
+            // The key goes where the keyboard is: to the popup.
+            QTest::keyClick(popup->windowHandle(), start.key, start.modifiers);
+            QApplication::processEvents();
+            EXPECT_FALSE(list->view()->isVisible()) << "the popup closed";
+            EXPECT_EQ(Walked(bar), top[0]) << "the walk stands on Files";
+            PressKey(window, Qt::Key_Right);
+            EXPECT_EQ(Walked(bar), top[1]) << "Right went on to the next item";
+            PressKey(window, Qt::Key_Return);
+            QWidget* menu = QApplication::activePopupWidget();
+            EXPECT_TRUE(menu && menu == top[1]->menu()) << "Return opened the item's menu";
+            EXPECT_TRUE(ed.State().RomImage == before) << "a byte was written";
+            EXPECT_EQ(Chosen(list), index);
+            ASSERT_TRUE(ClosePopups());
+            bar->EndWalk();
+        }
+}
