@@ -46,7 +46,7 @@ void XServer::Stroke(unsigned long keysym) {
 
 void XServer::Press(Key key) {
     // The keysym of each Key, in the enum's order.
-    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down};
+    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down, XK_Alt_L};
     Stroke(kKeysyms[static_cast<int>(key)]);
 }
 
