@@ -73,16 +73,18 @@ inline bool InView(const QWidget* w) {
     return true;
 }
 
-// Whether the user sees all of `w`: every control it stands in, up to the window, takes it in
-// whole, the views of its frames and the window among them.
-inline bool ShownWhole(const QWidget* w) {
+// What the user sees of `w`, in the window's coordinates: its rectangle clipped by every control it
+// stands in, up to the window, the views of its frames and the window among them.
+inline QRect SeenInWindow(const QWidget* w) {
     const QWidget* window = w->window();
-    const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
-    if (!window->rect().contains(at)) return false;
+    QRect seen = QRect(w->mapTo(window, QPoint(0, 0)), w->size()) & window->rect();
     for (const QWidget* a = w->parentWidget(); a && a != window; a = a->parentWidget())
-        if (!QRect(a->mapTo(window, QPoint(0, 0)), a->size()).contains(at)) return false;
-    return true;
+        seen &= QRect(a->mapTo(window, QPoint(0, 0)), a->size());
+    return seen;
 }
+
+// Whether the user sees all of `w`.
+inline bool ShownWhole(const QWidget* w) { return SeenInWindow(w).size() == w->size(); }
 
 // Whether the window's width takes in all of `w`: its left and right edges lie inside the window.
 inline bool AcrossTheWindow(const QWidget* w) {
