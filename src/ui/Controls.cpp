@@ -924,7 +924,10 @@ void TRadioButton::keyPressEvent(QKeyEvent* e) {
         return QRadioButton::keyPressEvent(e);
     // The frame's own page step would scroll the buttons away from the one the keys are on.
     e->accept();
-    const int page = frame->viewport()->height();
+    // A page is what the user sees of the frame's view, where the frame around it and the window
+    // leave only part of it, measured before the step scrolls anything: a longer step would pass
+    // buttons the user never saw.
+    const int page = SeenPart(frame->viewport()).height();
     TRadioButton* to = nullptr;
     int best = 0;
     for (TRadioButton* b : group) {

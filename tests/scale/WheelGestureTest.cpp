@@ -3,6 +3,7 @@
 // pointer; only a gesture begun over the focused list steps it.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "sprites/SpriteFixtures.h"
 #include "support/Driver.h"
 #include "support/ListPick.h"
 #include "support/SyntheticRom.h"
@@ -128,30 +130,48 @@ TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
 }
 
 // The workshop's page in a window lower than the page: the wheel over the page beside the tile
-// rows scrolls the page; over the tile rows it scrolls them alone, also once they have reached
-// their end, and the page stays where it is.
+// rows scrolls the page; over tile rows that reach past their frame it scrolls them alone, also
+// once they have reached their end, and the page stays where it is; over tile rows that fit their
+// frame, which cannot scroll, it scrolls the page, as anywhere else on it.
 TEST(WorkshopInALowWindow, TheWheelScrollsTheFrameUnderThePointer) {
+    constexpr int kLongSheet = 23;  // its sprite 0 made longer than the tile rows' frame
+    const struct {
+        const char* where;
+        int sheet;         // kLongSheet, or sheet 0, whose sprite 0 has a single tile row
+        bool overRows;     // the pointer over the tile rows, else over the page beside them
+        int turns;
+        bool pageScrolls;  // else the tile rows scroll, to their end
+    } rows[] = {
+        {"over the page beside the tile rows", kLongSheet, false, 3, true},
+        {"over tile rows longer than their frame, on past their end", kLongSheet, true, 40, false},
+        {"over tile rows that fit their frame", 0, true, 3, true},
+    };
+    sprite_fixtures::SpriteRom world;
+    std::vector<sprite_fixtures::Record> records(30, sprite_fixtures::Record{0x90, 0xA0, 1, 0});
+    world.sheets[kLongSheet][0] = {records};
     Editor ed;
-    ed.LoadImage(MakeSyntheticRom());
+    ed.LoadImage(world.Build());
     QWidget& main = ed.Window();
     ASSERT_TRUE(ed.WaitActive());
     main.resize(main.width(), 650);
     ed.Menu("SpriteWorkshop1");
     auto* page = ed.Control<ui::TScrollBox>("ScrollBox8");
     auto* tiles = ed.Control<ui::TScrollBox>("ScrollBox9");
-    QApplication::processEvents();
-    ASSERT_GT(page->verticalScrollBar()->maximum(), 0) << "the page reaches past its frame";
-    ASSERT_EQ(page->VertPosition(), 0);
-    const QPoint blank = page->viewport()->mapTo(&main, QPoint(page->viewport()->width() - 4, 150));
     quint64 time = 1000;
-    for (int turn = 0; turn < 3; ++turn) TurnAt(main, blank, time += 120);
-    EXPECT_GT(page->VertPosition(), 0) << "the page stayed where it was";
-    page->SetVertPosition(0);
-    time += 5000;
-    const QPoint rows = tiles->viewport()->mapTo(&main, QPoint(10, 10));
-    for (int turn = 0; turn < 40; ++turn) TurnAt(main, rows, time += 120);
-    EXPECT_EQ(tiles->VertPosition(), tiles->verticalScrollBar()->maximum());
-    EXPECT_EQ(page->VertPosition(), 0) << "a turn the tile rows left scrolled the page";
+    for (const auto& row : rows) {
+        ed.Control<ui::TComboBox>("SpriteSheet")->UserPick(row.sheet);
+        QApplication::processEvents();
+        ASSERT_GT(page->verticalScrollBar()->maximum(), 0) << row.where << ": the page reaches past its frame";
+        ASSERT_EQ(tiles->verticalScrollBar()->maximum() > 0, row.sheet == kLongSheet) << row.where;
+        page->SetVertPosition(0);
+        tiles->SetVertPosition(0);
+        const QPoint at = row.overRows ? tiles->viewport()->mapTo(&main, QPoint(10, 10))
+                                       : page->viewport()->mapTo(&main, QPoint(page->viewport()->width() - 4, 150));
+        time += 5000;  // a gesture of its own
+        for (int turn = 0; turn < row.turns; ++turn) TurnAt(main, at, time += 120);
+        EXPECT_EQ(page->VertPosition() > 0, row.pageScrolls) << row.where << ", the page at " << page->VertPosition();
+        EXPECT_EQ(tiles->VertPosition(), row.pageScrolls ? 0 : tiles->verticalScrollBar()->maximum()) << row.where;
+    }
 }
 
 // A palette page in a window too short to show it whole, its first colour box focused: a gesture

@@ -3,6 +3,7 @@
 // the shift, add and remove buttons bring the checked row into view as they act.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,55 @@ TEST_F(WorkshopKeys, EveryKeyLeavesTheCheckedTileInView) {
             }
         }
     EXPECT_TRUE(ed.State().RomImage == before);
+}
+
+// In windows of the editor's starting height and lower, where the page's frame and the window may
+// leave only part of the tile rows' view, Page Down pressed from the first tile on to the last, and
+// Page Up from the last to the first: each step goes to the farthest tile within the height the
+// user saw of the tile rows before it, at least to the next one, and passes no row that the user
+// sees neither before nor after it; the tile it checks has the focus and its row is seen whole. At
+// the far end the key leaves the check where it is.
+TEST_F(WorkshopKeys, PageKeysStepByTheRowsTheUserSees) {
+    const struct {
+        int height;
+        Qt::Key key;
+    } cases[] = {
+        {807, Qt::Key_PageDown}, {807, Qt::Key_PageUp}, {650, Qt::Key_PageDown},
+        {650, Qt::Key_PageUp},   {500, Qt::Key_PageDown}, {500, Qt::Key_PageUp},
+    };
+    const QSize size = window.size();
+    for (const auto& c : cases) {
+        const bool down = c.key == Qt::Key_PageDown;
+        const int step = down ? 1 : -1, end = down ? kRows : 1;
+        window.resize(size.width(), c.height);
+        Open();
+        QApplication::processEvents();
+        KeysTo(down ? 1 : kRows);
+        for (int presses = 0;; ++presses) {
+            const int from = Checked();
+            const std::string what = std::to_string(c.height) + " high, " + Name(c.key) + " from Tile " +
+                                     std::to_string(from);
+            ASSERT_LE(presses, kRows) << what << ": the key never reached the far end";
+            const int seen = SeenInWindow(frame->viewport()).height();
+            std::vector<bool> seenBefore(kRows + 1);
+            for (int k = 1; k <= kRows; ++k)
+                seenBefore[static_cast<std::size_t>(k)] = !SeenInWindow(Image(k)).isEmpty();
+            const auto span = [&](int k) { return std::abs(Radio(k)->y() - Radio(from)->y()); };
+            int want = from == end ? from : from + step;
+            while (want != end && span(want + step) <= seen) want += step;
+
+            Press(c.key);
+            ASSERT_EQ(Checked(), want) << what << ", " << seen << " pixels of the tile rows seen";
+            EXPECT_EQ(QApplication::focusWidget(), Radio(want)) << what;
+            EXPECT_TRUE(RowInView(want)) << what;
+            if (want == end && from == end) break;
+            for (int k = from + step; k != want; k += step)
+                EXPECT_TRUE(seenBefore[static_cast<std::size_t>(k)] || RowInView(k))
+                    << what << " to Tile " << want << ": Tile " << k << " passed, seen neither before nor after";
+        }
+    }
+    window.resize(size);
+    EXPECT_TRUE(ed.errors.empty());
 }
 
 // The frame scrolled away from the checked tile with the wheel or the scroll bar: "up" moves that

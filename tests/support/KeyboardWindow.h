@@ -63,18 +63,20 @@ inline bool InShownFrame(Editor& ed, const QWidget* w) {
     return false;
 }
 
-// Whether the user sees all of `w`: it is shown, and every control it stands in, up to the window,
-// takes it in whole, the views of its frames and the window among them. Every test that claims the
-// user sees a control asks this.
-inline bool ShownWhole(const QWidget* w) {
-    if (!w->isVisible()) return false;
+// What the user sees of `w`, in the window's coordinates: its rectangle clipped by every control it
+// stands in, up to the window, the views of its frames and the window among them; nothing where it
+// is not shown.
+inline QRect SeenInWindow(const QWidget* w) {
+    if (!w->isVisible()) return {};
     const QWidget* window = w->window();
-    const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
-    if (!window->rect().contains(at)) return false;
+    QRect seen = QRect(w->mapTo(window, QPoint(0, 0)), w->size()) & window->rect();
     for (const QWidget* a = w->parentWidget(); a && a != window; a = a->parentWidget())
-        if (!QRect(a->mapTo(window, QPoint(0, 0)), a->size()).contains(at)) return false;
-    return true;
+        seen &= QRect(a->mapTo(window, QPoint(0, 0)), a->size());
+    return seen;
 }
+
+// Whether the user sees all of `w`. Every test that claims the user sees a control asks this.
+inline bool ShownWhole(const QWidget* w) { return SeenInWindow(w).size() == w->size(); }
 
 // Whether the window's width takes in all of `w`: its left and right edges lie inside the window.
 inline bool AcrossTheWindow(const QWidget* w) {
