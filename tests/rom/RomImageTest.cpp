@@ -1,9 +1,13 @@
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <iterator>
+#include <set>
+#include <thread>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -216,26 +220,37 @@ TEST(RomImage, FailuresSayTheirReasonInPlainWords) {
 
 namespace {
 
-// Loads `path` into `into` on a thread of its own and waits for it a bounded time, so that a load
-// that waits on what it opened fails the test instead of holding the suite. A named pipe such a
-// load waits on is then given a writer that closes at once, so that the load ends.
-rom::LoadResult LoadWithinLimit(const std::string& path, rom::RomImage& into) {
+// Runs `work` on a thread of its own and waits for it a bounded time, so that a load that waits on
+// what it opened fails the test instead of holding the suite. `release` then ends that wait, so
+// that the test ends too.
+template <class Work, class Release>
+auto WithinLimit(const std::string& what, Work work, Release release) {
     // Only a load that waits on what it opened reaches the limit, on the busiest machine.
     const std::chrono::milliseconds limit{BusyLimit()};
-    std::future<rom::LoadResult> load =
-        std::async(std::launch::async, [&] { return rom::LoadRomFile(path, into); });
-    if (load.wait_for(limit) == std::future_status::ready) return load.get();
-    ADD_FAILURE() << "waited " << limit.count() << " ms for the load of \"" << path << "\" to return";
+    auto done = std::async(std::launch::async, work);
+    if (done.wait_for(limit) != std::future_status::ready) {
+        ADD_FAILURE() << "waited " << limit.count() << " ms for " << what << " to return";
+        release();
+    }
+    return done.get();
+}
+
+// A load waiting to open the named pipe `path` for reading is given a writer that closes at once.
+void GiveAWriter(const std::string& path) {
     const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0) ::close(writer);
-    return load.get();
+}
+
+rom::LoadResult LoadWithinLimit(const std::string& path, rom::RomImage& into) {
+    return WithinLimit(
+        "the load of \"" + path + "\"", [&] { return rom::LoadRomFile(path, into); }, [&] { GiveAWriter(path); });
 }
 
 }  // namespace
 
 // Saves and loads that fail on the file system: each says which file and why, at once; a load
 // keeps the image that was open, and a save leaves nothing behind. So do those an ordinary user
-// may not make.
+// may not make. A link is followed to what it names.
 TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
     const rom::RomImage image = MakeSyntheticRom();
     const std::string folder = TempPath("save-failures");
@@ -245,8 +260,11 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
     ASSERT_EQ(::chmod((folder + "/closed-folder.nes").c_str(), 0555), 0);
     WriteFile(folder + "/plain.nes", image, 16);
     WriteFile(folder + "/short.nes", image, rom::RomSize - 1);
+    WriteFile(folder + "/whole.nes", image, image.size());
     // A named pipe nobody writes: opening it to read waits for a writer.
     ASSERT_EQ(::mkfifo((folder + "/pipe.nes").c_str(), 0644), 0);
+    std::filesystem::create_symlink("whole.nes", folder + "/whole-link.nes");
+    std::filesystem::create_symlink(folder + "/pipe.nes", folder + "/pipe-link.nes");
     const auto cannot = [](const char* verb, const std::string& path, const std::string& why) {
         return std::string("Cannot ") + verb + " \"" + path + "\": " + why + ".";
     };
@@ -272,21 +290,30 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
         {true, "/dev/zero", "it is a device, not a file"},
         {true, "/dev/null", "it is a device, not a file"},
         {true, folder + "/short.nes", "it holds 262,159 bytes; a ROM image has 262,160"},
+        // A link is followed to what it names: to a whole image, which loads (no "why"), and to the
+        // pipe, refused as the pipe, at once.
+        {true, folder + "/whole-link.nes", ""},
+        {true, folder + "/pipe-link.nes", "it is a named pipe, not a file"},
     };
     for (const Case& c : cases) {
         rom::RomImage into(rom::RomSize, 0x5A);
         const rom::RomImage kept = into;
         const rom::LoadResult r = c.load ? LoadWithinLimit(c.path, into) : rom::SaveRomFile(c.path, image);
+        if (c.why.empty()) {
+            EXPECT_TRUE(r.ok) << c.path << ": " << r.error;
+            EXPECT_EQ(into, image) << c.path;
+            continue;
+        }
         EXPECT_FALSE(r.ok) << c.path;
         EXPECT_EQ(r.error, cannot(c.load ? "open" : "save", c.path, c.why));
         EXPECT_EQ(into, kept) << c.path;
     }
     EXPECT_EQ(ReadFile(folder + "/plain.nes").size(), 16u);
+    const std::set<std::string> made = {"a-folder.nes", "closed-folder.nes", "plain.nes",     "short.nes",
+                                        "whole.nes",    "pipe.nes",          "whole-link.nes", "pipe-link.nes"};
     int left = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        left += entry.path().filename() != "a-folder.nes" && entry.path().filename() != "closed-folder.nes" &&
-                entry.path().filename() != "plain.nes" && entry.path().filename() != "short.nes" &&
-                entry.path().filename() != "pipe.nes";
+        left += !made.count(entry.path().filename().string());
     EXPECT_EQ(left, 0);
 
     std::filesystem::remove_all(folder);
@@ -345,6 +372,72 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
         EXPECT_TRUE(std::filesystem::is_empty(home + "/a-folder.nes"));
         std::filesystem::remove_all(home);
     }
+}
+
+// A name that turns from a file into a named pipe between the load's look at it and its open: the
+// open must not wait for a writer. Another thread swaps what the name holds, file or pipe, as fast
+// as it can while loads of the name run; every load returns, with the file loaded or the pipe
+// refused, and a refused one keeps the image that was open. Without a swap in that narrow gap the
+// test proves nothing, so it runs until many loads and many swaps have been made, and both ends
+// seen.
+TEST(RomImage, ALoadOfANameTurnedIntoAPipeReturns) {
+    // Where the open waits, one load in a few dozen at most has hung in trials: these are many more.
+    constexpr int kLoads = 200;
+    constexpr long kSwaps = 1000;
+    const rom::RomImage image = MakeSyntheticRom();
+    const std::string folder = TempPath("swapped");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string name = folder + "/x.nes", file = folder + "/file", pipe = folder + "/pipe",
+                      staged = folder + "/staged";
+    WriteFile(file, image, image.size());
+    // A named pipe nobody writes: opening it to read waits for a writer.
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_EQ(::link(file.c_str(), name.c_str()), 0);
+
+    // A swap renames a fresh link to the file or the pipe over the name, so the name is never
+    // missing.
+    std::atomic<bool> stop{false};
+    std::atomic<long> swaps{0};
+    std::atomic<int> swapError{0};
+    std::thread swapper([&] {
+        for (bool toPipe = true; !stop; toPipe = !toPipe, ++swaps) {
+            if (::link((toPipe ? pipe : file).c_str(), staged.c_str()) != 0 ||
+                ::rename(staged.c_str(), name.c_str()) != 0) {
+                swapError = errno;
+                return;
+            }
+        }
+    });
+    struct Tally { int loaded = 0, refused = 0; std::string other; };
+    const std::string refusal = "Cannot open \"" + name + "\": it is a named pipe, not a file.";
+    const Tally tally = WithinLimit(
+        "the loads of \"" + name + "\" while it is swapped",
+        [&] {
+            Tally t;
+            for (int loads = 0;
+                 !stop && swapError == 0 && (loads < kLoads || swaps < kSwaps || !t.loaded || !t.refused); ++loads) {
+                rom::RomImage into(rom::RomSize, 0x5A);
+                const rom::RomImage kept = into;
+                const rom::LoadResult r = rom::LoadRomFile(name, into);
+                const bool loaded = r.ok && into == image, refused = !r.ok && r.error == refusal && into == kept;
+                t.loaded += loaded;
+                t.refused += refused;
+                if (!loaded && !refused && t.other.empty())
+                    t.other = r.ok ? "a load that gave other bytes" : r.error + (into == kept ? "" : " (image changed)");
+            }
+            return t;
+        },
+        // The load that waits has the pipe open to read: a writer lets it go on, and no load follows.
+        [&] {
+            stop = true;
+            GiveAWriter(pipe);
+        });
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(swapError, 0) << std::strerror(swapError);
+    EXPECT_EQ(tally.other, "");
+    std::filesystem::remove_all(folder);
 }
 
 // On a disk mounted read-only, a save over a file its mode lets be written says that the disk is

@@ -216,7 +216,7 @@ protected:
             }
         });
         watch.start(10);
-        Reach(ed, c, way);
+        ASSERT_NO_FATAL_FAILURE(Reach(ed, c, way));
         // The command runs the dialogs in loops of their own; here they have all closed.
         while (gaveUp.empty() && !(answered && !QApplication::activeModalWidget())) {
             ASSERT_FALSE(waiting.Late()) << waiting.Failure();
@@ -234,14 +234,13 @@ protected:
         x.Press(XServer::Key::F10);
         const ::testing::AssertionResult walking = WaitFor([&] { return Walked(bar) == files && bar->hasFocus(); },
                                                            "the first F10 after the dialog to start the walk on Files");
-        EXPECT_TRUE(walking);
         EXPECT_EQ(QApplication::activeWindow(), &ed.Window());
         EXPECT_EQ(x.FocusWindow(), ed.Window().windowHandle()->winId()) << "the window has not the X input focus";
-        if (!walking) return;
+        ASSERT_TRUE(walking);
         const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(Lit(shot, bar->actionGeometry(files), bar->palette().color(QPalette::Highlight)));
         x.Press(XServer::Key::Escape);
-        EXPECT_TRUE(WaitFor([&] { return !Walked(bar); }, "Escape to end the walk"));
+        ASSERT_TRUE(WaitFor([&] { return !Walked(bar); }, "Escape to end the walk"));
     }
 
     // The case's dialogs twice in a window of its own standing at `place`, with the pointer resting
@@ -278,8 +277,8 @@ protected:
                 ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &ed.Window(); },
                                     "a click in the window to make it the active one"));
             }
-            ThroughTheDialogs(ed, c, way, folder);
-            F10StartsTheWalk(ed);
+            ASSERT_NO_FATAL_FAILURE(ThroughTheDialogs(ed, c, way, folder));
+            ASSERT_NO_FATAL_FAILURE(F10StartsTheWalk(ed));
         }
         // The dialogs did what the user asked of them.
         if (save)
@@ -303,7 +302,7 @@ TEST_F(KeyboardAfterDialogs, EveryDialogStandsOverTheWindowAndGivesItTheKeyboard
             SCOPED_TRACE(c.name);
             const QRect& place = places[(n + (way == Way::Clicks ? 1 : 0)) % places.size()];
             SCOPED_TRACE("the window at " + std::to_string(place.x()) + "," + std::to_string(place.y()));
-            TwiceInANewWindow(c, way, place, TempPath("x11-dialogs-" + std::to_string(n)));
+            ASSERT_NO_FATAL_FAILURE(TwiceInANewWindow(c, way, place, TempPath("x11-dialogs-" + std::to_string(n))));
             ++n;
         }
     }

@@ -56,23 +56,30 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
                            "item " + std::to_string(at) + " to show highlighted");
         };
         // Escape until the walk ends, each Escape answered before the next: the first closes the
-        // open menu, the second ends the walk. Where one is never answered, or two more do not
-        // end the walk, the walk is stuck.
-        const auto escape = [&] {
-            QWidget* popup = QApplication::activePopupWidget();
-            x.Press(XServer::Key::Escape);
-            EXPECT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() != popup || !Walked(bar); },
-                                "Escape to close the open menu or end the walk"));
+        // open menu, the second ends the walk. Where one is never answered, that is the failure;
+        // where four do not end the walk, the walk is stuck.
+        const auto end = [&]() -> ::testing::AssertionResult {
+            for (int escapes = 0; escapes < 4 && Walked(bar); ++escapes) {
+                QWidget* popup = QApplication::activePopupWidget();
+                x.Press(XServer::Key::Escape);
+                ::testing::AssertionResult answered =
+                    WaitFor([&] { return QApplication::activePopupWidget() != popup || !Walked(bar); },
+                            "Escape to close the open menu or end the walk");
+                if (!answered) return answered;
+            }
+            if (Walked(bar)) return ::testing::AssertionFailure() << "the walk still stood after four Escapes";
+            return ::testing::AssertionSuccess();
         };
-        const auto end = [&] { return RepeatUntil([&] { return !Walked(bar); }, escape, 4); };
 
+        // The first wait that fails ends the test: a walk stuck on one item would fail every wait
+        // after it, each after the whole limit.
         ASSERT_TRUE(fromPalettes());
         for (int step = 1; step <= n; ++step) {
             x.Press(XServer::Key::Right);
             const int at = (palettes + step) % n;
-            EXPECT_TRUE(seen(at)) << "step " << step << ": " << SeenOnBar(bar);
+            ASSERT_TRUE(seen(at)) << "step " << step << ": " << SeenOnBar(bar);
         }
-        ASSERT_TRUE(end()) << "the walk still stood after four Escapes";
+        ASSERT_TRUE(end());
 
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(top[i]->text().toStdString());
@@ -81,13 +88,13 @@ TEST_F(NarrowMenuWalk, FromAnOpenMenuEveryItemIsSeenAndOpensByReturn) {
             ed.Menu(kPageOf[i] == 7 ? "Round12" : "BrasksLab1");
             ASSERT_TRUE(fromPalettes());
             for (int step = 0; step < (i - palettes + n) % n; ++step) x.Press(XServer::Key::Right);
-            EXPECT_TRUE(seen(i)) << SeenOnBar(bar);
+            ASSERT_TRUE(seen(i)) << SeenOnBar(bar);
             // An item's menu is open there with its first entry chosen: Return opens its page.
             x.Press(XServer::Key::Return);
-            EXPECT_TRUE(WaitFor([&] { return ed.State().EditMode == kPageOf[i] && !Walked(bar); },
+            ASSERT_TRUE(WaitFor([&] { return ed.State().EditMode == kPageOf[i] && !Walked(bar); },
                                 "Return to open the item's page and end the walk"))
                 << "mode " << ed.State().EditMode;
-            ASSERT_TRUE(end()) << "the walk still stood after four Escapes";
+            ASSERT_TRUE(end());
         }
     }
 }
