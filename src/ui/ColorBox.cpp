@@ -33,7 +33,7 @@ TColorBox::TColorBox(QWidget* parent, const char* name, int left, int top, int w
     }
     SetSelected(selected);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { UserPick(i); });
-    FollowPointer(this);
+    FollowPointer();
 }
 
 void TColorBox::Add(const std::string& name, TColor c) {

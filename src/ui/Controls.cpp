@@ -579,7 +579,7 @@ TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int w
     setFocusPolicy(Qt::StrongFocus);
     setCurrentIndex(-1);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { UserPick(i); });
-    FollowPointer(this);
+    FollowPointer();
 }
 
 void TComboBox::MakeEditable() {
