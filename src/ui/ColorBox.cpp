@@ -5,7 +5,6 @@
 #include <QWheelEvent>
 
 #include "Application.h"
-#include "Hover.h"
 #include "InputRules.h"
 
 namespace ui {
@@ -33,7 +32,6 @@ TColorBox::TColorBox(QWidget* parent, const char* name, int left, int top, int w
     }
     SetSelected(selected);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { UserPick(i); });
-    FollowPointer(this);
 }
 
 void TColorBox::Add(const std::string& name, TColor c) {

@@ -22,7 +22,6 @@
 #include <QWheelEvent>
 
 #include "Application.h"
-#include "Hover.h"
 #include "InputRules.h"
 
 namespace ui {
@@ -579,7 +578,6 @@ TComboBox::TComboBox(QWidget* parent, const char* name, int left, int top, int w
     setFocusPolicy(Qt::StrongFocus);
     setCurrentIndex(-1);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { UserPick(i); });
-    FollowPointer(this);
 }
 
 void TComboBox::MakeEditable() {

@@ -1,13 +1,13 @@
 #pragma once
-#include <QComboBox>
 
 namespace ui {
 
-// A list-like control (a list, a colour list) is drawn with its hover shade exactly while the
-// pointer is over it. Qt follows the pointer's moves alone, and the pointer can leave such a
-// control unseen: while its popup has the pointer, and while its page is hidden. So at those
-// moments, once its popup has closed and once it is shown again, one rule looks at where the
-// pointer is. Every list-like control is made with it.
-void FollowPointer(QComboBox* list);
+// A control with a hover look (a list, a colour list) has it exactly while the pointer is over it.
+// Qt follows the pointer's moves alone, and what lies under a resting pointer changes without
+// one: a page shown or hidden, by the menu bar's walk as well, a frame scrolled by the wheel, keys
+// or Tab, a popup closed. One rule, for every window of the application, tells Qt at each such
+// moment where the pointer is. The input rules put it in force at start-up; a second call does
+// nothing.
+void FollowPointer();
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "Hover.h"
 #include "Rules.h"
 
 namespace ui {
@@ -12,6 +13,7 @@ void InstallInputRules() {
     qApp->installEventFilter(NewPressRule(qApp));
     qApp->installEventFilter(NewKeyRules(qApp));
     qApp->installEventFilter(NewPopupRule(qApp));
+    FollowPointer();
 }
 
 }  // namespace ui

@@ -34,6 +34,9 @@ namespace ui {
 //   it; a press anywhere outside the list being typed in decides that typing before anything acts;
 //   the keys follow these rules also in a window that is not the active one: a desktop without a
 //   window manager sends keys there;
+// - the pointer's place (Hover.cpp): whenever what lies under a resting pointer changes (a page
+//   shown, a frame scrolled, a popup closed), Qt is told where the pointer is, so that the hover
+//   look is on the control under it;
 // - popups (Popups.cpp): a list whose popup is open and that goes out of sight (the window
 //   narrowed or lowered over it, its frame scrolled away from it, its page hidden) has its popup
 //   closed without a choice, and the window's rest takes the keyboard: a key or a click meant for

@@ -1,10 +1,13 @@
 // Runs at each scale factor, in a real X server with no window manager: a list is drawn with its
 // hover shade exactly while the pointer is over it, whatever the user did with it before (its
-// popup opened and closed with the pointer, its text clicked, its page left and opened again), and
-// however the pointer then goes: away in one jump, out of the window, or resting on it while it is
-// drawn again. What counts is what the X server shows, not a picture painted for the asking. The
+// popup opened and closed with the pointer, its text clicked, its page left and opened again),
+// whatever moves under a resting pointer (a page shown by the menu bar's walk, a frame scrolled by
+// the wheel or Tab), and however the pointer then goes: away in one jump, out of the window, or
+// resting while the lists are drawn again. What counts is what the X server shows, not a picture painted for the asking. The
 // pointer, clicks and keys go through the X server, as a user's do.
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,26 +15,41 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
+#include "support/Wait.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
 
 namespace {
 
-// What the user does with the list first: a click on its arrow, its popup then closed by Escape
-// with the pointer still on the arrow, or over another entry of the popup, or by a click on that
-// entry; or a click on its text part, as to type.
-enum class Use { ArrowEscape, ArrowEscapeOverEntry, ArrowPick, TextClick };
-// How the list's page is shown again afterwards: not at all, by the menu bar's walk by keys (for a
-// page that a top item opens), or by its menu item.
-enum class Reopen { No, ByWalk, ByMenuItem };
+// What the user does with the list first: nothing, the pointer only coming to rest on it, or where
+// it stands while another page is shown, there also on its last row of device pixels; a click on
+// its arrow, its popup then closed by Escape with the pointer still on the arrow, or over another
+// entry of the popup, or by a click on that entry; or a click on its text part, as to type.
+enum class Use {
+    PointerRests,
+    PointerRestsWhileAway,
+    PointerRestsOnItsLastRowWhileAway,
+    ArrowEscape,
+    ArrowEscapeOverEntry,
+    ArrowPick,
+    TextClick
+};
+// What then changes under the pointer, which stays where the use left it: nothing; the list's
+// page shown again after another page (or after the one the pointer came to rest over), by the
+// menu bar's walk by keys (for a page that a top item opens) or by its menu item; the page shown
+// again at once by the walk, with no other between; or the list's frame scrolled, by two turns of
+// the wheel, or by Tab walking the keyboard on down the page until the frame follows it.
+enum class Change { None, ByWalk, ByMenuItem, SamePageByWalk, Wheel, Tab };
 // What the pointer does last: one jump to the page beside the list, a jump out of the window, or
-// resting where the use left it, on the list, while the list is drawn again.
+// resting where the use left it while the lists there are drawn again.
 enum class Then { JumpBeside, JumpOutOfTheWindow, Rest };
 
 struct Case {
@@ -39,40 +57,52 @@ struct Case {
     const char* page;  // the menu item that opens the list's page
     const char* list;
     Use use;
-    Reopen reopen;
+    Change change;
     Then then;
 };
 
 const Case kCases[] = {
-    {"Brask's Lab, Escape, walk, jump beside", "BrasksLab1", "CrawLeftA", Use::ArrowEscape, Reopen::ByWalk,
+    {"Brask's Lab, Escape, walk, jump beside", "BrasksLab1", "CrawLeftA", Use::ArrowEscape, Change::ByWalk,
      Then::JumpBeside},
-    {"Brask's Lab, a pick, walk, out of the window", "BrasksLab1", "CrawLeftA", Use::ArrowPick, Reopen::ByWalk,
+    {"Brask's Lab, a pick, walk, out of the window", "BrasksLab1", "CrawLeftA", Use::ArrowPick, Change::ByWalk,
      Then::JumpOutOfTheWindow},
-    {"Enemy:, Escape, walk, out of the window", "Enemies1", "EnemySelection", Use::ArrowEscape, Reopen::ByWalk,
+    {"Enemy:, Escape, walk, out of the window", "Enemies1", "EnemySelection", Use::ArrowEscape, Change::ByWalk,
      Then::JumpOutOfTheWindow},
-    {"Enemy:, a pick, walk, jump beside", "Enemies1", "EnemySelection", Use::ArrowPick, Reopen::ByWalk,
+    {"Enemy:, a pick, walk, jump beside", "Enemies1", "EnemySelection", Use::ArrowPick, Change::ByWalk,
      Then::JumpBeside},
     {"Enemy:, Escape over an entry, walk, jump beside", "Enemies1", "EnemySelection", Use::ArrowEscapeOverEntry,
-     Reopen::ByWalk, Then::JumpBeside},
-    {"Brask's Lab, text clicked, walk, jump beside", "BrasksLab1", "CrawLeftA", Use::TextClick, Reopen::ByWalk,
+     Change::ByWalk, Then::JumpBeside},
+    {"Brask's Lab, text clicked, walk, jump beside", "BrasksLab1", "CrawLeftA", Use::TextClick, Change::ByWalk,
      Then::JumpBeside},
-    {"Enemy:, text clicked, walk, jump beside", "Enemies1", "EnemySelection", Use::TextClick, Reopen::ByWalk,
+    {"Enemy:, text clicked, walk, jump beside", "Enemies1", "EnemySelection", Use::TextClick, Change::ByWalk,
      Then::JumpBeside},
     {"Brask's Lab, text clicked, walk, out of the window", "BrasksLab1", "CrawLeftA", Use::TextClick,
-     Reopen::ByWalk, Then::JumpOutOfTheWindow},
-    {"Brask's Lab, text clicked, walk, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Reopen::ByWalk,
+     Change::ByWalk, Then::JumpOutOfTheWindow},
+    {"Brask's Lab, text clicked, walk, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Change::ByWalk,
      Then::Rest},
-    {"Enemy:, Escape, resting", "Enemies1", "EnemySelection", Use::ArrowEscape, Reopen::No, Then::Rest},
+    {"Enemy:, Escape, resting", "Enemies1", "EnemySelection", Use::ArrowEscape, Change::None, Then::Rest},
     {"colour list, Escape over an entry, jump beside", "Round14", "ColorBox1", Use::ArrowEscapeOverEntry,
-     Reopen::No, Then::JumpBeside},
+     Change::None, Then::JumpBeside},
     {"colour list, a pick, menu item, out of the window", "Round14", "ColorBox2", Use::ArrowPick,
-     Reopen::ByMenuItem, Then::JumpOutOfTheWindow},
-    {"colour list, Escape, menu item, resting", "Round14", "ColorBox3", Use::ArrowEscape, Reopen::ByMenuItem,
+     Change::ByMenuItem, Then::JumpOutOfTheWindow},
+    {"colour list, Escape, menu item, resting", "Round14", "ColorBox3", Use::ArrowEscape, Change::ByMenuItem,
      Then::Rest},
+    // The page moves under the resting pointer: the list there is shaded, one that left it not.
+    {"Brask's Lab, resting while away, walk, resting", "BrasksLab1", "CrawLeftA", Use::PointerRestsWhileAway,
+     Change::ByWalk, Then::Rest},
+    {"Brask's Lab, resting on its last row while away, walk, resting", "BrasksLab1", "CrawLeftA",
+     Use::PointerRestsOnItsLastRowWhileAway, Change::ByWalk, Then::Rest},
+    {"Brask's Lab, resting, the wheel, resting", "BrasksLab1", "CrawLeftA", Use::PointerRests, Change::Wheel,
+     Then::Rest},
+    {"Brask's Lab, text clicked, Tab, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Change::Tab, Then::Rest},
+    {"Brask's Lab, text clicked, the same page by the walk, jump beside", "BrasksLab1", "CrawLeftA", Use::TextClick,
+     Change::SamePageByWalk, Then::JumpBeside},
+    {"workshop, text clicked, the same page by the walk, jump beside", "SpriteWorkshop1", "SpriteTile01Mode",
+     Use::TextClick, Change::SamePageByWalk, Then::JumpBeside},
 };
 
-// Sees where the pointer moves over a window or enters it, and its leaving it, as the window takes
-// them in.
+// Sees where the pointer moves over a window or enters it, its leaving it, and the wheel's turns, as
+// the window takes them in.
 class PointerSeen : public QObject {
 public:
     explicit PointerSeen(QWindow* window) : window_(window) { window_->installEventFilter(this); }
@@ -80,12 +110,14 @@ public:
     // Whether a move or an entry to `at`, a point of the screen in logical pixels, has come.
     bool MovedTo(QPoint at) const { return moves_.contains(at); }
     bool Left() const { return left_; }
+    int Turns() const { return turns_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
             moves_.append(static_cast<QSinglePointEvent*>(e)->globalPosition().toPoint());
         left_ |= e->type() == QEvent::Leave;
+        turns_ += e->type() == QEvent::Wheel;
         return false;
     }
 
@@ -93,6 +125,7 @@ private:
     QWindow* window_;
     QList<QPoint> moves_;
     bool left_ = false;
+    int turns_ = 0;
 };
 
 // Counts the paints a widget gets.
@@ -121,11 +154,26 @@ int Differing(const QImage& a, const QImage& b) {
     return n;
 }
 
+// The list at `at`, a point of the screen in logical pixels, in `window`; none where none is there.
+QComboBox* ListAt(QWidget& window, QPoint at) {
+    QWidget* w = window.childAt(window.mapFromGlobal(at));
+    while (w && w != &window && !qobject_cast<QComboBox*>(w)) w = w->parentWidget();
+    return qobject_cast<QComboBox*>(w);
+}
+
+// The frame `w` is scrolled in, the innermost; none where it stands in none.
+QScrollArea* FrameOf(QWidget* w) {
+    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
+        if (auto* frame = qobject_cast<QScrollArea*>(a)) return frame;
+    return nullptr;
+}
+
 class ListHover : public RealX {
 protected:
     // The walk by keys to the top item named `page`, which opens its page at once, and Return: the
-    // page is shown in place of the one before, and the walk has ended.
-    void WalkTo(Editor& ed, const char* page) {
+    // page is shown in place of the one before, or `again` where it is the one shown, and the walk
+    // has ended.
+    void WalkTo(Editor& ed, const char* page, bool again = false) {
         QMenuBar* bar = ed.Window().menuBar();
         const QList<QAction*> top = bar->actions();
         const int item = static_cast<int>(top.indexOf(bar->findChild<QAction*>(QString::fromLatin1(page))));
@@ -137,16 +185,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Walked(bar) == top[item]; }, BusyLimit()))
             << "Right to walk to item " << item;
         x.Press(XServer::Key::Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ed.State().EditMode != was && !Walked(bar); }, BusyLimit()))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (again || ed.State().EditMode != was) && !Walked(bar); },
+                                    BusyLimit()))
             << "Return to open " << page;
     }
 
-    // The pointer moved to `at` of `w`, or out of the window where `w` is null, and the window has
-    // taken the move in, with all it does in answer.
-    void MoveTo(QWidget* window, const QWidget* w, QPoint at) {
+    // The pointer moved to `at` of `w` (`below` device pixels further down), or out of the window
+    // where `w` is null, and the window has taken the move in, with all it does in answer.
+    void MoveTo(QWidget* window, const QWidget* w, QPoint at, int below = 0) {
         PointerSeen seen(window->windowHandle());
         if (w) {
-            const QPoint p = OnScreen(w, at);
+            const QPoint p = OnScreen(w, at) + QPoint(0, below);
             x.MoveTo(p.x(), p.y());
             ASSERT_TRUE(QTest::qWaitFor([&] { return seen.MovedTo(w->mapToGlobal(at)); }, BusyLimit()))
                 << "the window to take in the pointer's move to " << at.x() << "," << at.y() << " of "
@@ -174,9 +223,10 @@ protected:
     }
 };
 
-// Each case in a window of its own. The list is drawn as the X server shows it, with the pointer
-// where the case leaves it; it is then compared with the list as the server shows it once the
-// pointer has passed over it slowly: resting on it, and gone beside it.
+// Each case in a window of its own. The list, and the one a scrolled frame brings under the
+// pointer, are drawn as the X server shows them with the pointer where the case leaves it; each is
+// then compared with itself as the server shows it once the pointer has passed over it slowly:
+// resting on it, and gone beside it.
 TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +254,19 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         const QPoint arrow(list->width() - 6, list->height() / 2);
         const QPoint text(5, list->height() / 2);
         QPoint on = arrow;
-        if (c.use == Use::TextClick) {
+        const bool away = c.use == Use::PointerRestsWhileAway || c.use == Use::PointerRestsOnItsLastRowWhileAway;
+        if (c.use == Use::PointerRests || away) {
+            on = text;
+            int below = 0;
+            if (c.use == Use::PointerRestsOnItsLastRowWhileAway) {
+                // The last device pixel of the list's last logical row: above scale 1 the pointer's
+                // place in logical pixels rounds to the row beside the list.
+                on.setY(list->height() - 1);
+                below = static_cast<int>(std::ceil(window.windowHandle()->devicePixelRatio())) - 1;
+            }
+            if (away) ed.Menu("AlterDoorways1");
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, list, on, below));
+        } else if (c.use == Use::TextClick) {
             on = text;
             ClickAt(list, text);
             ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, BusyLimit())) << "a click on the text";
@@ -238,56 +300,146 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, BusyLimit()))
             << "the popup to close";
+        // Where the pointer rests on the screen; what lies there changes under it.
+        const QPoint rest = list->mapToGlobal(on);
 
-        // Another page and the list's page again.
-        if (c.reopen == Reopen::ByWalk) {
-            ASSERT_NO_FATAL_FAILURE(WalkTo(ed, "AlterDoorways1"));
+        QScrollBar* bar = FrameOf(list) ? FrameOf(list)->verticalScrollBar() : nullptr;
+        const int scroll = bar ? bar->value() : 0;
+        switch (c.change) {
+        case Change::None:
+            break;
+        case Change::ByWalk:
+            if (!away) {
+                ASSERT_NO_FATAL_FAILURE(WalkTo(ed, "AlterDoorways1"));
+            }
             ASSERT_NO_FATAL_FAILURE(WalkTo(ed, c.page));
-        } else if (c.reopen == Reopen::ByMenuItem) {
+            break;
+        case Change::ByMenuItem:
             ed.Menu("AlterDoorways1");
             ed.Menu(c.page);
+            break;
+        case Change::SamePageByWalk:
+            ASSERT_NO_FATAL_FAILURE(WalkTo(ed, c.page, true));
+            break;
+        case Change::Wheel: {
+            ASSERT_NE(bar, nullptr) << "the list stands in no frame";
+            PointerSeen seen(window.windowHandle());
+            x.Turn(2);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.Turns() == 2; }, BusyLimit()))
+                << "the window to take in two turns of the wheel";
+            QApplication::processEvents();
+            break;
+        }
+        case Change::Tab:
+            ASSERT_NE(bar, nullptr) << "the list stands in no frame";
+            for (int i = 0; i < 40 && bar->value() == scroll; ++i) {
+                const QWidget* was = QApplication::focusWidget();
+                x.Press(XServer::Key::Tab);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != was; }, BusyLimit()))
+                    << "Tab to move the keyboard on";
+                QApplication::processEvents();
+            }
+            break;
         }
         ASSERT_TRUE(list->isVisible());
+        // The list the pointer now rests on, if any: in a frame scrolled, another than the one used.
+        QComboBox* under = ListAt(window, rest);
+        if (c.change == Change::Wheel || c.change == Change::Tab) {
+            ASSERT_NE(bar->value(), scroll) << "the frame to scroll";
+            ASSERT_NE(under, list) << "the frame to move the list from under the pointer";
+        }
+        // Each list judged: the one used, and the one the pointer rests on if another. The pointer
+        // leaves the one it rests on, unless it rests on to the end.
+        struct Judged {
+            QComboBox* list;
+            QPoint on;  // where the pointer passes over it
+            bool underPointer;
+            QImage shown, redrawn;
+        };
+        std::vector<Judged> judged = {{list, on, c.then == Then::Rest && under == list, {}, {}}};
+        if (c.then == Then::Rest && under && under != list)
+            judged.push_back({under, under->mapFromGlobal(rest), true, {}, {}});
         // The user sees the page before the pointer moves.
-        const QImage reopened = Shown(list);
+        for (Judged& j : judged) j.shown = Shown(j.list);
 
-        QImage shown, redrawn;
         if (c.then == Then::Rest) {
-            shown = reopened;
-            PaintsSeen paints(list);
-            list->update();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, BusyLimit())) << "the list to be drawn again";
-            redrawn = Shown(list);
+            for (Judged& j : judged) {
+                PaintsSeen paints(j.list);
+                j.list->update();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, BusyLimit()))
+                    << "the list to be drawn again";
+                j.redrawn = Shown(j.list);
+            }
         } else {
             ASSERT_NO_FATAL_FAILURE(MoveTo(&window, c.then == Then::JumpBeside ? page : nullptr, beside));
-            shown = Shown(list);
+            judged[0].shown = Shown(list);
         }
 
-        // The pointer passes over the list slowly: it rests where it rested, then goes beside it.
-        if (c.then == Then::Rest) {
-            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, page, beside));
-        }
-        ASSERT_NO_FATAL_FAILURE(MoveTo(&window, list, on));
-        ASSERT_TRUE(list->underMouse());
-        const QImage shaded = Shown(list);
-        ASSERT_NO_FATAL_FAILURE(MoveTo(&window, page, beside));
-        ASSERT_FALSE(list->underMouse());
-        const QImage plain = Shown(list);
-        ASSERT_NE(Differing(shaded, plain), 0) << "a list the pointer rests on is drawn as one it is not on";
+        for (Judged& j : judged) {
+            SCOPED_TRACE(j.list->objectName().toStdString());
+            // The pointer passes over the list slowly: it rests where it rested, then goes beside it.
+            QWidget* in = j.list->parentWidget();
+            const QPoint by(j.list->x() + j.list->width() / 2, j.list->y() - 2);
+            ASSERT_EQ(in->childAt(by), nullptr) << "the page shows nothing just above the list";
+            if (c.then == Then::Rest) {
+                ASSERT_NO_FATAL_FAILURE(MoveTo(&window, in, by));
+            }
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, j.list, j.on));
+            ASSERT_TRUE(j.list->underMouse());
+            const QImage shaded = Shown(j.list);
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, in, by));
+            ASSERT_FALSE(j.list->underMouse());
+            const QImage plain = Shown(j.list);
+            ASSERT_NE(Differing(shaded, plain), 0) << "a list the pointer rests on is drawn as one it is not on";
 
-        if (c.then == Then::Rest) {
-            EXPECT_EQ(Differing(shown, shaded), 0) << "pixels that differ from the list with the pointer on it";
-            EXPECT_EQ(Differing(redrawn, shaded), 0)
-                << "pixels that differ from the list with the pointer on it, once it is drawn again";
-        } else {
-            EXPECT_EQ(Differing(shown, plain), 0) << "pixels that differ from the list with the pointer away";
-        }
-        // Picking an entry changes what the list shows; else, once its page is opened again (the
-        // keyboard no longer in it), it looks as before it was used.
-        if (c.use != Use::ArrowPick && c.reopen != Reopen::No) {
-            EXPECT_EQ(Differing(plain, before), 0) << "pixels that differ from before its use";
+            const QImage& want = j.underPointer ? shaded : plain;
+            EXPECT_EQ(Differing(j.shown, want), 0)
+                << "pixels that differ from the list with the pointer " << (j.underPointer ? "on it" : "away");
+            if (c.then == Then::Rest) {
+                EXPECT_EQ(Differing(j.redrawn, want), 0)
+                    << "pixels that differ from the list with the pointer " << (j.underPointer ? "on it" : "away")
+                    << ", once it is drawn again";
+            }
+            // Picking an entry changes what the list shows; else, once the keyboard has left it (its
+            // page opened again, or Tab gone on), it looks as before it was used.
+            if (j.list == list && c.use != Use::ArrowPick && c.change != Change::None) {
+                EXPECT_EQ(Differing(plain, before), 0) << "pixels that differ from before its use";
+            }
         }
     }
+}
+
+// What lies under the pointer is looked at again as the walk's menu closes. A pointer resting on
+// another item of the bar meanwhile is no move of the user's: the walk stays on the item the keys
+// put it on, and goes on from there.
+TEST_F(ListHover, AMenuClosedOverAPointerRestingOnTheBarLeavesTheWalkWhereTheKeysPutIt) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(WaitShown(&window));
+    ed.Menu("BrasksLab1");
+    QWidget* page = ed.Window().centralWidget();
+    ClickAt(page, page->rect().center());
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; },
+                        "a click in the page to make the window the active one"));
+    QMenuBar* bar = ed.Window().menuBar();
+    const QList<QAction*> top = bar->actions();
+    ASSERT_GT(top.size(), 4);
+    ASSERT_NE(top[1]->menu(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(MoveTo(&window, bar, bar->actionGeometry(top[4]).center()));
+
+    x.Press(XServer::Key::F10);
+    x.Press(XServer::Key::Right);
+    x.Press(XServer::Key::Down);
+    ASSERT_TRUE(WaitFor([&] { return top[1]->menu()->isVisible(); }, "F10, Right and Down to open the menu"));
+    x.Press(XServer::Key::Escape);
+    ASSERT_TRUE(WaitFor([&] { return !QApplication::activePopupWidget(); }, "Escape to close the menu"));
+    QApplication::processEvents();
+    ASSERT_EQ(top.indexOf(Walked(bar)), 1) << "the walk's item once its menu has closed";
+    x.Press(XServer::Key::Right);
+    EXPECT_TRUE(WaitFor([&] { return Walked(bar) == top[2]; }, "Right to walk on to the next item"));
+    x.Press(XServer::Key::Escape);
+    EXPECT_TRUE(WaitFor([&] { return !Walked(bar); }, "Escape to end the walk"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "XServer.h"
 
+#include <cstdlib>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -46,7 +48,7 @@ void XServer::Stroke(unsigned long keysym) {
 
 void XServer::Press(Key key) {
     // The keysym of each Key, in the enum's order.
-    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down, XK_Alt_L};
+    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down, XK_Alt_L, XK_Tab};
     Stroke(kKeysyms[static_cast<int>(key)]);
 }
 
@@ -66,6 +68,17 @@ void XServer::Click(int x, int y) {
     Display* d = Dpy(display_);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+}
+
+void XServer::Turn(int turns) {
+    // X gives the wheel's notches as clicks of buttons 4 (away) and 5 (toward the user).
+    Display* d = Dpy(display_);
+    const unsigned int button = turns > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(turns); ++i) {
+        XTestFakeButtonEvent(d, button, True, CurrentTime);
+        XTestFakeButtonEvent(d, button, False, CurrentTime);
+    }
     XSync(d, False);
 }
 

@@ -26,7 +26,7 @@ public:
     // Whether the display could be opened and has XTest.
     bool Ready() const { return display_ != nullptr; }
 
-    enum class Key { Return, Escape, F10, Left, Right, Down, Alt };  // the keysym table in XServer.cpp follows this order
+    enum class Key { Return, Escape, F10, Left, Right, Down, Alt, Tab };  // the keysym table in XServer.cpp follows this order
     // A key pressed and released.
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
@@ -35,6 +35,9 @@ public:
     void MoveTo(int x, int y);
     // The pointer moved there and the left button pressed and released, as a user clicks.
     void Click(int x, int y);
+    // The wheel turned by `turns` notches where the pointer is: toward the user (down the page)
+    // for a positive count, away for a negative one.
+    void Turn(int turns);
     // The window that has the X input focus.
     unsigned long FocusWindow();
     // Where a window lies on the screen, in device pixels, as the server has it.
