@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
@@ -139,9 +138,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
 
     std::vector<QWidget*> walked;
     std::vector<QImage> focused;
-    // Where the stop showed a field to type in, in device pixels: the columns of the field and of the
-    // line Qt's style parts it from the arrow by.
-    std::vector<QRect> fields;
+    std::vector<QRect> fields;  // where the stop showed a field to type in
     for (std::size_t step = 0; step <= want.size() + 1; ++step) {
         PressKey(window, Qt::Key_Tab);
         QWidget* at = QApplication::focusWidget();
@@ -154,11 +151,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
         walked.push_back(at);
         EXPECT_TRUE(ShownWhole(at)) << what << ": " << Name(at) << " has the focus where it is not seen whole";
         focused.push_back(at->grab().toImage());
-        auto* list = dynamic_cast<QComboBox*>(at);
-        const qreal ratio = at->devicePixelRatioF();
-        const QRect field =
-            list && list->lineEdit() ? QRect(list->lineEdit()->x(), 0, list->lineEdit()->width() + 1, list->height()) : QRect();
-        fields.push_back(QRectF(QPointF(field.topLeft()) * ratio, QSizeF(field.size()) * ratio).toAlignedRect());
+        fields.push_back(FieldOf(at, at->devicePixelRatioF()));
     }
     ASSERT_EQ(walked.size(), want.size()) << what;
     for (std::size_t i = 0; i < want.size(); ++i)

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QRect>
 
 namespace testing_support {
@@ -24,6 +26,16 @@ inline double Luminance(QRgb c) {
 inline double Contrast(QRgb a, QRgb b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where `stop`, a focused list, shows a field to type in: the columns of the field and of the line
+// Qt's style parts it from the arrow by, across the list's height, in device pixels of a picture of
+// the list at `ratio` that shows it from `origin` on; empty for any other control.
+inline QRect FieldOf(const QWidget* stop, double ratio, QPoint origin = QPoint()) {
+    const auto* list = qobject_cast<const QComboBox*>(stop);
+    if (!list || !list->lineEdit()) return QRect();
+    const QRectF field(list->lineEdit()->x(), 0, list->lineEdit()->width() + 1, list->height());
+    return QRectF(field.topLeft() * ratio, field.size() * ratio).toAlignedRect().translated(origin);
 }
 
 // The pixels of a corner of the ring that may stay unmarked: where the control's rounded rim is

@@ -4,8 +4,6 @@
 // however the pointer then goes: away in one jump, out of the window, or resting on it while it is
 // drawn again. What counts is what the X server shows, not a picture painted for the asking. The
 // pointer, clicks and keys go through the X server, as a user's do.
-#include <utility>
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -157,20 +155,6 @@ protected:
                 << "the window to take in the pointer's leaving it";
         }
         QApplication::processEvents();
-    }
-
-    // What the server shows of `w` once the window has done every paint it has pending, and those
-    // its paints lead to: the server shows the same twice, with the events that came between done.
-    QImage Shown(const QWidget* w) {
-        QImage last, now = x.Shown(w);
-        const bool still = RepeatUntil([&] { return !last.isNull() && now == last; },
-                                       [&] {
-                                           QApplication::processEvents();
-                                           last = std::exchange(now, x.Shown(w));
-                                       },
-                                       10);
-        EXPECT_TRUE(still) << "the server's picture of " << w->objectName().toStdString() << " to stay still";
-        return now;
     }
 };
 

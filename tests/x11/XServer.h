@@ -5,13 +5,17 @@
 #pragma once
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include "support/Driver.h"
 
 namespace testing_support {
 
@@ -26,7 +30,7 @@ public:
     // Whether the display could be opened and has XTest.
     bool Ready() const { return display_ != nullptr; }
 
-    enum class Key { Return, Escape, F10, Left, Right, Down };  // the keysym table in XServer.cpp follows this order
+    enum class Key { Return, Escape, F10, Left, Right, Down, Tab };  // the keysym table in XServer.cpp follows this order
     // A key pressed and released.
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
@@ -43,10 +47,10 @@ public:
     QRect Screen();
     // Whether top-level window `upper` lies above `lower` in the server's stacking order.
     bool StandsAbove(unsigned long upper, unsigned long lower);
-    // What the screen shows of `w`, in device pixels, as the server has it once it has carried out
-    // everything this program's Qt has asked of it so far: the pixels the user sees, not a paint
-    // made for the asking.
-    QImage Shown(const QWidget* w);
+    // What the screen shows of `w` and of `margin` logical pixels around it, in device pixels, as the
+    // server has it once it has carried out everything this program's Qt has asked of it so far: the
+    // pixels the user sees, not a paint made for the asking.
+    QImage Shown(const QWidget* w, int margin = 0);
 
 private:
     void Stroke(unsigned long keysym);
@@ -73,6 +77,21 @@ protected:
     void ClickAt(const QWidget* w, QPoint at) {
         const QPoint p = OnScreen(w, at);
         x.Click(p.x(), p.y());
+    }
+
+    // What the server shows of `w` and `margin` logical pixels around it once the window has done
+    // every paint it has pending, and those its paints lead to: the server shows the same twice,
+    // with the events that came between done.
+    QImage Shown(const QWidget* w, int margin = 0) {
+        QImage last, now = x.Shown(w, margin);
+        const bool still = RepeatUntil([&] { return !last.isNull() && now == last; },
+                                       [&] {
+                                           QApplication::processEvents();
+                                           last = std::exchange(now, x.Shown(w, margin));
+                                       },
+                                       10);
+        EXPECT_TRUE(still) << "the server's picture of " << w->objectName().toStdString() << " to stay still";
+        return now;
     }
 
     XServer x;
