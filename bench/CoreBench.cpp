@@ -7,6 +7,7 @@
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 #include "ui/InputRules.h"
+#include "ui/Style.h"
 
 static void BM_DecodeChrTile(benchmark::State& st) {
     gfx::EditorState s;
@@ -38,8 +39,9 @@ int main(int argc, char** argv) {
     testing_support::ConfigFolder();
     ui::PrepareQt();
     QApplication app(argc, argv);
-    // Where mouse, wheel and key input goes, in every window.
+    // Where mouse, wheel and key input goes, in every window, and the looks controls share.
     ui::InstallInputRules();
+    ui::InstallStyle();
     benchmark::Initialize(&argc, argv);
     // Timings with their paint depend on the screen's scale: say which one they were taken at.
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");

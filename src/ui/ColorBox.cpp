@@ -70,11 +70,6 @@ void TColorBox::UserPick(int i) {
     }
 }
 
-void TColorBox::paintEvent(QPaintEvent* e) {
-    QComboBox::paintEvent(e);
-    PaintFocusMark(this);
-}
-
 void TColorBox::wheelEvent(QWheelEvent* e) {
     if (hasFocus() && WheelTurns(this))
         QComboBox::wheelEvent(e);

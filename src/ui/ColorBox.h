@@ -37,7 +37,6 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Add(const std::string& name, TColor c);

@@ -12,9 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -40,113 +38,6 @@ void SetColor(QWidget* w, TColor c) {
 }
 
 TColor Color(const QWidget* w) { return FromQRgb(w->palette().color(QPalette::Window).rgb()); }
-
-namespace {
-
-// WCAG's contrast ratio of two colours: 1 for none, 21 for black on white.
-double Contrast(QRgb a, QRgb b) {
-    const auto luminance = [](QRgb c) {
-        const auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Where the focus mark lies, in whole device pixels of the control's picture: the picture's size,
-// how deep the outer band (over the outline, the edge's logical pixel) lies on each side, and the
-// inner band's depth within it. At a fractional scale the right and bottom outlines may lie a pixel
-// deeper than the left and top ones.
-struct MarkRing {
-    int across, down;
-    int left, top, right, bottom;
-    int band;
-};
-
-MarkRing RingOf(const QWidget* w) {
-    const qreal ratio = w->devicePixelRatioF();
-    MarkRing r{};
-    r.across = static_cast<int>(std::lround(w->width() * ratio));
-    r.down = static_cast<int>(std::lround(w->height() * ratio));
-    const auto depth = [](qreal d) { return std::max(1, static_cast<int>(std::lround(d))); };
-    r.left = r.top = depth(ratio);
-    r.right = depth(r.across - (w->width() - 1) * ratio);
-    r.bottom = depth(r.down - (w->height() - 1) * ratio);
-    r.band = std::max(1, static_cast<int>(std::lround(2 * ratio)) - r.left);
-    return r;
-}
-
-// The widest rectangle, in the control's logical pixels, whose device pixels all lie inside the
-// mark: a child drawn over the control there (a list's typing field) leaves the mark whole.
-QRect InsideMark(const QWidget* w) {
-    const qreal ratio = w->devicePixelRatioF();
-    const MarkRing r = RingOf(w);
-    const int x0 = static_cast<int>(std::ceil((r.left + r.band) / ratio - 1e-9));
-    const int y0 = static_cast<int>(std::ceil((r.top + r.band) / ratio - 1e-9));
-    const int x1 = static_cast<int>(std::floor((r.across - r.right - r.band) / ratio + 1e-9));
-    const int y1 = static_cast<int>(std::floor((r.down - r.bottom - r.band) / ratio + 1e-9));
-    return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-}
-
-}  // namespace
-
-void PaintFocusMark(QWidget* w) {
-    // The style marks the focus with a pixel-wide line of its highlight colour, which is lost on a
-    // dark page; and no one colour stands out from the maroon page, from a list's dark outline and
-    // from its near-white face all three. So the ring along the control's edge, two logical pixels
-    // deep in whole device pixels, is two bands: the outer one, over the outline, in white (black on
-    // a light page); the inner one, over a list's face, in a blue as far from the maroon page as
-    // from the face where it is darkest, the shade its rounded corners are blended with (3:1 from
-    // each). A radio button stands on the page, with its round indicator at its left edge: there
-    // the inner band takes, pixel by pixel, whichever of the two stands out more from what the
-    // button drew (white on the page and the indicator's blended rim, blue on its white face).
-    if (!w->hasFocus()) return;
-    const QWidget* page = w->parentWidget() ? w->parentWidget() : w;
-    const QColor outer = page->palette().color(QPalette::Window).lightnessF() < 0.5 ? Qt::white : Qt::black;
-    const QColor blue(0x0D, 0x85, 0xFB);
-    const qreal ratio = w->devicePixelRatioF();
-    const MarkRing ring = RingOf(w);
-    const int across = ring.across, down = ring.down, band = ring.band;
-    const int left = ring.left, top = ring.top, right = ring.right, bottom = ring.bottom;
-    QPainter p(w);
-    // What the button drew beneath the inner band, read from the picture it is drawn into.
-    QImage beneath;
-    if (!qobject_cast<const QComboBox*>(w)) {
-        // Read in place: a copy of the window's picture would be copied whole at the next stroke.
-        QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-        QImage fromPixmap;
-        if (target && target->devType() == QInternal::Pixmap) fromPixmap = static_cast<QPixmap*>(target)->toImage();
-        const QImage& drawn = target && target->devType() == QInternal::Image ? *static_cast<const QImage*>(target)
-                                                                             : fromPixmap;
-        beneath = QImage(across, down, QImage::Format_ARGB32);
-        beneath.setDevicePixelRatio(ratio);
-        beneath.fill(Qt::transparent);
-        const QTransform toDevice = p.deviceTransform();
-        for (int y = top; y < down - bottom; ++y)
-            for (int x = left; x < across - right; ++x) {
-                if (std::min({x - left, y - top, across - right - 1 - x, down - bottom - 1 - y}) >= band) continue;
-                const QPointF centre = toDevice.map(QPointF((x + 0.5) / ratio, (y + 0.5) / ratio));
-                const QPoint at(static_cast<int>(std::floor(centre.x())), static_cast<int>(std::floor(centre.y())));
-                if (drawn.valid(at) && Contrast(outer.rgb(), drawn.pixel(at)) > Contrast(blue.rgb(), drawn.pixel(at)))
-                    beneath.setPixel(x, y, outer.rgb());
-            }
-    }
-    const auto fill = [&](int x0, int y0, int x1, int y1, const QColor& colour) {
-        p.fillRect(QRectF(x0 / ratio, y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio), colour);
-    };
-    fill(0, 0, across, top, outer);
-    fill(0, down - bottom, across, down, outer);
-    fill(0, top, left, down - bottom, outer);
-    fill(across - right, top, across, down - bottom, outer);
-    fill(left, top, across - right, top + band, blue);
-    fill(left, down - bottom - band, across - right, down - bottom, blue);
-    fill(left, top + band, left + band, down - bottom - band, blue);
-    fill(across - right - band, top + band, across - right, down - bottom - band, blue);
-    if (!beneath.isNull()) p.drawImage(QPointF(0, 0), beneath);
-}
 
 static void Init(QWidget* w, const char* name, int left, int top, int width, int height,
                  bool visible) {
@@ -593,24 +484,6 @@ void TComboBox::MakeEditable() {
     setDuplicatesEnabled(true);
     if (index_ < 0) setEditText(placeholderText());
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { Typed(t); });
-    // Qt lays the field out anew at many moments (a resize, a new current entry); each time it is
-    // kept inside the focus mark.
-    lineEdit()->installEventFilter(this);
-    KeepFieldInsideMark();
-}
-
-void TComboBox::KeepFieldInsideMark() {
-    // The field is drawn over the list after the list's own paint, mark and all: at a fractional
-    // scale the style's field reaches into the mark's inner band by a device pixel.
-    QLineEdit* edit = lineEdit();
-    if (!edit) return;
-    const QRect inside = edit->geometry() & InsideMark(this);
-    if (inside != edit->geometry()) edit->setGeometry(inside);
-}
-
-bool TComboBox::eventFilter(QObject* o, QEvent* e) {
-    if (o == lineEdit() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) KeepFieldInsideMark();
-    return QComboBox::eventFilter(o, e);
 }
 
 void TComboBox::Fill() {
@@ -852,11 +725,6 @@ void TComboBox::DropEditField() {
     setEditable(false);
 }
 
-void TComboBox::paintEvent(QPaintEvent* e) {
-    QComboBox::paintEvent(e);
-    PaintFocusMark(this);
-}
-
 void TComboBox::wheelEvent(QWheelEvent* e) {
     if (hasFocus() && WheelTurns(this)) {
         Fill();
@@ -942,11 +810,6 @@ void TRadioButton::keyPressEvent(QKeyEvent* e) {
     if (isChecked()) to->click();
     to->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     ScrollIntoView(to);
-}
-
-void TRadioButton::paintEvent(QPaintEvent* e) {
-    QRadioButton::paintEvent(e);
-    PaintFocusMark(this);
 }
 
 TMemo::TMemo(QWidget* parent, const char* name, int left, int top, int width, int height,

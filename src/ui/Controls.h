@@ -19,11 +19,6 @@ namespace ui {
 
 using TNotifyEvent = std::function<void()>;
 
-// Draws over a Tab stop that has the focus the mark that shows it: a ring along its edge, two
-// logical pixels wide (two device pixels at least), white (or black, on a light page) outside and
-// blue inside, so that it stands out from the page and from what it covers alike.
-void PaintFocusMark(QWidget* w);
-
 // Geometry and the control's own visibility flag, which stays true under a hidden parent.
 void SetBounds(QWidget* w, int left, int top, int width, int height);
 inline bool Visible(const QWidget* w) { return !w->isHidden(); }
@@ -231,14 +226,11 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void KeepFieldInsideMark();
     // Shows a keystroke's text; Qt's current entry follows it.
     void Typed(const QString& text);
     void DropTyping();
@@ -279,7 +271,6 @@ protected:
     // In a frame, Page Down and Page Up move through the group as the arrow keys do, a page at a
     // time: to the farthest button at most one view height further, at least to the next one.
     void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 };
 
 // Whether `w` lies on a screen of a whole-number scale, where each logical pixel is a square of

@@ -71,8 +71,8 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 
 // On one page of each kind, and before any page is open, Tab walks every list the page shows, in
 // the order the page made them, and nothing else: each stop lies in its frame's view and, while it
-// has the focus, shows a mark of it all around its edge that stands out both from the page's colour
-// and from what the same pixels show without the focus (at scale 1 and 2). Shift+Tab walks the
+// has the focus, shows a mark of it all around its edge, two logical pixels deep and no deeper, that
+// stands out from the page and from what the same pixels show without the focus (at every scale). Shift+Tab walks the
 // same stops back. In a window narrower than the page, a list its right edge cuts or lies before
 // is no stop; in a window lower than the workshop's page, every list of the page is a stop, and
 // Tab shows it whole. Each walk is a test of its own, so that each stays short on a busy machine; its page
@@ -141,7 +141,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
 
     std::vector<QWidget*> walked;
     std::vector<QImage> focused;
-    std::vector<bool> typing;  // whether the stop showed a field to type in
+    std::vector<QRect> fields;  // where the stop showed a field to type in
     for (std::size_t step = 0; step <= want.size() + 1; ++step) {
         PressKey(window, Qt::Key_Tab);
         QWidget* at = QApplication::focusWidget();
@@ -154,8 +154,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
         walked.push_back(at);
         EXPECT_TRUE(ShownWhole(at)) << what << ": " << Name(at) << " has the focus where it is not seen whole";
         focused.push_back(at->grab().toImage());
-        auto* list = dynamic_cast<QComboBox*>(at);
-        typing.push_back(list && list->lineEdit());
+        fields.push_back(FieldOf(at, at->devicePixelRatioF()));
     }
     ASSERT_EQ(walked.size(), want.size()) << what;
     for (std::size_t i = 0; i < want.size(); ++i)
@@ -173,7 +172,9 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
     rest->setFocus();
     for (std::size_t i = 0; i < want.size(); ++i) {
         const QRgb colour = want[i]->parentWidget()->palette().color(QPalette::Window).rgb();
-        EXPECT_EQ(FocusMarkFault(focused[i], want[i]->grab().toImage(), colour, typing[i]), "")
+        EXPECT_EQ(FocusMarkFault(focused[i], want[i]->grab().toImage(), focused[i].rect(),
+                                 want[i]->devicePixelRatioF(), colour, fields[i]),
+                  "")
             << what << ": " << Name(want[i]) << "'s focus mark";
     }
 }

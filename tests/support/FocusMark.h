@@ -1,12 +1,15 @@
-// The mark by which a Tab stop shows that it has the focus, as a user sees it: against the page and
-// against what the same pixels show without the focus.
+// The mark by which a Tab stop shows that it has the focus, as a user sees it: against what the same
+// pixels show without the focus, and against the page.
 #pragma once
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QRect>
 
 namespace testing_support {
 
@@ -19,84 +22,105 @@ inline double Luminance(QRgb c) {
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
 
-// How far apart two brightnesses stand (WCAG's contrast ratio): 1 for none, 21 for black on white.
-inline double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-inline double Contrast(QRgb a, QRgb b) { return Contrast(Luminance(a), Luminance(b)); }
-
-// Whether any colour stands 3:1 apart both from the page and from `under`. None does from the
-// in-between shades where a control's outline is blended into its face or into the page: a mark
-// cannot be asked to stand out there.
-inline bool Markable(QRgb under, QRgb page) {
-    const double p = Luminance(page), u = Luminance(under);
-    // The brightnesses 3:1 from the page lie at its two ends; the farthest from `under` are these.
-    for (double b : {0.0, (p + 0.05) / 3 - 0.05, 3 * (p + 0.05) - 0.05, 1.0})
-        if (b >= 0 && b <= 1 && Contrast(b, p) >= 3 - 1e-9 && Contrast(b, u) >= 3) return true;
-    return false;
+// How far apart two colours stand (WCAG's contrast ratio): 1 for none, 21 for black on white.
+inline double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// What is wrong with the focus mark of a control painted with the focus (`focused`) and without it
-// (`unfocused`), on a page of colour `page`; empty where nothing is. The mark is made of the pixels
-// that the focus changes 3:1 or more, to a colour standing 3:1 or more from the page. All along
-// every side (but for two logical pixels at each end, where the outline is rounded) it covers a band
-// two logical pixels deep (two device pixels at scale 1) along the edge, but for the pixels that no
-// colour could mark, and one of them at least; and it reaches no deeper than that and one device
-// pixel, except where the control shows a field to type in (`typing`), which changes with the focus.
-inline std::string FocusMarkFault(const QImage& focused, const QImage& unfocused, QRgb page, bool typing) {
+// Where `stop`, a focused list, shows a field to type in: the columns of the field and of the line
+// Qt's style parts it from the arrow by, across the list's height, in device pixels of a picture of
+// the list at `ratio` that shows it from `origin` on; empty for any other control.
+inline QRect FieldOf(const QWidget* stop, double ratio, QPoint origin = QPoint()) {
+    const auto* list = qobject_cast<const QComboBox*>(stop);
+    if (!list || !list->lineEdit()) return QRect();
+    const QRectF field(list->lineEdit()->x(), 0, list->lineEdit()->width() + 1, list->height());
+    return QRectF(field.topLeft() * ratio, field.size() * ratio).toAlignedRect().translated(origin);
+}
+
+// The pixels of a corner of the ring that may stay unmarked: where the control's rounded rim is
+// blended into the page or its face, in a shade between the two that no colour of the ring's bands
+// stands out from by 3:1.
+inline constexpr int kBlendsPerCorner = 2;
+
+// What is wrong with the focus mark of a control seen in two pictures of one size, taken with the
+// control focused (`focused`) and not (`unfocused`); empty where nothing is. `control` is where the
+// control lies in them, in device pixels, at `ratio` device pixels to the logical pixel; `field`,
+// where the focused control shows a field to type in (empty for none); `page`, the colour of the
+// page the control stands on.
+//
+// A pixel is marked where the focus changes it 3:1 or more. The mark is the ring along the control's
+// edge, two logical pixels deep in whole device pixels (round(2 * ratio)): every pixel of it is marked
+// but for a few in each corner that show a rounded rim blended without the focus, and its
+// outermost pixels stand 3:1 or more from the page. Nothing deeper is marked but in the typing field,
+// and nothing outside the control changes at all.
+inline std::string FocusMarkFault(const QImage& focused, const QImage& unfocused, const QRect& control,
+                                  double ratio, QRgb page, const QRect& field = QRect()) {
     if (focused.size() != unfocused.size()) return "drawn at another size with the focus";
-    const int w = focused.width(), h = focused.height();
-    const auto marked = [&](int x, int y) {
-        const QRgb c = focused.pixel(x, y);
-        return Contrast(c, page) >= 3 && Contrast(c, unfocused.pixel(x, y)) >= 3;
+    const auto hex = [](QRgb c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%06x", c & 0xFFFFFFu);
+        return std::string(text);
     };
-    const auto pixel = [](QRgb c) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "%06x", c & 0xFFFFFFu);
-        return std::string(hex);
+    const auto at = [&](int x, int y) {
+        return std::to_string(x - control.left()) + "," + std::to_string(y - control.top()) + " (" +
+               hex(focused.pixel(x, y)) + " over " + hex(unfocused.pixel(x, y)) + ")";
     };
-    // Two logical pixels in device pixels: the outline's rounded corners, and the mark's depth.
-    const int logical2 = static_cast<int>(std::ceil(2 * focused.devicePixelRatio() - 1e-9));
-    std::string fault;
-    // Each side as places along it and depths in from it.
-    const struct {
-        const char* name;
-        int length;
-        bool across;  // places run along x
-        bool far;     // the side at the far end of the other axis
-    } sides[] = {{"top", w, true, false}, {"bottom", w, true, true}, {"left", h, false, false}, {"right", h, false, true}};
-    for (const auto& side : sides) {
-        const int depthLimit = side.across ? h : w;
-        int missing = 0, first = -1;
-        std::string seen;
-        for (int at = logical2; at < side.length - logical2; ++at) {
-            bool shown = false, covered = true;
-            std::string here;
-            for (int depth = 0; depth < logical2 && depth < depthLimit; ++depth) {
-                const int d = side.far ? depthLimit - 1 - depth : depth;
-                const int x = side.across ? at : d, y = side.across ? d : at;
-                const bool m = marked(x, y);
-                shown = shown || m;
-                covered = covered && (m || !Markable(unfocused.pixel(x, y), page));
-                if (!m && here.empty()) here = pixel(focused.pixel(x, y)) + " over " + pixel(unfocused.pixel(x, y));
+    const auto marked = [&](int x, int y) { return Contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3; };
+    const int depth = static_cast<int>(std::lround(2 * ratio));
+    // How far from a corner a control's rim may be rounded: a radius of two logical pixels, and the
+    // outline's one.
+    const int rounding = static_cast<int>(std::ceil(3 * ratio - 1e-9));
+
+    // The ring's sides, then its corners: top left, top right, bottom left, bottom right.
+    const char* const sides[] = {"left", "top", "right", "bottom"};
+    const char* const corners[] = {"top left", "top right", "bottom left", "bottom right"};
+    int unmarked[4] = {}, blends[4] = {}, faint[4] = {}, deep = 0, outside = 0;
+    std::string firstUnmarked[4], firstBlend[4], firstFaint[4], firstDeep, firstOutside;
+    const auto note = [&](int& count, std::string& first, int x, int y) {
+        if (count++ == 0) first = at(x, y);
+    };
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x) {
+            if (!control.contains(x, y)) {
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) note(outside, firstOutside, x, y);
+                continue;
             }
-            if (!(shown && covered) && missing++ == 0) {
-                first = at;
-                seen = here;
+            const int in[4] = {x - control.left(), y - control.top(), control.right() - x, control.bottom() - y};
+            const int side = static_cast<int>(std::min_element(in, in + 4) - in);
+            if (in[side] >= depth) {
+                if (marked(x, y) && !field.contains(x, y)) note(deep, firstDeep, x, y);
+                continue;
             }
+            const bool corner = std::min(in[0], in[2]) < rounding && std::min(in[1], in[3]) < rounding;
+            const int which = (in[1] < in[3] ? 0 : 2) + (in[0] < in[2] ? 0 : 1);
+            if (!corner && in[side] == 0 && Contrast(focused.pixel(x, y), page) < 3)
+                note(faint[side], firstFaint[side], x, y);
+            if (marked(x, y)) continue;
+            // A rim blended into the page shows a colour of neither.
+            if (corner && unfocused.pixel(x, y) != page)
+                note(blends[which], firstBlend[which], x, y);
+            else
+                note(unmarked[side], firstUnmarked[side], x, y);
         }
-        if (missing)
-            fault += std::string(side.name) + " side: " + std::to_string(missing) + " of " +
-                     std::to_string(std::max(0, side.length - 2 * logical2)) + " places lack a mark " + std::to_string(logical2) + " device pixels deep (first at " +
-                     std::to_string(first) + ": " + seen + "); ";
+
+    std::string fault;
+    for (int s = 0; s < 4; ++s) {
+        if (unmarked[s])
+            fault += std::string(sides[s]) + " side: " + std::to_string(unmarked[s]) +
+                     " pixels of the ring unmarked, first at " + firstUnmarked[s] + "; ";
+        if (faint[s])
+            fault += std::string(sides[s]) + " side: " + std::to_string(faint[s]) +
+                     " pixels of the ring's edge stand less than 3:1 from the page, first at " + firstFaint[s] + "; ";
+        if (blends[s] > kBlendsPerCorner)
+            fault += std::string(corners[s]) + " corner: " + std::to_string(blends[s]) + " pixels unmarked, past " +
+                     std::to_string(kBlendsPerCorner) + ", first at " + firstBlend[s] + "; ";
     }
-    if (!typing) {
-        const int reach = logical2 + 1;
-        int deepest = -1;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (marked(x, y)) deepest = std::max(deepest, std::min({x, y, w - 1 - x, h - 1 - y}));
-        if (deepest >= reach)
-            fault += "marked " + std::to_string(deepest + 1) + " device pixels deep, past " + std::to_string(reach) + "; ";
-    }
+    if (deep)
+        fault += std::to_string(deep) + " pixels marked deeper than the ring's " + std::to_string(depth) +
+                 " device pixels, first at " + firstDeep + "; ";
+    if (outside)
+        fault += std::to_string(outside) + " pixels changed outside the control, first at " + firstOutside + "; ";
     return fault;
 }
 

@@ -12,6 +12,7 @@
 #include "support/ConfigFolder.h"
 #include "ui/Application.h"
 #include "ui/InputRules.h"
+#include "ui/Style.h"
 
 namespace {
 
@@ -82,8 +83,9 @@ int main(int argc, char** argv) {
                      ratio);
         return 1;
     }
-    // Where mouse, wheel and key input goes, in every window.
+    // Where mouse, wheel and key input goes, in every window, and the looks controls share.
     ui::InstallInputRules();
+    ui::InstallStyle();
     ui::TApplication::Instance().SetTitle("Drovnik 2.0");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -207,20 +207,6 @@ protected:
         }
         QApplication::processEvents();
     }
-
-    // What the server shows of `w` once the window has done every paint it has pending, and those
-    // its paints lead to: the server shows the same twice, with the events that came between done.
-    QImage Shown(const QWidget* w) {
-        QImage last, now = x.Shown(w);
-        const bool still = RepeatUntil([&] { return !last.isNull() && now == last; },
-                                       [&] {
-                                           QApplication::processEvents();
-                                           last = std::exchange(now, x.Shown(w));
-                                       },
-                                       10);
-        EXPECT_TRUE(still) << "the server's picture of " << w->objectName().toStdString() << " to stay still";
-        return now;
-    }
 };
 
 // Each case in a window of its own. The list, and the one a scrolled frame brings under the

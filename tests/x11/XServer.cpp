@@ -117,7 +117,7 @@ bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
-QImage XServer::Shown(const QWidget* w) {
+QImage XServer::Shown(const QWidget* w, int margin) {
     // A round trip on Qt's own connection: the server answers only once it has carried out every
     // request Qt sent before it, the pictures of its last paints among them.
     if (auto* qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
@@ -126,7 +126,9 @@ QImage XServer::Shown(const QWidget* w) {
     }
     Display* d = Dpy(display_);
     const qreal scale = w->window()->windowHandle()->devicePixelRatio();
-    const QRect area((QPointF(w->mapToGlobal(QPoint())) * scale).toPoint(), (QSizeF(w->size()) * scale).toSize());
+    const QPoint around(margin, margin);
+    const QRect area((QPointF(w->mapToGlobal(-around)) * scale).toPoint(),
+                     (QSizeF(w->size() + QSize(2 * margin, 2 * margin)) * scale).toSize());
     XImage* shot = XGetImage(d, DefaultRootWindow(d), area.x(), area.y(), static_cast<unsigned>(area.width()),
                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (!shot) return {};

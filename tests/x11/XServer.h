@@ -5,13 +5,17 @@
 #pragma once
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include "support/Driver.h"
 
 namespace testing_support {
 
@@ -46,10 +50,10 @@ public:
     QRect Screen();
     // Whether top-level window `upper` lies above `lower` in the server's stacking order.
     bool StandsAbove(unsigned long upper, unsigned long lower);
-    // What the screen shows of `w`, in device pixels, as the server has it once it has carried out
-    // everything this program's Qt has asked of it so far: the pixels the user sees, not a paint
-    // made for the asking.
-    QImage Shown(const QWidget* w);
+    // What the screen shows of `w` and of `margin` logical pixels around it, in device pixels, as the
+    // server has it once it has carried out everything this program's Qt has asked of it so far: the
+    // pixels the user sees, not a paint made for the asking.
+    QImage Shown(const QWidget* w, int margin = 0);
 
 private:
     void Stroke(unsigned long keysym);
@@ -76,6 +80,21 @@ protected:
     void ClickAt(const QWidget* w, QPoint at) {
         const QPoint p = OnScreen(w, at);
         x.Click(p.x(), p.y());
+    }
+
+    // What the server shows of `w` and `margin` logical pixels around it once the window has done
+    // every paint it has pending, and those its paints lead to: the server shows the same twice,
+    // with the events that came between done.
+    QImage Shown(const QWidget* w, int margin = 0) {
+        QImage last, now = x.Shown(w, margin);
+        const bool still = RepeatUntil([&] { return !last.isNull() && now == last; },
+                                       [&] {
+                                           QApplication::processEvents();
+                                           last = std::exchange(now, x.Shown(w, margin));
+                                       },
+                                       10);
+        EXPECT_TRUE(still) << "the server's picture of " << w->objectName().toStdString() << " to stay still";
+        return now;
     }
 
     XServer x;
