@@ -148,7 +148,7 @@ struct ComplexStop {
     QStyle::ComplexControl control;
     QPalette::ColorRole under;
 };
-constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button}, {QStyle::CC_SpinBox, QPalette::Base}};
+constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button}};
 
 struct Stop {
     QStyle::ControlElement element;
@@ -191,7 +191,6 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
         draw(&copy);
     };
     if (const auto* o = qstyleoption_cast<const QStyleOptionComboBox*>(option)) return unfocused(o);
-    if (const auto* o = qstyleoption_cast<const QStyleOptionSpinBox*>(option)) return unfocused(o);
     if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return unfocused(o);
     draw(option);
 }
