@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,9 +38,9 @@ QColor StandsOutMost(const QColor& ground, std::initializer_list<QColor> choices
     });
 }
 
-// The inner band's two blues. The dark one stands 4.8:1 or more from every shade of a list's face
-// it lies over, the blend of the outline into the face where the outline ends within a device pixel
-// among them (13.9:1 from the face itself); the light one stands 8:1 from the maroon page.
+// The inner band's two blues. The dark one stands 5:1 or more from every shade of a list's face it
+// lies over, the blend of the outline into the face where the outline ends within a device pixel
+// among them (15.6:1 from the face itself); the light one stands 8:1 from the maroon page.
 const QColor kDarkBlue(0x00, 0x00, 0x60);
 const QColor kLightBlue(0xC0, 0xE0, 0xFF);
 
@@ -148,7 +147,7 @@ struct ComplexStop {
     QStyle::ComplexControl control;
     QPalette::ColorRole under;
 };
-constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button}, {QStyle::CC_SpinBox, QPalette::Base}};
+constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button}};
 
 struct Stop {
     QStyle::ControlElement element;
@@ -191,7 +190,6 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
         draw(&copy);
     };
     if (const auto* o = qstyleoption_cast<const QStyleOptionComboBox*>(option)) return unfocused(o);
-    if (const auto* o = qstyleoption_cast<const QStyleOptionSpinBox*>(option)) return unfocused(o);
     if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return unfocused(o);
     draw(option);
 }

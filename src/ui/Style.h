@@ -7,7 +7,7 @@ namespace ui {
 // and never from pixels already painted. InstallStyle() puts it in force, once, right after the
 // application is made, beside the input rules:
 // - the focus mark: a control a keyboard user walks to (a list, a colour list, a radio button, and
-//   as well a push button, a check box or a spin box) shows while it has the focus a ring along its
+//   as well a push button or a check box) shows while it has the focus a ring along its
 //   edge, two logical pixels deep in whole device pixels at every scale factor. Its outer band, over
 //   the control's outline, is white or black, whichever stands out more from the page; its inner
 //   band is a dark or a light blue, whichever stands out more from what it lies over (a list's face;

@@ -4,7 +4,6 @@
 // server shows it, bears the focus mark: the pixels the user sees, not a picture painted for the
 // asking, checked as the Tab walk test checks the stops' own pictures.
 #include <string>
-#include <vector>
 
 #include <QApplication>
 #include <QImage>
@@ -12,6 +11,7 @@
 
 #include "support/Driver.h"
 #include "support/FocusMark.h"
+#include "support/KeyboardWindow.h"
 #include "support/SyntheticRom.h"
 #include "ui/ColorBox.h"
 #include "ui/InputRules.h"
@@ -45,8 +45,6 @@ bool IsStop(const QWidget* w) {
     return dynamic_cast<const ui::TComboBox*>(w) || dynamic_cast<const ui::TColorBox*>(w) ||
            dynamic_cast<const ui::TRadioButton*>(w);
 }
-
-std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
 
 class FocusMark : public RealX {};
 
