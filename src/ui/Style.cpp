@@ -173,6 +173,13 @@ bool Ringed(const QWidget* w) {
            std::any_of(std::begin(kStops), std::end(kStops), is);
 }
 
+// Whether `w` is an item view that has the keyboard and no current entry to show it by Qt's frame
+// around (the places of Qt's file dialog): it shows it by that frame along its own edge.
+bool WithoutCurrentEntry(const QWidget* w) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    return view && view->hasFocus() && !view->currentIndex().isValid();
+}
+
 // A button drawn as an indicator beside its caption: the size Qt asks of it, and the parts Qt's
 // style lays it out in.
 struct IndicatorButton {
@@ -256,27 +263,21 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                      const QWidget* w) const override {
         const Stop* stop = Find(kStops, element, &Stop::element);
-        if (!stop && element == CE_ItemViewItem) return DrawEntry(option, p, w);
-        if (!stop) return QProxyStyle::drawControl(element, option, p, w);
+        if (!stop) {
+            QProxyStyle::drawControl(element, option, p, w);
+            if (element == CE_ShapedFrame && WithoutCurrentEntry(w)) {
+                QStyleOptionFocusRect frame;
+                frame.QStyleOption::operator=(*option);
+                proxy()->drawPrimitive(PE_FrameFocusRect, &frame, p, w);
+            }
+            return;
+        }
         WithoutFocus(option, [&](const QStyleOption* o) {
             if (!Find(kIndicatorButtons, element, &IndicatorButton::whole))
                 return QProxyStyle::drawControl(element, o, p, w);
             InRoom(o, [&](const QStyleOption* inside) { QProxyStyle::drawControl(element, inside, p, w); });
         });
         if (option->state & State_HasFocus) PaintRing(option, p, stop->under);
-    }
-
-    // Qt's item view shows that it has the keyboard by its frame around the current entry; one
-    // that has none (the places of Qt's file dialog) shows it around the entries chosen in it.
-    void DrawEntry(const QStyleOption* option, QPainter* p, const QWidget* w) const {
-        const auto* entry = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        const auto* view = qobject_cast<const QAbstractItemView*>(w);
-        if (!entry || !view || !view->hasFocus() || view->currentIndex().isValid() ||
-            !(entry->state & State_Selected))
-            return QProxyStyle::drawControl(CE_ItemViewItem, option, p, w);
-        QStyleOptionViewItem focused = *entry;
-        focused.state |= State_HasFocus;
-        QProxyStyle::drawControl(CE_ItemViewItem, &focused, p, w);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
