@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "Controls.h"
 #include "InputRules.h"
@@ -96,9 +97,12 @@ protected:
             // chain, or gives it back there once the window is active again.
             if (!e->spontaneous() && o->isWidgetType())
                 if (auto* w = static_cast<QWidget*>(o); !w->isWindow()) RestFocusFrom(w);
+            // An Alt held in a popup is the popup's: one let go after it closed (the user switched
+            // to another window meanwhile) is no Alt alone.
+            if (o == altAloneIn_) altAloneIn_ = nullptr;
             return false;
         case QEvent::MouseButtonPress:
-            altAlone_ = false;
+            altAloneIn_ = nullptr;
             return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -107,26 +111,30 @@ protected:
                 // A key comes first to the popup's focused control; passed on to its parents, it is
                 // the same key.
                 if (w != (w->window()->focusWidget() ? w->window()->focusWidget() : w->window())) return false;
-                return InPopup(list, static_cast<QKeyEvent*>(e));
+                return InPopup(w->window(), list, static_cast<QKeyEvent*>(e));
             }
-            return e->type() == QEvent::KeyPress && Key(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+            if (e->type() != QEvent::KeyPress) return false;
+            altAloneIn_ = nullptr;
+            return Key(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
         default:
             return false;
         }
     }
 
 private:
-    // A key in a list's popup. F10, or Alt pressed and released alone, starts the walk of the menu
-    // bar as it does anywhere else: the popup closes first, without a choice, and the walk then has
-    // the keys. Every other key is the popup's.
-    bool InPopup(QComboBox* list, QKeyEvent* key) {
+    // A key in `popup`, a list's popup. F10, or Alt pressed and released in it with no other key,
+    // starts the walk of the menu bar as it does anywhere else: the popup closes first, without a
+    // choice, and the walk then has the keys. Every other key is the popup's.
+    bool InPopup(QWidget* popup, QComboBox* list, QKeyEvent* key) {
         const bool press = key->type() == QEvent::KeyPress;
-        if (press && !key->isAutoRepeat())
-            altAlone_ = key->key() == Qt::Key_Alt && !(key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
-        const bool walk = press ? IsF10(key) : key->key() == Qt::Key_Alt && altAlone_;
+        if (press && !key->isAutoRepeat()) {
+            const bool alone = key->key() == Qt::Key_Alt && !(key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
+            altAloneIn_ = alone ? popup : nullptr;
+        }
+        const bool walk = press ? IsF10(key) : key->key() == Qt::Key_Alt && altAloneIn_ == popup;
         TMainMenu* bar = MenuBarOf(list->window());
         if (!walk || !bar) return false;
-        altAlone_ = false;
+        altAloneIn_ = nullptr;
         list->hidePopup();
         if (!bar->Walking()) bar->ToggleWalk();
         key->accept();
@@ -206,7 +214,8 @@ private:
     }
 
     Qt::FocusReason reason_ = Qt::OtherFocusReason;
-    bool altAlone_ = false;  // Alt is held in a popup, with no other key or press yet
+    // The popup Alt is held in, with no other key or press since; none once that popup closes.
+    QPointer<QWidget> altAloneIn_;
 };
 
 }  // namespace
