@@ -1,7 +1,6 @@
 // Where a key and a press go: the keys reach only a control the user sees, Tab walks what the user
-// sees, F10 and Alt start the menu bar's walk wherever the keyboard is, a press outside the list
-// being typed in decides that typing, and the frames follow the focus the user moves.
-#include <QApplication>
+// sees, F10 and Alt start the menu bar's walk wherever the keyboard is, and a press outside the list
+// being typed in decides that typing.
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -9,9 +8,9 @@
 
 #include "Controls.h"
 #include "InputRules.h"
+#include "InputRulesPrivate.h"
 #include "ListLike.h"
 #include "MenuBar.h"
-#include "Rules.h"
 
 namespace ui {
 
@@ -68,35 +67,16 @@ bool IsTab(const QKeyEvent* key) {
 
 bool IsF10(const QKeyEvent* key) { return key->key() == Qt::Key_F10 && !(key->modifiers() & ~Qt::KeypadModifier); }
 
-// Keeps the focus on what the user sees, walks Tab stops and scrolls frames to the focus.
+// Where a key goes: to a control the user sees and brought into view, Tab on to the next Tab stop,
+// F10 and Alt to the menu bar's walk, also from a list's popup.
 class KeyRules : public QObject {
 public:
-    explicit KeyRules(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { Changed(old, now); });
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::FocusIn:
-            reason_ = static_cast<QFocusEvent*>(e)->reason();
-            return false;
-        case QEvent::Resize:
-            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-                // The edge of a window made smaller may come over the control that has the focus.
-                // The window lays out its frames on its own resize, after this: the control is
-                // judged once it has.
-                auto* window = static_cast<QWidget*>(o);
-                if (RestOf(window))
-                    QMetaObject::invokeMethod(window, [window] { RestFocusIfUnseen(window); }, Qt::QueuedConnection);
-            }
-            return false;
         case QEvent::Hide:
-            // A control hidden with the focus in it, whether its window is active or not (a dialog
-            // may be open): the rest takes the focus before Qt hands it to the next control in its
-            // chain, or gives it back there once the window is active again.
-            if (!e->spontaneous() && o->isWidgetType())
-                if (auto* w = static_cast<QWidget*>(o); !w->isWindow()) RestFocusFrom(w);
             // An Alt held in a popup is the popup's: one let go after it closed (the user switched
             // to another window meanwhile) is no Alt alone.
             if (o == altAloneIn_) altAloneIn_ = nullptr;
@@ -184,36 +164,6 @@ private:
         return true;
     }
 
-    void Changed(QWidget* old, QWidget* now) {
-        if (!now) return;
-        // A menu bar that takes the keyboard from a control of its window gives it back there.
-        if (qobject_cast<QMenuBar*>(now)) {
-            if (old && old->window() == now->window()) BarTookKeyboard(now, old);
-            return;
-        }
-        QWidget* window = now->window();
-        QWidget* rest = RestOf(window);
-        if (!rest || now == rest) return;
-        // Qt gives a window it activates back to a control it may no longer show, which is not
-        // the user's choice.
-        if (!InSight(now)) {
-            FocusOn(rest, Qt::OtherFocusReason);
-            return;
-        }
-        // The window getting the keyboard back (activated again, a popup or the menu bar closed)
-        // hands it to the control that had it: the frames stay where the user scrolled them.
-        if (reason_ == Qt::ActiveWindowFocusReason || reason_ == Qt::PopupFocusReason ||
-            reason_ == Qt::MenuBarFocusReason)
-            return;
-        // A help text takes the focus only from a click on what its frame shows of it, to select
-        // in it: a frame that moved would slide the text away under the pointer.
-        if (dynamic_cast<TMemo*>(now)) return;
-        const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
-        // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
-        ScrollIntoView(now, byKeys ? kKeysMargin : 0);
-    }
-
-    Qt::FocusReason reason_ = Qt::OtherFocusReason;
     // The popup Alt is held in, with no other key or press since; none once that popup closes.
     QPointer<QWidget> altAloneIn_;
 };

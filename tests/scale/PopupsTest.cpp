@@ -1,8 +1,9 @@
 // Runs at each scale factor. A list's popup follows its list: where the list goes out of sight (the
 // window narrowed or lowered over it, its frame scrolled away from it, its page hidden) the popup
-// closes without a choice, and the keys and the click meant for the popup change no byte; F10 or
-// Alt in an open popup closes it without a choice and starts the menu bar's walk. Every kind of
-// list alike: the lists and the colour lists.
+// closes without a choice, and the keys and the click meant for the popup change no byte. F10, or
+// Alt pressed and released alone, in an open popup closes it without a choice and starts the menu
+// bar's walk; Alt with another key does not, nor one pressed in a popup closed since. Every kind
+// of list alike: the lists and the colour lists.
 #include <algorithm>
 #include <string>
 
@@ -97,14 +98,15 @@ QPoint EntryAt(QComboBox* list, int i) {
 
 }  // namespace
 
-using PopupOutOfSight = KeyboardWindow;
+using PopupOfAListOutOfSight = KeyboardWindow;
+using MenuBarWalkFromAPopup = KeyboardWindow;
 
 // Each row's change is made with the popup of its list open (opened by a click on the list's
 // arrow), then the user goes on as in the popup: Down, Down, Return, or a click where the popup
 // showed the entry those keys reach. Each at once, before the window has gone idle after the
 // change, and once it has: either way the popup is closed, no byte changes and the list shows the
 // entry it showed. (Qt itself closes the popup of a list hidden with its page.)
-TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
+TEST_F(PopupOfAListOutOfSight, ClosesWithoutAChoice) {
     const QSize full = window.size();
     for (const Row& row : kRows)
         for (const Finish finish : {Finish::Keys, Finish::Click})
@@ -172,7 +174,7 @@ TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
 // A list that the window's edge already cut when its popup opened keeps it while the window shows
 // some of the list, also through a resize, and a click on an entry chooses it; once the window shows
 // nothing of the list, the popup closes.
-TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfItShows) {
+TEST_F(PopupOfAListOutOfSight, OpenedOnACutListClosesOnlyWhenNothingOfItShows) {
     const QSize full = window.size();
     ed.Menu("BrasksLab1");
     Reactivate();
@@ -229,7 +231,7 @@ TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfI
 // Right goes on to the next item, and Return opens its menu. Alt held with another key, or an Alt
 // pressed in a popup that closed before its release (a switch to another window), is no such Alt:
 // the popup open then stays open, and no walk starts. No byte is written on the way.
-TEST_F(PopupOutOfSight, F10OrAltInAPopupClosesItAndStartsTheWalk) {
+TEST_F(MenuBarWalkFromAPopup, OnlyF10OrAltAloneClosesThePopupAndStartsTheWalk) {
     struct Row {
         const char* page;
         const char* list;
