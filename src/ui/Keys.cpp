@@ -108,7 +108,8 @@ private:
     bool InPopup(QWidget* popup, QComboBox* list, QKeyEvent* key) {
         const bool press = key->type() == QEvent::KeyPress;
         if (press && !key->isAutoRepeat()) {
-            const bool alone = key->key() == Qt::Key_Alt && !(key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
+            const bool alone =
+                key->key() == Qt::Key_Alt && !(key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
             altAloneIn_ = alone ? popup : nullptr;
         }
         const bool walk = press ? IsF10(key) : key->key() == Qt::Key_Alt && altAloneIn_ == popup;
