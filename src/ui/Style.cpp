@@ -103,7 +103,7 @@ QRect PixelsOf(const QRect& logical, const QTransform& toDevice) {
 QRect InsideRing(QSize size, qreal ratio) {
     constexpr double kSlack = 1e-6;
     const int inset = static_cast<int>(std::ceil(qRound(kRingLogical * ratio) / ratio - kSlack));
-    return QRect(QPoint(0, 0), size).adjusted(inset, inset, -inset, -inset);
+    return QRect(inset, inset, std::max(0, size.width() - 2 * inset), std::max(0, size.height() - 2 * inset));
 }
 
 qreal RatioOf(const QWidget* w) { return w ? w->devicePixelRatioF() : qApp->devicePixelRatio(); }

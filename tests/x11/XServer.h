@@ -76,11 +76,9 @@ protected:
         ASSERT_TRUE(x.Ready()) << "the X server cannot be reached or has no XTest";
     }
 
-    // A point of a widget, in the screen's device pixels.
-    static QPoint OnScreen(const QWidget* w, QPoint at) {
-        const qreal scale = w->window()->windowHandle()->devicePixelRatio();
-        return (QPointF(w->mapToGlobal(at)) * scale).toPoint();
-    }
+    // A point of a widget, in the screen's device pixels: the first device pixel of logical pixel
+    // `at`, where Qt paints it.
+    QPoint OnScreen(const QWidget* w, QPoint at) { return x.Covers(w, QRect(at, QSize(1, 1))).topLeft(); }
     // The pointer moved there and the left button pressed and released, as a user clicks.
     void ClickAt(const QWidget* w, QPoint at) {
         const QPoint p = OnScreen(w, at);
