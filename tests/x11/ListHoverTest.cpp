@@ -5,7 +5,6 @@
 // the wheel or Tab), and however the pointer then goes: away in one jump, out of the window, or
 // resting while the lists are drawn again. What counts is what the X server shows, not a picture painted for the asking. The
 // pointer, clicks and keys go through the X server, as a user's do.
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -248,7 +247,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                 // The last device pixel of the list's last logical row: above scale 1 the pointer's
                 // place in logical pixels rounds to the row beside the list.
                 on.setY(list->height() - 1);
-                below = static_cast<int>(std::ceil(window.windowHandle()->devicePixelRatio())) - 1;
+                below = x.Covers(list, QRect(on, QSize(1, 1))).height() - 1;
             }
             if (away) ed.Menu("AlterDoorways1");
             ASSERT_NO_FATAL_FAILURE(MoveTo(&window, list, on, below));
