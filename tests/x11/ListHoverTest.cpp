@@ -31,14 +31,16 @@ namespace {
 
 // What the user does with the list first: nothing, the pointer only coming to rest on it, or where
 // it stands while another page is shown, there also on its last row of device pixels; a click on
-// its arrow, its popup then closed by Escape with the pointer still on the arrow, or over another
-// entry of the popup, or by a click on that entry; or a click on its text part, as to type.
+// its arrow, its popup then closed by Escape with the pointer still on the arrow, over another
+// entry of the popup, or gone from the popup onto another list of the page, or by a click on that
+// entry; or a click on its text part, as to type.
 enum class Use {
     PointerRests,
     PointerRestsWhileAway,
     PointerRestsOnItsLastRowWhileAway,
     ArrowEscape,
     ArrowEscapeOverEntry,
+    ArrowEscapeOverAnotherList,
     ArrowPick,
     TextClick
 };
@@ -81,6 +83,8 @@ const Case kCases[] = {
     {"Brask's Lab, text clicked, walk, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Change::ByWalk,
      Then::Rest},
     {"Enemy:, Escape, resting", "Enemies1", "EnemySelection", Use::ArrowEscape, Change::None, Then::Rest},
+    {"Enemy:, Escape over another list, resting", "Enemies1", "EnemySelection", Use::ArrowEscapeOverAnotherList,
+     Change::None, Then::Rest},
     {"colour list, Escape over an entry, jump beside", "Round14", "ColorBox1", Use::ArrowEscapeOverEntry,
      Change::None, Then::JumpBeside},
     {"colour list, a pick, menu item, out of the window", "Round14", "ColorBox2", Use::ArrowPick,
@@ -236,10 +240,11 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             << "a click in the page to make the window the active one";
         const QImage before = Shown(list);
 
-        // Where the pointer rests on the list after its use, if it does.
+        // Where the pointer rests on the list after its use, if it does, or on another list it went to.
         const QPoint arrow(list->width() - 6, list->height() / 2);
         const QPoint text(5, list->height() / 2);
         QPoint on = arrow;
+        const QComboBox* restsOn = list;
         const bool away = c.use == Use::PointerRestsWhileAway || c.use == Use::PointerRestsOnItsLastRowWhileAway;
         if (c.use == Use::PointerRests || away) {
             on = text;
@@ -265,6 +270,22 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                 << "a click on the arrow to open the list's popup";
             if (c.use == Use::ArrowEscape) {
                 x.Press(XServer::Key::Escape);
+            } else if (c.use == Use::ArrowEscapeOverAnotherList) {
+                // The first other list of the page that the popup leaves wholly in sight, with
+                // nothing just above it for the pointer to pass over.
+                const QRect popup = view->window()->frameGeometry();
+                for (QComboBox* other : page->findChildren<QComboBox*>())
+                    if (restsOn == list && other != list && ListAt(window, other->mapToGlobal(text)) == other &&
+                        !popup.intersects(QRect(other->mapToGlobal(QPoint()), other->size())) &&
+                        !page->childAt(other->x() + other->width() / 2, other->y() - 2))
+                        restsOn = other;
+                ASSERT_NE(restsOn, list) << "the popup leaves no other list of the page in sight";
+                // On its last row of device pixels, where Qt's own rounding of the pointer's
+                // place takes it beside the list above scale 1.
+                on = QPoint(text.x(), restsOn->height() - 1);
+                const int below = static_cast<int>(std::ceil(window.windowHandle()->devicePixelRatio())) - 1;
+                ASSERT_NO_FATAL_FAILURE(MoveTo(view->window(), restsOn, on, below));
+                x.Press(XServer::Key::Escape);
             } else {
                 // An entry the popup shows at its full height, other than the one in effect.
                 QModelIndex entry;
@@ -287,7 +308,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, BusyLimit()))
             << "the popup to close";
         // Where the pointer rests on the screen; what lies there changes under it.
-        const QPoint rest = list->mapToGlobal(on);
+        const QPoint rest = restsOn->mapToGlobal(on);
 
         QScrollBar* bar = FrameOf(list) ? FrameOf(list)->verticalScrollBar() : nullptr;
         const int scroll = bar ? bar->value() : 0;
@@ -330,6 +351,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         ASSERT_TRUE(list->isVisible());
         // The list the pointer now rests on, if any: in a frame scrolled, another than the one used.
         QComboBox* under = ListAt(window, rest);
+        ASSERT_TRUE(c.use != Use::ArrowEscapeOverAnotherList || under == restsOn) << "the pointer on the other list";
         if (c.change == Change::Wheel || c.change == Change::Tab) {
             ASSERT_NE(bar->value(), scroll) << "the frame to scroll";
             ASSERT_NE(under, list) << "the frame to move the list from under the pointer";
