@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,7 +34,9 @@ namespace {
 // it stands while another page is shown, there also on its last row of device pixels; a click on
 // its arrow, its popup then closed by Escape with the pointer still on the arrow, over another
 // entry of the popup, or gone from the popup onto another list of the page, or by a click on that
-// entry; or a click on its text part, as to type.
+// entry; or a click on its text part, as to type; or the thumb of the list's frame dragged, the
+// pointer gone out of the window past the bar as the frame scrolls and then onto the list, where
+// the button is released.
 enum class Use {
     PointerRests,
     PointerRestsWhileAway,
@@ -42,7 +45,8 @@ enum class Use {
     ArrowEscapeOverEntry,
     ArrowEscapeOverAnotherList,
     ArrowPick,
-    TextClick
+    TextClick,
+    ThumbDragged
 };
 // What then changes under the pointer, which stays where the use left it: nothing; the list's
 // page shown again after another page (or after the one the pointer came to rest over), by the
@@ -99,6 +103,8 @@ const Case kCases[] = {
     {"Brask's Lab, resting, the wheel, resting", "BrasksLab1", "CrawLeftA", Use::PointerRests, Change::Wheel,
      Then::Rest},
     {"Brask's Lab, text clicked, Tab, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Change::Tab, Then::Rest},
+    {"Brask's Lab, the thumb dragged onto the list, walk, resting", "BrasksLab1", "JumpSwingA", Use::ThumbDragged,
+     Change::ByWalk, Then::Rest},
     {"Brask's Lab, text clicked, the same page by the walk, jump beside", "BrasksLab1", "CrawLeftA", Use::TextClick,
      Change::SamePageByWalk, Then::JumpBeside},
     {"workshop, text clicked, the same page by the walk, jump beside", "SpriteWorkshop1", "SpriteTile01Mode",
@@ -156,6 +162,19 @@ int Differing(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
+}
+
+// The thumb of a scroll bar, in the bar's pixels.
+QRect ThumbOf(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
 }
 
 // The list at `at`, a point of the screen in logical pixels, in `window`; none where none is there.
@@ -257,6 +276,27 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             }
             if (away) ed.Menu("AlterDoorways1");
             ASSERT_NO_FATAL_FAILURE(MoveTo(&window, list, on, below));
+        } else if (c.use == Use::ThumbDragged) {
+            QScrollBar* bar = FrameOf(list)->verticalScrollBar();
+            const QPoint thumb = bar->mapTo(&window, ThumbOf(bar).center());
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, thumb));
+            x.Hold(true);
+            ASSERT_TRUE(WaitFor([&] { return bar->isSliderDown(); }, "the button held on the frame's thumb"));
+            // Out of the window past the bar, within the distance the drag keeps the thumb.
+            const int down = 30;
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, QPoint(window.width() + 10, thumb.y() + down)));
+            ASSERT_GT(bar->value(), 0) << "the frame to scroll as the thumb is dragged";
+            // Back in, over the list's column, on until the list lies under the pointer.
+            QPoint at(list->mapTo(&window, QPoint(list->width() - 5, 0)).x(), thumb.y() + down);
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, at));
+            for (int i = 0; i < 200 && ListAt(window, window.mapToGlobal(at)) != list; ++i) {
+                at.ry() += list->mapTo(&window, QPoint(0, list->height() / 2)).y() > at.y() ? 1 : -1;
+                ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, at));
+            }
+            ASSERT_EQ(ListAt(window, window.mapToGlobal(at)), list) << "the drag to bring the list under the pointer";
+            on = list->mapFrom(&window, at);
+            x.Hold(false);
+            ASSERT_TRUE(WaitFor([&] { return !bar->isSliderDown(); }, "the button released"));
         } else if (c.use == Use::TextClick) {
             on = text;
             ClickAt(list, text);
