@@ -2,9 +2,10 @@
 // hover shade exactly while the pointer is over it, whatever the user did with it before (its
 // popup opened and closed with the pointer, its text clicked, its frame's thumb dragged onto it,
 // its page left and opened again), whatever moves under a resting pointer (a page shown by the
-// menu bar's walk, a frame scrolled by the wheel or Tab), and however the pointer then goes: away in one jump, out of the window, or
-// resting while the lists are drawn again. What counts is what the X server shows, not a picture painted for the asking. The
-// pointer, clicks and keys go through the X server, as a user's do.
+// menu bar's walk, a frame scrolled by the wheel or Tab), and however the pointer then goes: away
+// in one jump, out of the window, or resting while the lists are drawn again. What counts is what
+// the X server shows, not a picture painted for the asking. The pointer, clicks and keys go through
+// the X server, as a user's do.
 #include <cmath>
 #include <utility>
 #include <vector>
