@@ -65,9 +65,13 @@ void XServer::MoveTo(int x, int y) {
 
 void XServer::Click(int x, int y) {
     MoveTo(x, y);
+    Hold(true);
+    Hold(false);
+}
+
+void XServer::Hold(bool down) {
     Display* d = Dpy(display_);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
     XSync(d, False);
 }
 

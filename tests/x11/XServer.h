@@ -39,6 +39,8 @@ public:
     void MoveTo(int x, int y);
     // The pointer moved there and the left button pressed and released, as a user clicks.
     void Click(int x, int y);
+    // The left button pressed (`down`) or released where the pointer is.
+    void Hold(bool down);
     // The wheel turned by `turns` notches where the pointer is: toward the user (down the page)
     // for a positive count, away for a negative one.
     void Turn(int turns);
