@@ -104,6 +104,15 @@ QString& RunFolder() {
     return folder;
 }
 
+// The file a name typed in the Open dialog names: that name where something of that name is
+// there; otherwise, for a name without an extension, the name with ".nes" where that file is there.
+QString NameToOpen(const QString& typed) {
+    const QFileInfo file(typed);
+    if (file.exists() || file.isSymLink() || !file.suffix().isEmpty()) return typed;
+    const QString withSuffix = typed + QStringLiteral(".nes");
+    return QFileInfo::exists(withSuffix) ? withSuffix : typed;
+}
+
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     PageLayoutHold::End();
     const KeyboardBackAfterDialog back;
@@ -114,12 +123,16 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     // without a question.
     d.setFileMode(QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
-    d.setDefaultSuffix(QStringLiteral("nes"));
+    // A name saved without an extension gets ".nes". A name to open is taken as typed: a file of
+    // any name may hold an image, and what is not a file is refused by the load, not hidden behind
+    // a name that does not exist.
+    if (mode == QFileDialog::AcceptSave) d.setDefaultSuffix(QStringLiteral("nes"));
     d.setNameFilter(QStringLiteral("*.nes"));
     // A bare name typed in names a file of this folder.
     d.setDirectory(QString::fromStdString(DialogFolder()));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return d.selectedFiles().front().toStdString();
+    const QString chosen = d.selectedFiles().front();
+    return (mode == QFileDialog::AcceptOpen ? NameToOpen(chosen) : chosen).toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Where the keyboard rests in a window: the focus rest of a window, the control a menu bar gives
-// the keyboard back to, and the Tab walk over the controls the user sees.
+// the keyboard back to, the Tab walk over the controls the user sees, and the rules that keep the
+// focus on what the user sees (a window made smaller, a control hidden, the focus given back by Qt)
+// and the frames on the focus the user moves.
 #include <algorithm>
 #include <vector>
 
@@ -8,9 +10,10 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "Controls.h"
 #include "InputRules.h"
+#include "InputRulesPrivate.h"
 #include "MenuBar.h"
-#include "Rules.h"
 
 namespace ui {
 
@@ -49,21 +52,7 @@ QWidget* NextTabStop(QWidget* window, QWidget* from, bool forward) {
     return nullptr;
 }
 
-}  // namespace
-
-QWidget* RestOf(const QWidget* window) {
-    if (!window) return nullptr;
-    for (const QPointer<QWidget>& rest : Rests())
-        if (rest && rest->window() == window) return rest;
-    return nullptr;
-}
-
-TMainMenu* MenuBarOf(const QWidget* window) {
-    return window ? window->findChild<TMainMenu*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-void BarTookKeyboard(QWidget* bar, QWidget* from) { BarReturnOf(bar).to = from; }
-
+// Gives `to` the focus, also in a window that is not the active one.
 void FocusOn(QWidget* to, Qt::FocusReason reason) {
     // A window that is not the active one only notes where its focus is and tells no control: the
     // control it leaves is told here, so that a list decides its typing and looks as a list left,
@@ -76,12 +65,27 @@ void FocusOn(QWidget* to, Qt::FocusReason reason) {
     }
 }
 
+// Gives the focus of `window` to its rest where the control that holds it is one the user no
+// longer sees; true where it did.
 bool RestFocusIfUnseen(QWidget* window) {
     QWidget* rest = RestOf(window);
     QWidget* focus = window->focusWidget();
     if (!rest || !focus || focus == rest || InSight(focus)) return false;
     FocusOn(rest, Qt::OtherFocusReason);
     return true;
+}
+
+}  // namespace
+
+QWidget* RestOf(const QWidget* window) {
+    if (!window) return nullptr;
+    for (const QPointer<QWidget>& rest : Rests())
+        if (rest && rest->window() == window) return rest;
+    return nullptr;
+}
+
+TMainMenu* MenuBarOf(const QWidget* window) {
+    return window ? window->findChild<TMainMenu*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void SetFocusRest(QWidget* rest) {
@@ -131,5 +135,80 @@ bool MoveFocus(QWidget* window, bool forward) {
     }
     return true;
 }
+
+namespace {
+
+// Keeps the focus on what the user sees as the window changes, and the frames on the focus the user
+// moves.
+class FocusRules : public QObject {
+public:
+    explicit FocusRules(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { Changed(old, now); });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            reason_ = static_cast<QFocusEvent*>(e)->reason();
+            return false;
+        case QEvent::Resize:
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+                // The edge of a window made smaller may come over the control that has the focus.
+                // The window lays out its frames on its own resize, after this: the control is
+                // judged once it has.
+                auto* window = static_cast<QWidget*>(o);
+                if (RestOf(window))
+                    QMetaObject::invokeMethod(window, [window] { RestFocusIfUnseen(window); }, Qt::QueuedConnection);
+            }
+            return false;
+        case QEvent::Hide:
+            // A control hidden with the focus in it, whether its window is active or not (a dialog
+            // may be open): the rest takes the focus before Qt hands it to the next control in its
+            // chain, or gives it back there once the window is active again.
+            if (!e->spontaneous() && o->isWidgetType())
+                if (auto* w = static_cast<QWidget*>(o); !w->isWindow()) RestFocusFrom(w);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Changed(QWidget* old, QWidget* now) {
+        if (!now) return;
+        // A menu bar that takes the keyboard from a control of its window gives it back there.
+        if (qobject_cast<QMenuBar*>(now)) {
+            if (old && old->window() == now->window()) BarReturnOf(now).to = old;
+            return;
+        }
+        QWidget* window = now->window();
+        QWidget* rest = RestOf(window);
+        if (!rest || now == rest) return;
+        // Qt gives a window it activates back to a control it may no longer show, which is not
+        // the user's choice.
+        if (!InSight(now)) {
+            FocusOn(rest, Qt::OtherFocusReason);
+            return;
+        }
+        // The window getting the keyboard back (activated again, a popup or the menu bar closed)
+        // hands it to the control that had it: the frames stay where the user scrolled them.
+        if (reason_ == Qt::ActiveWindowFocusReason || reason_ == Qt::PopupFocusReason ||
+            reason_ == Qt::MenuBarFocusReason)
+            return;
+        // A help text takes the focus only from a click on what its frame shows of it, to select
+        // in it: a frame that moved would slide the text away under the pointer.
+        if (dynamic_cast<TMemo*>(now)) return;
+        const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
+        // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
+        ScrollIntoView(now, byKeys ? kKeysMargin : 0);
+    }
+
+    Qt::FocusReason reason_ = Qt::OtherFocusReason;
+};
+
+}  // namespace
+
+QObject* NewFocusRules(QObject* parent) { return new FocusRules(parent); }
 
 }  // namespace ui

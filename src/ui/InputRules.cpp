@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "Hover.h"
-#include "Rules.h"
+#include "InputRulesPrivate.h"
 
 namespace ui {
 
@@ -11,6 +11,7 @@ void InstallInputRules() {
     // The filter installed last sees an event first.
     qApp->installEventFilter(NewPointerRouting(qApp));
     qApp->installEventFilter(NewPressRule(qApp));
+    qApp->installEventFilter(NewFocusRules(qApp));
     qApp->installEventFilter(NewKeyRules(qApp));
     qApp->installEventFilter(NewPopupRule(qApp));
     FollowPointer();

@@ -20,20 +20,21 @@ namespace ui {
 //   few pixels, or at a press of a mouse button;
 // - the keyboard's rests and returns (Focus.cpp): in a window with a focus rest (SetFocusRest),
 //   the keyboard focus lies only on a control the user sees, and the rest takes it when that
-//   control goes out of sight; when a menu bar's walk ends, the control that had the keyboard
-//   gets it back, or the rest does where the walk opened another page; Tab and Shift+Tab walk the
-//   Tab stops the user sees, in the order they were made;
+//   control goes out of sight (the window made smaller over it, the control hidden, Qt giving the
+//   focus back to a control it no longer shows); when a menu bar's walk ends, the control that had
+//   the keyboard gets it back, or the rest does where the walk opened another page; Tab and
+//   Shift+Tab walk the Tab stops the user sees, in the order they were made; a frame scrolls to
+//   show the control the user gives the focus, however they gave it, but not when the window gets
+//   the keyboard back (activated again, a popup or the menu bar closed), nor for a help text, which
+//   takes the focus from a click to select in it;
 // - keys and presses (Keys.cpp): a key meant for an unseen control reaches none; a key meant for a
 //   focused control the user sees nothing of changes nothing and scrolls the frames to show it; one
 //   for a control seen in part acts at once, and the frames show it whole, with some of what lies
-//   around it; F10, or Alt pressed and released, starts the menu bar's walk wherever the keyboard
-//   is, a list's popup included (which closes without a choice); while a menu bar holds the
-//   keyboard its walk has the keys; a frame scrolls to show the control the user gives the focus,
-//   however they gave it, but not when the window gets the keyboard back (activated again, a popup
-//   or the menu bar closed), nor for a help text, which takes the focus from a click to select in
-//   it; a press anywhere outside the list being typed in decides that typing before anything acts;
-//   the keys follow these rules also in a window that is not the active one: a desktop without a
-//   window manager sends keys there;
+//   around it; Tab goes to the Tab walk; F10, or Alt pressed and released alone, starts the menu
+//   bar's walk wherever the keyboard is, a list's popup included (which closes without a choice);
+//   while a menu bar holds the keyboard its walk has the keys; a press anywhere outside the list
+//   being typed in decides that typing before anything acts; the keys follow these rules also in a
+//   window that is not the active one: a desktop without a window manager sends keys there;
 // - the pointer's place (Hover.cpp): whenever what lies under a resting pointer changes (a page
 //   shown, a frame scrolled, a popup closed), Qt is told where the pointer is, so that the hover
 //   look is on the control under it;

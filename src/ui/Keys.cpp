@@ -1,16 +1,16 @@
 // Where a key and a press go: the keys reach only a control the user sees, Tab walks what the user
-// sees, F10 and Alt start the menu bar's walk wherever the keyboard is, a press outside the list
-// being typed in decides that typing, and the frames follow the focus the user moves.
-#include <QApplication>
+// sees, F10 and Alt start the menu bar's walk wherever the keyboard is, and a press outside the list
+// being typed in decides that typing.
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "Controls.h"
 #include "InputRules.h"
+#include "InputRulesPrivate.h"
 #include "ListLike.h"
 #include "MenuBar.h"
-#include "Rules.h"
 
 namespace ui {
 
@@ -67,38 +67,22 @@ bool IsTab(const QKeyEvent* key) {
 
 bool IsF10(const QKeyEvent* key) { return key->key() == Qt::Key_F10 && !(key->modifiers() & ~Qt::KeypadModifier); }
 
-// Keeps the focus on what the user sees, walks Tab stops and scrolls frames to the focus.
+// Where a key goes: to a control the user sees and brought into view, Tab on to the next Tab stop,
+// F10 and Alt to the menu bar's walk, also from a list's popup.
 class KeyRules : public QObject {
 public:
-    explicit KeyRules(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { Changed(old, now); });
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::FocusIn:
-            reason_ = static_cast<QFocusEvent*>(e)->reason();
-            return false;
-        case QEvent::Resize:
-            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-                // The edge of a window made smaller may come over the control that has the focus.
-                // The window lays out its frames on its own resize, after this: the control is
-                // judged once it has.
-                auto* window = static_cast<QWidget*>(o);
-                if (RestOf(window))
-                    QMetaObject::invokeMethod(window, [window] { RestFocusIfUnseen(window); }, Qt::QueuedConnection);
-            }
-            return false;
         case QEvent::Hide:
-            // A control hidden with the focus in it, whether its window is active or not (a dialog
-            // may be open): the rest takes the focus before Qt hands it to the next control in its
-            // chain, or gives it back there once the window is active again.
-            if (!e->spontaneous() && o->isWidgetType())
-                if (auto* w = static_cast<QWidget*>(o); !w->isWindow()) RestFocusFrom(w);
+            // An Alt held in a popup is the popup's: one let go after it closed (the user switched
+            // to another window meanwhile) is no Alt alone.
+            if (o == altAloneIn_) altAloneIn_ = nullptr;
             return false;
         case QEvent::MouseButtonPress:
-            altAlone_ = false;
+            altAloneIn_ = nullptr;
             return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -107,26 +91,31 @@ protected:
                 // A key comes first to the popup's focused control; passed on to its parents, it is
                 // the same key.
                 if (w != (w->window()->focusWidget() ? w->window()->focusWidget() : w->window())) return false;
-                return InPopup(list, static_cast<QKeyEvent*>(e));
+                return InPopup(w->window(), list, static_cast<QKeyEvent*>(e));
             }
-            return e->type() == QEvent::KeyPress && Key(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+            if (e->type() != QEvent::KeyPress) return false;
+            altAloneIn_ = nullptr;
+            return Key(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
         default:
             return false;
         }
     }
 
 private:
-    // A key in a list's popup. F10, or Alt pressed and released alone, starts the walk of the menu
-    // bar as it does anywhere else: the popup closes first, without a choice, and the walk then has
-    // the keys. Every other key is the popup's.
-    bool InPopup(QComboBox* list, QKeyEvent* key) {
+    // A key in `popup`, a list's popup. F10, or Alt pressed and released in it with no other key,
+    // starts the walk of the menu bar as it does anywhere else: the popup closes first, without a
+    // choice, and the walk then has the keys. Every other key is the popup's.
+    bool InPopup(QWidget* popup, QComboBox* list, QKeyEvent* key) {
         const bool press = key->type() == QEvent::KeyPress;
-        if (press && !key->isAutoRepeat())
-            altAlone_ = key->key() == Qt::Key_Alt && !(key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
-        const bool walk = press ? IsF10(key) : key->key() == Qt::Key_Alt && altAlone_;
+        if (press && !key->isAutoRepeat()) {
+            const bool alone =
+                key->key() == Qt::Key_Alt && !(key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
+            altAloneIn_ = alone ? popup : nullptr;
+        }
+        const bool walk = press ? IsF10(key) : key->key() == Qt::Key_Alt && altAloneIn_ == popup;
         TMainMenu* bar = MenuBarOf(list->window());
         if (!walk || !bar) return false;
-        altAlone_ = false;
+        altAloneIn_ = nullptr;
         list->hidePopup();
         if (!bar->Walking()) bar->ToggleWalk();
         key->accept();
@@ -176,37 +165,8 @@ private:
         return true;
     }
 
-    void Changed(QWidget* old, QWidget* now) {
-        if (!now) return;
-        // A menu bar that takes the keyboard from a control of its window gives it back there.
-        if (qobject_cast<QMenuBar*>(now)) {
-            if (old && old->window() == now->window()) BarTookKeyboard(now, old);
-            return;
-        }
-        QWidget* window = now->window();
-        QWidget* rest = RestOf(window);
-        if (!rest || now == rest) return;
-        // Qt gives a window it activates back to a control it may no longer show, which is not
-        // the user's choice.
-        if (!InSight(now)) {
-            FocusOn(rest, Qt::OtherFocusReason);
-            return;
-        }
-        // The window getting the keyboard back (activated again, a popup or the menu bar closed)
-        // hands it to the control that had it: the frames stay where the user scrolled them.
-        if (reason_ == Qt::ActiveWindowFocusReason || reason_ == Qt::PopupFocusReason ||
-            reason_ == Qt::MenuBarFocusReason)
-            return;
-        // A help text takes the focus only from a click on what its frame shows of it, to select
-        // in it: a frame that moved would slide the text away under the pointer.
-        if (dynamic_cast<TMemo*>(now)) return;
-        const bool byKeys = reason_ == Qt::TabFocusReason || reason_ == Qt::BacktabFocusReason;
-        // A control reached by keys shows with some of what lies around it, as Qt's own Tab walk does.
-        ScrollIntoView(now, byKeys ? kKeysMargin : 0);
-    }
-
-    Qt::FocusReason reason_ = Qt::OtherFocusReason;
-    bool altAlone_ = false;  // Alt is held in a popup, with no other key or press yet
+    // The popup Alt is held in, with no other key or press since; none once that popup closes.
+    QPointer<QWidget> altAloneIn_;
 };
 
 }  // namespace

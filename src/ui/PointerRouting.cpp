@@ -7,7 +7,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "InputRules.h"
-#include "Rules.h"
+#include "InputRulesPrivate.h"
 #include "Wheel.h"
 
 namespace ui {

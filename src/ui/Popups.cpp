@@ -12,7 +12,7 @@
 
 #include "InputRules.h"
 #include "ListLike.h"
-#include "Rules.h"
+#include "InputRulesPrivate.h"
 
 namespace ui {
 

@@ -49,50 +49,66 @@ QColor StandsOutMost(const QColor& ground, std::initializer_list<QColor> choices
 const QColor kDarkBlue(0x00, 0x00, 0x60);
 const QColor kLightBlue(0xC0, 0xE0, 0xFF);
 
-// Where the focus ring lies on a control of `size` logical pixels at `ratio` device pixels each, in
-// whole device pixels of the control's own picture, its top left corner at 0. A control on the screen
-// at a fractional device position moves with its children by the same fraction, and rounds alike.
-struct Ring {
-    int across = 0, down = 0;  // the picture's size
-    int depth = 0;             // two logical pixels
-    // How deep the outer band lies on each side: the device pixels that the control's outline, the
-    // logical pixel along its edge, covers more than half of. At a fractional scale the right and
-    // bottom outlines may end within a device pixel that the picture still holds.
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // The ring's depth in logical pixels.
 constexpr int kRingLogical = kRingDepth;
 
-Ring RingOf(QSize size, qreal ratio) {
+// Where the focus ring lies on a control, in the device pixels of the picture it is painted in. Qt
+// places a widget there at its logical place in its window times the ratio, and clips its paint to
+// the pixels between its edges so placed, each rounded to the nearest pixel: at a fractional ratio
+// a control covers a pixel more or fewer than its size times the ratio, hanging on where it stands,
+// and the ring is laid out in the pixels it really covers.
+struct Ring {
+    QRect pixels;  // the device pixels the control covers
+    QRectF rim;    // where Qt's style draws the control's rim, in device pixels
+    int depth = 0; // two logical pixels
+    // How deep the outer band lies on each side: the device pixels that the control's outline, the
+    // logical pixel along its rim, covers more than half of. At a fractional scale an outline may
+    // end within a device pixel that the control still covers.
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The ring of a control of `size` logical pixels that covers `pixels`, at `ratio`. Qt's style draws
+// a control's rim into a picture of its own, at the control's size times the ratio, and lays the
+// picture on whole pixels: from the control's first one.
+Ring RingOf(const QRect& pixels, QSize size, qreal ratio) {
     constexpr double kSlack = 1e-6;
     Ring r;
-    r.across = qRound(size.width() * ratio);
-    r.down = qRound(size.height() * ratio);
+    r.pixels = pixels;
+    r.rim = QRectF(pixels.topLeft(), QSizeF(size) * ratio);
     r.depth = qRound(kRingLogical * ratio);
     const auto band = [&](int d) { return std::clamp(d, 1, std::max(1, r.depth - 1)); };
-    // From the near edge, at 0: the pixels before ratio - 1/2. From the far edge, at length * ratio:
-    // the pixels after it less ratio + 1/2.
-    const int nearSide = band(static_cast<int>(std::ceil(ratio - 0.5 - kSlack)));
-    const auto farSide = [&](int logical, int picture) {
-        return band(picture - 1 - static_cast<int>(std::floor(logical * ratio - ratio - 0.5 + kSlack)));
+    // From a near edge at `edge`, first pixel `first`: the pixels before edge + ratio - 1/2. From a
+    // far edge, last pixel `last`: the pixels after edge - ratio - 1/2.
+    const auto nearSide = [&](double edge, int first) {
+        return band(static_cast<int>(std::ceil(edge + ratio - 0.5 - kSlack)) - first);
     };
-    r.left = r.top = nearSide;
-    r.right = farSide(size.width(), r.across);
-    r.bottom = farSide(size.height(), r.down);
+    const auto farSide = [&](double edge, int last) {
+        return band(last - static_cast<int>(std::floor(edge - ratio - 0.5 + kSlack)));
+    };
+    r.left = nearSide(r.rim.left(), pixels.left());
+    r.top = nearSide(r.rim.top(), pixels.top());
+    r.right = farSide(r.rim.right(), pixels.right());
+    r.bottom = farSide(r.rim.bottom(), pixels.bottom());
     return r;
 }
 
+// The device pixels that `logical` covers where `toDevice` places it: Qt clips a widget's paint so,
+// each edge rounded to the nearest pixel.
+QRect PixelsOf(const QRect& logical, const QTransform& toDevice) {
+    const QRectF edges = toDevice.mapRect(QRectF(logical));
+    return QRect(QPoint(qRound(edges.left()), qRound(edges.top())),
+                 QPoint(qRound(edges.right()) - 1, qRound(edges.bottom()) - 1));
+}
+
 // The widest rectangle of a control of `size`, in its logical pixels, whose device pixels all lie
-// inside the ring: a child there (a list's typing field), or a part drawn there, leaves it whole.
+// inside the ring wherever the control stands in its window: a child there (a list's typing field),
+// or a part drawn there, leaves it whole. A child's edges are rounded as the control's are, so that
+// an inset of n logical pixels leaves at least floor(n * ratio) device pixels before them, whatever
+// the fraction the control's edge falls on: n is the fewest that leave the ring's depth.
 QRect InsideRing(QSize size, qreal ratio) {
     constexpr double kSlack = 1e-6;
-    const Ring r = RingOf(size, ratio);
-    const int x0 = static_cast<int>(std::ceil(r.depth / ratio - kSlack));
-    const int y0 = x0;
-    const int x1 = static_cast<int>(std::floor((r.across - r.depth) / ratio + kSlack));
-    const int y1 = static_cast<int>(std::floor((r.down - r.depth) / ratio + kSlack));
-    return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    const int inset = static_cast<int>(std::ceil(qRound(kRingLogical * ratio) / ratio - kSlack));
+    return QRect(inset, inset, std::max(0, size.width() - 2 * inset), std::max(0, size.height() - 2 * inset));
 }
 
 qreal RatioOf(const QWidget* w) { return w ? w->devicePixelRatioF() : qApp->devicePixelRatio(); }
@@ -102,20 +118,23 @@ qreal RatioOf(const QWidget* w) { return w ? w->devicePixelRatioF() : qApp->devi
 // holds reaches a logical pixel and a half from that centre.
 constexpr double kRimCentre = 2.5, kRimFace = 1.5;
 
-// Draws the ring over the control `option` draws, whose inner band lies over the colour of `under`.
+// Draws the ring over the control `option` draws, whose inner band lies over the colour of `under`,
+// in the device pixels the control covers where the painter stands.
 void PaintRing(const QStyleOption* option, QPainter* p, QPalette::ColorRole under) {
-    const qreal ratio = p->device()->devicePixelRatioF();
-    const Ring r = RingOf(option->rect.size(), ratio);
+    const QTransform toDevice = p->deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const Ring r = RingOf(PixelsOf(option->rect, toDevice), option->rect.size(), ratio);
+    const QTransform fromDevice = toDevice.inverted();
     const QColor outer = StandsOutMost(option->palette.color(QPalette::Window), {Qt::white, Qt::black});
     const QColor inner = StandsOutMost(option->palette.color(under), {kDarkBlue, kLightBlue});
-    const QPointF origin = option->rect.topLeft();
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
+    // Device pixels x0 to x1 and y0 to y1, counted from the control's first.
     const auto fill = [&](int x0, int y0, int x1, int y1, const QColor& colour) {
-        p->fillRect(QRectF(origin.x() + x0 / ratio, origin.y() + y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio),
-                    colour);
+        const QRectF pixels(r.pixels.left() + x0, r.pixels.top() + y0, x1 - x0, y1 - y0);
+        p->fillRect(fromDevice.mapRect(pixels), colour);
     };
-    const int across = r.across, down = r.down, depth = r.depth;
+    const int across = r.pixels.width(), down = r.pixels.height(), depth = r.depth;
     fill(0, 0, across, r.top, outer);
     fill(0, down - r.bottom, across, down, outer);
     fill(0, r.top, r.left, down - r.bottom, outer);
@@ -134,8 +153,9 @@ void PaintRing(const QStyleOption* option, QPainter* p, QPalette::ColorRole unde
                     // The pixel i across and j down from the corner, and its centre's distances in
                     // logical pixels from the control's two edges there.
                     const int x = left ? i : across - 1 - i, y = top ? j : down - 1 - j;
-                    const double dx = left ? (x + 0.5) / ratio : option->rect.width() - (x + 0.5) / ratio;
-                    const double dy = top ? (y + 0.5) / ratio : option->rect.height() - (y + 0.5) / ratio;
+                    const double cx = r.pixels.left() + x + 0.5, cy = r.pixels.top() + y + 0.5;
+                    const double dx = (left ? cx - r.rim.left() : r.rim.right() - cx) / ratio;
+                    const double dy = (top ? cy - r.rim.top() : r.rim.bottom() - cy) / ratio;
                     const bool innerBand = std::min(i, j) < depth && i >= (left ? r.left : r.right) &&
                                            j >= (top ? r.top : r.bottom);
                     if (innerBand && dx < kRimCentre && dy < kRimCentre &&

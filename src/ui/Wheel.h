@@ -3,8 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QWidget;
-
 namespace ui {
 
 // A run of wheel turns that follow one another closely is one gesture, and the whole gesture goes

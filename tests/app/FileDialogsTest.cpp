@@ -291,6 +291,63 @@ TEST_F(FileDialogs, OnlyAFileLoadedOrSavedMovesThem) {
     }
 }
 
+// A name typed without an extension: Load opens the file of that very name where there is one
+// (whatever it is), else the name with ".nes"; Save always writes the name with ".nes".
+TEST_F(FileDialogs, ANameTypedWithoutAnExtension) {
+    const std::string a = MakeFolder("dialogs-bare");
+    rom::RomImage plain = image_, withSuffix = image_;
+    plain[0x2000] ^= 0x11;
+    withSuffix[0x2000] ^= 0x22;
+    WriteFile(a + "/romnoext", plain, plain.size());
+    WriteFile(a + "/onlynes.nes", withSuffix, withSuffix.size());
+    WriteFile(a + "/both", plain, plain.size());
+    WriteFile(a + "/both.nes", withSuffix, withSuffix.size());
+    struct Case {
+        const char* typed;
+        const rom::RomImage* loads;  // null: refused with `error`
+        std::string error;
+    };
+    const Case cases[] = {
+        {"romnoext", &plain, ""},
+        {"onlynes", &withSuffix, ""},
+        {"both", &plain, ""},
+        {"onlynes.nes", &withSuffix, ""},
+        {"missing", nullptr, "Cannot open \"" + a + "/missing\": the file does not exist."},
+        {"/dev/zero", nullptr, "Cannot open \"/dev/zero\": it is a device, not a file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Editor ed;
+        ed.openAnswer = a + "/onlynes.nes";
+        ed.Menu("LoadROM2");  // the dialogs open in this folder from now on
+        UseRealDialogs();
+        ed.State().RomImage[0x3000] ^= 0x33;
+        const rom::RomImage before = ed.State().RomImage;
+        ed.errors.clear();
+        const DialogSeen seen = AnswerDialog(ed, "LoadROM2", std::string(c.typed) + kReturn);
+        ASSERT_TRUE(seen.shown);
+        EXPECT_FALSE(seen.stayedOpen);
+        if (c.loads) {
+            EXPECT_TRUE(ed.errors.empty()) << ed.errors.front();
+            EXPECT_TRUE(ed.State().RomImage == *c.loads);
+        } else {
+            ASSERT_EQ(ed.errors.size(), 1u);
+            EXPECT_EQ(ed.errors.front(), c.error);
+            EXPECT_TRUE(ed.State().RomImage == before);
+        }
+    }
+
+    Editor ed;
+    ed.openAnswer = a + "/romnoext";
+    ed.Menu("LoadROM2");
+    ASSERT_EQ(ed.State().RomLoaded, 1);
+    UseRealDialogs();
+    AnswerDialog(ed, "SaveROM1", std::string("saved") + kReturn);
+    EXPECT_TRUE(ReadFile(a + "/saved.nes") == plain);
+    EXPECT_FALSE(fs::exists(a + "/saved"));
+    EXPECT_TRUE(ed.errors.empty());
+}
+
 // Save ROM over an existing file asks nothing and replaces it.
 TEST_F(FileDialogs, SaveReplacesAnExistingFileWithoutAQuestion) {
     Editor ed;

@@ -1,8 +1,9 @@
 // Runs at each scale factor. A list's popup follows its list: where the list goes out of sight (the
 // window narrowed or lowered over it, its frame scrolled away from it, its page hidden) the popup
-// closes without a choice, and the keys and the click meant for the popup change no byte; F10 or
-// Alt in an open popup closes it without a choice and starts the menu bar's walk. Every kind of
-// list alike: the lists and the colour lists.
+// closes without a choice, and the keys and the click meant for the popup change no byte. F10, or
+// Alt pressed and released alone, in an open popup closes it without a choice and starts the menu
+// bar's walk; Alt with another key does not, nor one pressed in a popup closed since. Every kind
+// of list alike: the lists and the colour lists.
 #include <algorithm>
 #include <string>
 
@@ -77,6 +78,12 @@ void Key(QWidget& window, Qt::Key key) {
         PressKey(window, key);
 }
 
+// Where the keyboard sends a key now: to the popup while one is open, else to the window.
+QWindow* KeyboardIn(QWidget& window) {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup->windowHandle() : window.windowHandle();
+}
+
 // Opens the popup of `list` by a click on its arrow, as a user opens it.
 void OpenByArrow(QWidget& window, QComboBox* list) {
     const QPoint arrow = list->mapTo(&window, QPoint(list->width() - 6, list->height() / 2));
@@ -91,14 +98,15 @@ QPoint EntryAt(QComboBox* list, int i) {
 
 }  // namespace
 
-using PopupOutOfSight = KeyboardWindow;
+using PopupOfAListOutOfSight = KeyboardWindow;
+using MenuBarWalkFromAPopup = KeyboardWindow;
 
 // Each row's change is made with the popup of its list open (opened by a click on the list's
 // arrow), then the user goes on as in the popup: Down, Down, Return, or a click where the popup
 // showed the entry those keys reach. Each at once, before the window has gone idle after the
 // change, and once it has: either way the popup is closed, no byte changes and the list shows the
 // entry it showed. (Qt itself closes the popup of a list hidden with its page.)
-TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
+TEST_F(PopupOfAListOutOfSight, ClosesWithoutAChoice) {
     const QSize full = window.size();
     for (const Row& row : kRows)
         for (const Finish finish : {Finish::Keys, Finish::Click})
@@ -166,7 +174,7 @@ TEST_F(PopupOutOfSight, APopupWhoseListGoesOutOfSightClosesWithoutAChoice) {
 // A list that the window's edge already cut when its popup opened keeps it while the window shows
 // some of the list, also through a resize, and a click on an entry chooses it; once the window shows
 // nothing of the list, the popup closes.
-TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfItShows) {
+TEST_F(PopupOfAListOutOfSight, OpenedOnACutListClosesOnlyWhenNothingOfItShows) {
     const QSize full = window.size();
     ed.Menu("BrasksLab1");
     Reactivate();
@@ -218,29 +226,48 @@ TEST_F(PopupOutOfSight, APopupOpenedOnAListTheWindowCutsClosesOnlyWhenNothingOfI
     window.resize(full);
 }
 
-// F10, or Alt pressed and released, with a list's popup open closes the popup without a choice and
-// starts the menu bar's walk on "Files", as anywhere else; the walk's keys then go to the walk:
-// Right goes on to the next item, and Return opens its menu. No byte is written on the way.
-TEST_F(PopupOutOfSight, F10OrAltInAPopupClosesItAndStartsTheWalk) {
+// F10, or Alt pressed and released alone, with a list's popup open closes the popup without a choice
+// and starts the menu bar's walk on "Files", as anywhere else; the walk's keys then go to the walk:
+// Right goes on to the next item, and Return opens its menu. Alt held with another key, or an Alt
+// pressed in a popup that closed before its release (a switch to another window), is no such Alt:
+// the popup open then stays open, and no walk starts. No byte is written on the way.
+TEST_F(MenuBarWalkFromAPopup, OnlyF10OrAltAloneClosesThePopupAndStartsTheWalk) {
     struct Row {
         const char* page;
         const char* list;
     };
     const Row rows[] = {{"BrasksLab1", "CrawLeftA"}, {"Enemies1", "EnemySelection"},
                         {"SpriteWorkshop1", "SpriteTile01Mode"}, {"Round14", "ColorBox1"}};
-    struct Start {
+    // What the user does with the popup open, one key at a time, each where the keyboard is then.
+    struct Act {
         const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
+        void (*does)(QWidget& window);
+        bool walks;
     };
-    const Start starts[] = {{"F10", Qt::Key_F10, Qt::NoModifier}, {"Alt", Qt::Key_Alt, Qt::AltModifier}};
+    const Act acts[] = {
+        {"F10", [](QWidget& w) { QTest::keyClick(KeyboardIn(w), Qt::Key_F10); }, true},
+        {"Alt", [](QWidget& w) { QTest::keyClick(KeyboardIn(w), Qt::Key_Alt); }, true},
+        {"Ctrl+Alt", [](QWidget& w) { QTest::keyClick(KeyboardIn(w), Qt::Key_Alt, Qt::ControlModifier); }, false},
+        {"Alt+End, then Alt let go", [](QWidget& w) { QTest::keyClick(KeyboardIn(w), Qt::Key_End, Qt::AltModifier); },
+         false},
+        {"Alt pressed, the popup closed by a switch to another window, then Alt+Down and Alt let go",
+         [](QWidget& w) {
+             QTest::keyPress(KeyboardIn(w), Qt::Key_Alt);
+             // Leaving the application closes its popups, as Qt does; the Alt let go in the other
+             // window is not seen here.
+             QApplication::activePopupWidget()->close();
+             QTest::keyPress(KeyboardIn(w), Qt::Key_Down, Qt::AltModifier);
+             QTest::keyRelease(KeyboardIn(w), Qt::Key_Down, Qt::AltModifier);
+         },
+         false},
+    };
     auto* bar = window.findChild<ui::TMainMenu*>();
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> top = bar->actions();
     ASSERT_GE(top.size(), 2);
     for (const Row& row : rows)
-        for (const Start& start : starts) {
-            SCOPED_TRACE(std::string(row.list) + ", " + start.name);
+        for (const Act& act : acts) {
+            SCOPED_TRACE(std::string(row.list) + ", " + act.name);
             ed.Menu(row.page);
             Reactivate();
             auto* list = ed.Control<QComboBox>(row.list);
@@ -251,19 +278,23 @@ TEST_F(PopupOutOfSight, F10OrAltInAPopupClosesItAndStartsTheWalk) {
             ASSERT_TRUE(popup && list->view()->isVisible()) << "the popup opened";
             const int index = Chosen(list);
             const rom::RomImage before = ed.State().RomImage;
-            // The key goes where the keyboard is: to the popup.
-            QTest::keyClick(popup->windowHandle(), start.key, start.modifiers);
+            act.does(window);
             QApplication::processEvents();
-            EXPECT_FALSE(list->view()->isVisible()) << "the popup closed";
-            EXPECT_EQ(Walked(bar), top[0]) << "the walk stands on Files";
-            PressKey(window, Qt::Key_Right);
-            EXPECT_EQ(Walked(bar), top[1]) << "Right went on to the next item";
-            PressKey(window, Qt::Key_Return);
-            QWidget* menu = QApplication::activePopupWidget();
-            EXPECT_TRUE(menu && menu == top[1]->menu()) << "Return opened the item's menu";
-            EXPECT_TRUE(ed.State().RomImage == before) << "a byte was written";
-            EXPECT_EQ(Chosen(list), index);
+            if (act.walks) {
+                EXPECT_FALSE(list->view()->isVisible()) << "the popup closed";
+                EXPECT_EQ(Walked(bar), top[0]) << "the walk stands on Files";
+                PressKey(window, Qt::Key_Right);
+                EXPECT_EQ(Walked(bar), top[1]) << "Right went on to the next item";
+                PressKey(window, Qt::Key_Return);
+                QWidget* menu = QApplication::activePopupWidget();
+                EXPECT_TRUE(menu && menu == top[1]->menu()) << "Return opened the item's menu";
+            } else {
+                EXPECT_TRUE(list->view()->isVisible()) << "the popup is open";
+                EXPECT_EQ(Walked(bar), nullptr) << "a walk started";
+            }
             ASSERT_TRUE(ClosePopups());
             bar->EndWalk();
+            EXPECT_TRUE(ed.State().RomImage == before) << "a byte was written";
+            EXPECT_EQ(Chosen(list), index);
         }
 }

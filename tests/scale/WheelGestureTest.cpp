@@ -78,40 +78,53 @@ protected:
 }  // namespace
 
 // Six notches at a normal pace, begun over the page above the focused list: the frame takes every
-// one of them, also those that come while the list lies under the pointer, and no byte changes.
+// one of them, also those that come while the list lies under the pointer, and no byte changes;
+// also after a gesture of its own over the list has stepped it.
 TEST_F(WheelGesture, AGestureBegunOverThePageScrollsPastAFocusedList) {
-    const QPoint at = PointerAbove(2);
-    ASSERT_FALSE(UnderPointer(at));
-    const rom::RomImage before = ed.State().RomImage;
-    bool passed = false;
-    for (int turn = 0; turn < 6; ++turn) {
-        passed = passed || UnderPointer(at);
-        const int scrolled = frame->VertPosition();
-        TurnAt(main, at, time += 120);
-        EXPECT_GT(frame->VertPosition(), scrolled) << "turn " << turn;
+    for (const bool steppedBefore : {false, true}) {
+        SCOPED_TRACE(steppedBefore ? "the list stepped by the wheel before" : "the list as the click left it");
+        if (steppedBefore) {
+            TurnAt(main, PointerAbove(0), time += 5000);
+            ASSERT_EQ(list->ItemIndex(), 2) << "the wheel over the focused list to step it";
+            frame->SetVertPosition(0);
+            time += 5000;
+        }
+        const QPoint at = PointerAbove(2);
+        ASSERT_FALSE(UnderPointer(at));
+        const rom::RomImage before = ed.State().RomImage;
+        const int entry = list->ItemIndex();
+        bool passed = false;
+        for (int turn = 0; turn < 6; ++turn) {
+            passed = passed || UnderPointer(at);
+            const int scrolled = frame->VertPosition();
+            TurnAt(main, at, time += 120);
+            EXPECT_GT(frame->VertPosition(), scrolled) << "turn " << turn;
+        }
+        ASSERT_TRUE(passed) << "the list never came under the pointer";
+        EXPECT_EQ(list->ItemIndex(), entry);
+        EXPECT_TRUE(ed.State().RomImage == before);
     }
-    ASSERT_TRUE(passed) << "the list never came under the pointer";
-    EXPECT_EQ(list->ItemIndex(), 1);
-    EXPECT_TRUE(ed.State().RomImage == before);
 }
 
 // Once the frame's gesture has brought the list under the pointer, the next turn is the list's only
-// where a new gesture begins: after a pause of more than a second, or with the pointer moved by
-// more than a few pixels, whichever way it moved.
+// where a new gesture begins: after a pause of more than a second, with the pointer moved by more
+// than a few pixels, whichever way it moved, or after a click on the list where the pointer stands.
 TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
     const struct {
         const char* way;
         quint64 after;  // ms after the gesture's last turn
         QPoint moved;
+        bool click;  // on the list at the pointer, before the turn
         bool listSteps;
     } ways[] = {
-        {"the gesture goes on", 300, QPoint(2, 1), false},
-        {"after a pause", 1500, QPoint(0, 0), true},
-        {"the pointer moved right", 300, QPoint(10, 0), true},
-        {"the pointer moved left", 300, QPoint(-10, 0), true},
-        {"the pointer moved up", 300, QPoint(0, -8), true},
-        {"the pointer moved down", 300, QPoint(0, 8), true},
-        {"the pointer moved up and left, a few pixels each way", 300, QPoint(-4, -3), true},
+        {"the gesture goes on", 300, QPoint(2, 1), false, false},
+        {"after a pause", 1500, QPoint(0, 0), false, true},
+        {"the pointer moved right", 300, QPoint(10, 0), false, true},
+        {"the pointer moved left", 300, QPoint(-10, 0), false, true},
+        {"the pointer moved up", 300, QPoint(0, -8), false, true},
+        {"the pointer moved down", 300, QPoint(0, 8), false, true},
+        {"the pointer moved up and left, a few pixels each way", 300, QPoint(-4, -3), false, true},
+        {"after a click on the list", 300, QPoint(0, 0), true, true},
     };
     for (const auto& way : ways) {
         list->UserPick(1);
@@ -121,6 +134,12 @@ TEST_F(WheelGesture, OnlyANewGestureOverTheFocusedListStepsIt) {
         ASSERT_TRUE(UnderPointer(at + way.moved)) << way.way;
         const rom::RomImage before = ed.State().RomImage;
         const int scrolled = frame->VertPosition();
+        if (way.click) {
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, at + way.moved);
+            if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+            ASSERT_FALSE(QApplication::activePopupWidget()) << way.way;
+            ASSERT_TRUE(list->hasFocus()) << way.way;
+        }
         TurnAt(main, at + way.moved, time += way.after);
         EXPECT_EQ(list->ItemIndex(), way.listSteps ? 2 : 1) << way.way;
         EXPECT_EQ(ed.State().RomImage == before, !way.listSteps) << way.way;

@@ -193,46 +193,60 @@ TEST_F(WorkshopKeys, EveryKeyLeavesTheCheckedTileInView) {
 // Page Up from the last to the first: each step goes to the farthest tile within the height the
 // user saw of the tile rows before it, at least to the next one, and passes no row that the user
 // sees neither before nor after it; the tile it checks has the focus and its row is seen whole. At
-// the far end the key leaves the check where it is.
+// the far end the key leaves the check where it is. Among the heights are those where the user sees
+// a whole number of rows from the first tile, so that a tile lies exactly a page away.
 TEST_F(WorkshopKeys, PageKeysStepByTheRowsTheUserSees) {
-    const struct {
-        int height;
-        Qt::Key key;
-    } cases[] = {
-        {807, Qt::Key_PageDown}, {807, Qt::Key_PageUp}, {650, Qt::Key_PageDown},
-        {650, Qt::Key_PageUp},   {500, Qt::Key_PageDown}, {500, Qt::Key_PageUp},
-    };
     const QSize size = window.size();
-    for (const auto& c : cases) {
-        const bool down = c.key == Qt::Key_PageDown;
-        const int step = down ? 1 : -1, end = down ? kRows : 1;
-        window.resize(size.width(), c.height);
-        Open();
-        QApplication::processEvents();
-        KeysTo(down ? 1 : kRows);
-        for (int presses = 0;; ++presses) {
-            const int from = Checked();
-            const std::string what = std::to_string(c.height) + " high, " + Name(c.key) + " from Tile " +
-                                     std::to_string(from);
-            ASSERT_LE(presses, kRows) << what << ": the key never reached the far end";
-            const int seen = SeenInWindow(frame->viewport()).height();
-            std::vector<bool> seenBefore(kRows + 1);
-            for (int k = 1; k <= kRows; ++k)
-                seenBefore[static_cast<std::size_t>(k)] = !SeenInWindow(Image(k)).isEmpty();
-            const auto span = [&](int k) { return std::abs(Radio(k)->y() - Radio(from)->y()); };
-            int want = from == end ? from : from + step;
-            while (want != end && span(want + step) <= seen) want += step;
+    const int pitch = Radio(2)->y() - Radio(1)->y();
+    struct Height {
+        int height;
+        bool wholeRows;  // seen from "Tile 1"
+    };
+    std::vector<Height> heights = {{807, false}, {650, false}, {500, false}};
+    // Where the window cuts the tile rows' view, each pixel more of the window shows one more of the
+    // view: the three highest windows that show a whole number of rows and still cut the view.
+    window.resize(size.width(), 650);
+    Open();
+    QApplication::processEvents();
+    KeysTo(1);
+    const int cut = SeenInWindow(frame->viewport()).height(), view = frame->viewport()->height();
+    ASSERT_LT(cut, view) << "650 high, the window cuts the tile rows' view";
+    for (int rows = (view - 1) / pitch; rows > (view - 1) / pitch - 3; --rows)
+        heights.push_back({650 + rows * pitch - cut, true});
+    for (const Height& h : heights)
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            const bool down = key == Qt::Key_PageDown;
+            const int step = down ? 1 : -1, end = down ? kRows : 1;
+            window.resize(size.width(), h.height);
+            Open();
+            QApplication::processEvents();
+            KeysTo(down ? 1 : kRows);
+            for (int presses = 0;; ++presses) {
+                const int from = Checked();
+                const std::string what = std::to_string(h.height) + " high, " + Name(key) + " from Tile " +
+                                         std::to_string(from);
+                ASSERT_LE(presses, kRows) << what << ": the key never reached the far end";
+                const int seen = SeenInWindow(frame->viewport()).height();
+                if (h.wholeRows && down && presses == 0) {
+                    ASSERT_EQ(seen % pitch, 0) << what << ": rows of " << pitch;
+                }
+                std::vector<bool> seenBefore(kRows + 1);
+                for (int k = 1; k <= kRows; ++k)
+                    seenBefore[static_cast<std::size_t>(k)] = !SeenInWindow(Image(k)).isEmpty();
+                const auto span = [&](int k) { return std::abs(Radio(k)->y() - Radio(from)->y()); };
+                int want = from == end ? from : from + step;
+                while (want != end && span(want + step) <= seen) want += step;
 
-            Press(c.key);
-            ASSERT_EQ(Checked(), want) << what << ", " << seen << " pixels of the tile rows seen";
-            EXPECT_EQ(QApplication::focusWidget(), Radio(want)) << what;
-            EXPECT_TRUE(RowInView(want)) << what;
-            if (want == end && from == end) break;
-            for (int k = from + step; k != want; k += step)
-                EXPECT_TRUE(seenBefore[static_cast<std::size_t>(k)] || RowInView(k))
-                    << what << " to Tile " << want << ": Tile " << k << " passed, seen neither before nor after";
+                Press(key);
+                ASSERT_EQ(Checked(), want) << what << ", " << seen << " pixels of the tile rows seen";
+                EXPECT_EQ(QApplication::focusWidget(), Radio(want)) << what;
+                EXPECT_TRUE(RowInView(want)) << what;
+                if (want == end && from == end) break;
+                for (int k = from + step; k != want; k += step)
+                    EXPECT_TRUE(seenBefore[static_cast<std::size_t>(k)] || RowInView(k))
+                        << what << " to Tile " << want << ": Tile " << k << " passed, seen neither before nor after";
+            }
         }
-    }
     window.resize(size);
     EXPECT_TRUE(ed.errors.empty());
 }

@@ -29,13 +29,14 @@ inline double Contrast(QRgb a, QRgb b) {
 }
 
 // Where `stop`, a focused list, shows a field to type in: the columns of the field and of the line
-// Qt's style parts it from the arrow by, across the list's height, in device pixels of a picture of
-// the list at `ratio` that shows it from `origin` on; empty for any other control.
-inline QRect FieldOf(const QWidget* stop, double ratio, QPoint origin = QPoint()) {
+// Qt's style parts it from the arrow by, across the list's height, in device pixels of a picture at
+// `ratio` where the list stands at logical place `at` (its window's picture, or its own); empty for
+// any other control.
+inline QRect FieldOf(const QWidget* stop, double ratio, QPoint at = QPoint()) {
     const auto* list = qobject_cast<const QComboBox*>(stop);
     if (!list || !list->lineEdit()) return QRect();
-    const QRectF field(list->lineEdit()->x(), 0, list->lineEdit()->width() + 1, list->height());
-    return QRectF(field.topLeft() * ratio, field.size() * ratio).toAlignedRect().translated(origin);
+    const QRectF field(at.x() + list->lineEdit()->x(), at.y(), list->lineEdit()->width() + 1, list->height());
+    return QRectF(field.topLeft() * ratio, field.size() * ratio).toAlignedRect();
 }
 
 // The pixels of a corner of the ring that may stay unmarked: where the control's rounded rim is

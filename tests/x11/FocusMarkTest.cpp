@@ -88,10 +88,12 @@ TEST_F(FocusMark, EveryKindOfTabStopShowsItsMarkOnTheScreen) {
                                 "Tab to give the next stop the focus"));
             QWidget* stop = QApplication::focusWidget();
             SCOPED_TRACE(Name(stop));
+            // The stop and the pictures where Qt places them on the screen, in device pixels.
             const qreal ratio = window.windowHandle()->devicePixelRatio();
-            const QPoint origin = (QPointF(kAround, kAround) * ratio).toPoint();
-            const QRect control(origin, (QSizeF(stop->size()) * ratio).toSize());
-            const QRect field = FieldOf(stop, ratio, origin);
+            const QPoint from = x.Covers(stop, stop->rect().adjusted(-kAround, -kAround, kAround, kAround)).topLeft();
+            const QRect control = x.Covers(stop, stop->rect()).translated(-from);
+            const QPoint windowFrom = x.OnScreen(window.winId()).topLeft() - from;
+            const QRect field = FieldOf(stop, ratio, stop->mapTo(&window, QPoint(0, 0))).translated(windowFrom);
             const QImage focused = Shown(stop, kAround);
 
             ASSERT_TRUE(ui::RestFocus(&window));

@@ -1,11 +1,11 @@
 // Runs at each scale factor, in a real X server with no window manager: a list is drawn with its
 // hover shade exactly while the pointer is over it, whatever the user did with it before (its
-// popup opened and closed with the pointer, its text clicked, its page left and opened again),
-// whatever moves under a resting pointer (a page shown by the menu bar's walk, a frame scrolled by
-// the wheel or Tab), and however the pointer then goes: away in one jump, out of the window, or
-// resting while the lists are drawn again. What counts is what the X server shows, not a picture painted for the asking. The
-// pointer, clicks and keys go through the X server, as a user's do.
-#include <cmath>
+// popup opened and closed with the pointer, its text clicked, its frame's thumb dragged onto it,
+// its page left and opened again), whatever moves under a resting pointer (a page shown by the
+// menu bar's walk, a frame scrolled by the wheel or Tab), and however the pointer then goes: away
+// in one jump, out of the window, or resting while the lists are drawn again. What counts is what
+// the X server shows, not a picture painted for the asking. The pointer, clicks and keys go through
+// the X server, as a user's do.
 #include <utility>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,16 +32,21 @@ namespace {
 
 // What the user does with the list first: nothing, the pointer only coming to rest on it, or where
 // it stands while another page is shown, there also on its last row of device pixels; a click on
-// its arrow, its popup then closed by Escape with the pointer still on the arrow, or over another
-// entry of the popup, or by a click on that entry; or a click on its text part, as to type.
+// its arrow, its popup then closed by Escape with the pointer still on the arrow, over another
+// entry of the popup, or gone from the popup onto another list of the page, or by a click on that
+// entry; or a click on its text part, as to type; or the thumb of the list's frame dragged, the
+// pointer gone out of the window past the bar as the frame scrolls and then onto the list, where
+// the button is released.
 enum class Use {
     PointerRests,
     PointerRestsWhileAway,
     PointerRestsOnItsLastRowWhileAway,
     ArrowEscape,
     ArrowEscapeOverEntry,
+    ArrowEscapeOverAnotherList,
     ArrowPick,
-    TextClick
+    TextClick,
+    ThumbDragged
 };
 // What then changes under the pointer, which stays where the use left it: nothing; the list's
 // page shown again after another page (or after the one the pointer came to rest over), by the
@@ -81,6 +87,8 @@ const Case kCases[] = {
     {"Brask's Lab, text clicked, walk, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Change::ByWalk,
      Then::Rest},
     {"Enemy:, Escape, resting", "Enemies1", "EnemySelection", Use::ArrowEscape, Change::None, Then::Rest},
+    {"Enemy:, Escape over another list, resting", "Enemies1", "EnemySelection", Use::ArrowEscapeOverAnotherList,
+     Change::None, Then::Rest},
     {"colour list, Escape over an entry, jump beside", "Round14", "ColorBox1", Use::ArrowEscapeOverEntry,
      Change::None, Then::JumpBeside},
     {"colour list, a pick, menu item, out of the window", "Round14", "ColorBox2", Use::ArrowPick,
@@ -95,6 +103,8 @@ const Case kCases[] = {
     {"Brask's Lab, resting, the wheel, resting", "BrasksLab1", "CrawLeftA", Use::PointerRests, Change::Wheel,
      Then::Rest},
     {"Brask's Lab, text clicked, Tab, resting", "BrasksLab1", "CrawLeftA", Use::TextClick, Change::Tab, Then::Rest},
+    {"Brask's Lab, the thumb dragged onto the list, walk, resting", "BrasksLab1", "JumpSwingA", Use::ThumbDragged,
+     Change::ByWalk, Then::Rest},
     {"Brask's Lab, text clicked, the same page by the walk, jump beside", "BrasksLab1", "CrawLeftA", Use::TextClick,
      Change::SamePageByWalk, Then::JumpBeside},
     {"workshop, text clicked, the same page by the walk, jump beside", "SpriteWorkshop1", "SpriteTile01Mode",
@@ -152,6 +162,19 @@ int Differing(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
+}
+
+// The thumb of a scroll bar, in the bar's pixels.
+QRect ThumbOf(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
 }
 
 // The list at `at`, a point of the screen in logical pixels, in `window`; none where none is there.
@@ -236,10 +259,11 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             << "a click in the page to make the window the active one";
         const QImage before = Shown(list);
 
-        // Where the pointer rests on the list after its use, if it does.
+        // Where the pointer rests on the list after its use, if it does, or on another list it went to.
         const QPoint arrow(list->width() - 6, list->height() / 2);
         const QPoint text(5, list->height() / 2);
         QPoint on = arrow;
+        const QComboBox* restsOn = list;
         const bool away = c.use == Use::PointerRestsWhileAway || c.use == Use::PointerRestsOnItsLastRowWhileAway;
         if (c.use == Use::PointerRests || away) {
             on = text;
@@ -248,10 +272,31 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                 // The last device pixel of the list's last logical row: above scale 1 the pointer's
                 // place in logical pixels rounds to the row beside the list.
                 on.setY(list->height() - 1);
-                below = static_cast<int>(std::ceil(window.windowHandle()->devicePixelRatio())) - 1;
+                below = x.Covers(list, QRect(on, QSize(1, 1))).height() - 1;
             }
             if (away) ed.Menu("AlterDoorways1");
             ASSERT_NO_FATAL_FAILURE(MoveTo(&window, list, on, below));
+        } else if (c.use == Use::ThumbDragged) {
+            QScrollBar* bar = FrameOf(list)->verticalScrollBar();
+            const QPoint thumb = bar->mapTo(&window, ThumbOf(bar).center());
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, thumb));
+            x.Hold(true);
+            ASSERT_TRUE(WaitFor([&] { return bar->isSliderDown(); }, "the button held on the frame's thumb"));
+            // Out of the window past the bar, within the distance the drag keeps the thumb.
+            const int down = 30;
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, QPoint(window.width() + 10, thumb.y() + down)));
+            ASSERT_GT(bar->value(), 0) << "the frame to scroll as the thumb is dragged";
+            // Back in, over the list's column, on until the list lies under the pointer.
+            QPoint at(list->mapTo(&window, QPoint(list->width() - 5, 0)).x(), thumb.y() + down);
+            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, at));
+            for (int i = 0; i < 200 && ListAt(window, window.mapToGlobal(at)) != list; ++i) {
+                at.ry() += list->mapTo(&window, QPoint(0, list->height() / 2)).y() > at.y() ? 1 : -1;
+                ASSERT_NO_FATAL_FAILURE(MoveTo(&window, &window, at));
+            }
+            ASSERT_EQ(ListAt(window, window.mapToGlobal(at)), list) << "the drag to bring the list under the pointer";
+            on = list->mapFrom(&window, at);
+            x.Hold(false);
+            ASSERT_TRUE(WaitFor([&] { return !bar->isSliderDown(); }, "the button released"));
         } else if (c.use == Use::TextClick) {
             on = text;
             ClickAt(list, text);
@@ -264,6 +309,22 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                                         BusyLimit()))
                 << "a click on the arrow to open the list's popup";
             if (c.use == Use::ArrowEscape) {
+                x.Press(XServer::Key::Escape);
+            } else if (c.use == Use::ArrowEscapeOverAnotherList) {
+                // The first other list of the page that the popup leaves wholly in sight, with
+                // nothing just above it for the pointer to pass over.
+                const QRect popup = view->window()->frameGeometry();
+                for (QComboBox* other : page->findChildren<QComboBox*>())
+                    if (restsOn == list && other != list && ListAt(window, other->mapToGlobal(text)) == other &&
+                        !popup.intersects(QRect(other->mapToGlobal(QPoint()), other->size())) &&
+                        !page->childAt(other->x() + other->width() / 2, other->y() - 2))
+                        restsOn = other;
+                ASSERT_NE(restsOn, list) << "the popup leaves no other list of the page in sight";
+                // On its last row of device pixels, where Qt's own rounding of the pointer's
+                // place takes it beside the list above scale 1.
+                on = QPoint(text.x(), restsOn->height() - 1);
+                const int below = x.Covers(restsOn, QRect(on, QSize(1, 1))).height() - 1;
+                ASSERT_NO_FATAL_FAILURE(MoveTo(view->window(), restsOn, on, below));
                 x.Press(XServer::Key::Escape);
             } else {
                 // An entry the popup shows at its full height, other than the one in effect.
@@ -287,7 +348,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, BusyLimit()))
             << "the popup to close";
         // Where the pointer rests on the screen; what lies there changes under it.
-        const QPoint rest = list->mapToGlobal(on);
+        const QPoint rest = restsOn->mapToGlobal(on);
 
         QScrollBar* bar = FrameOf(list) ? FrameOf(list)->verticalScrollBar() : nullptr;
         const int scroll = bar ? bar->value() : 0;
@@ -330,6 +391,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         ASSERT_TRUE(list->isVisible());
         // The list the pointer now rests on, if any: in a frame scrolled, another than the one used.
         QComboBox* under = ListAt(window, rest);
+        ASSERT_TRUE(c.use != Use::ArrowEscapeOverAnotherList || under == restsOn) << "the pointer on the other list";
         if (c.change == Change::Wheel || c.change == Change::Tab) {
             ASSERT_NE(bar->value(), scroll) << "the frame to scroll";
             ASSERT_NE(under, list) << "the frame to move the list from under the pointer";

@@ -65,9 +65,13 @@ void XServer::MoveTo(int x, int y) {
 
 void XServer::Click(int x, int y) {
     MoveTo(x, y);
+    Hold(true);
+    Hold(false);
+}
+
+void XServer::Hold(bool down) {
     Display* d = Dpy(display_);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
     XSync(d, False);
 }
 
@@ -117,6 +121,15 @@ bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
+QRect XServer::Covers(const QWidget* w, const QRect& part) {
+    const QWidget* window = w->window();
+    const qreal ratio = window->windowHandle()->devicePixelRatio();
+    const QRect inWindow = part.translated(w->mapTo(window, QPoint(0, 0)));
+    const QPoint from = (QPointF(inWindow.topLeft()) * ratio).toPoint();
+    const QPoint to = (QPointF(inWindow.x() + inWindow.width(), inWindow.y() + inWindow.height()) * ratio).toPoint();
+    return QRect(from, to - QPoint(1, 1)).translated(OnScreen(window->winId()).topLeft());
+}
+
 QImage XServer::Shown(const QWidget* w, int margin) {
     // A round trip on Qt's own connection: the server answers only once it has carried out every
     // request Qt sent before it, the pictures of its last paints among them.
@@ -125,10 +138,7 @@ QImage XServer::Shown(const QWidget* w, int margin) {
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
     Display* d = Dpy(display_);
-    const qreal scale = w->window()->windowHandle()->devicePixelRatio();
-    const QPoint around(margin, margin);
-    const QRect area((QPointF(w->mapToGlobal(-around)) * scale).toPoint(),
-                     (QSizeF(w->size() + QSize(2 * margin, 2 * margin)) * scale).toSize());
+    const QRect area = Covers(w, w->rect().adjusted(-margin, -margin, margin, margin));
     XImage* shot = XGetImage(d, DefaultRootWindow(d), area.x(), area.y(), static_cast<unsigned>(area.width()),
                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (!shot) return {};

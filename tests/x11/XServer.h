@@ -39,6 +39,8 @@ public:
     void MoveTo(int x, int y);
     // The pointer moved there and the left button pressed and released, as a user clicks.
     void Click(int x, int y);
+    // The left button pressed (`down`) or released where the pointer is.
+    void Hold(bool down);
     // The wheel turned by `turns` notches where the pointer is: toward the user (down the page)
     // for a positive count, away for a negative one.
     void Turn(int turns);
@@ -50,6 +52,11 @@ public:
     QRect Screen();
     // Whether top-level window `upper` lies above `lower` in the server's stacking order.
     bool StandsAbove(unsigned long upper, unsigned long lower);
+    // The device pixels of the screen that `part` of `w` (a rectangle in its logical pixels) covers
+    // as Qt paints it: in the window's picture each edge lies at its logical place in the window
+    // times the ratio, rounded to the nearest pixel, and the server shows the picture where it has
+    // the window. At a fractional ratio the part's width in device pixels hangs on where it stands.
+    QRect Covers(const QWidget* w, const QRect& part);
     // What the screen shows of `w` and of `margin` logical pixels around it, in device pixels, as the
     // server has it once it has carried out everything this program's Qt has asked of it so far: the
     // pixels the user sees, not a paint made for the asking.
@@ -71,11 +78,9 @@ protected:
         ASSERT_TRUE(x.Ready()) << "the X server cannot be reached or has no XTest";
     }
 
-    // A point of a widget, in the screen's device pixels.
-    static QPoint OnScreen(const QWidget* w, QPoint at) {
-        const qreal scale = w->window()->windowHandle()->devicePixelRatio();
-        return (QPointF(w->mapToGlobal(at)) * scale).toPoint();
-    }
+    // A point of a widget, in the screen's device pixels: the first device pixel of logical pixel
+    // `at`, where Qt paints it.
+    QPoint OnScreen(const QWidget* w, QPoint at) { return x.Covers(w, QRect(at, QSize(1, 1))).topLeft(); }
     // The pointer moved there and the left button pressed and released, as a user clicks.
     void ClickAt(const QWidget* w, QPoint at) {
         const QPoint p = OnScreen(w, at);
