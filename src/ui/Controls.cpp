@@ -21,6 +21,7 @@
 
 #include "Application.h"
 #include "InputRules.h"
+#include "Style.h"
 
 namespace ui {
 
@@ -737,7 +738,9 @@ void TComboBox::wheelEvent(QWheelEvent* e) {
 TRadioButton::TRadioButton(QWidget* parent, const char* name, int left, int top, int width,
                            int height, const std::string& caption, bool visible)
     : QRadioButton(QString::fromStdString(caption), parent) {
-    Init(this, name, left, top, width, height, visible);
+    // The indicator and the caption show in the rectangle given, and the focus ring around them.
+    const QRect withRing = QRect(left, top, width, height).marginsAdded(kRingRoom);
+    Init(this, name, withRing.x(), withRing.y(), withRing.width(), withRing.height(), visible);
     connect(this, &QRadioButton::clicked, this, [this] {
         if (OnClick) Dispatch(OnClick);
     });

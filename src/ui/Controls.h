@@ -256,6 +256,8 @@ void LeaveTyping();
 // The list whose typing is not decided yet, if any.
 TComboBox* ListBeingTyped();
 
+// Its indicator and caption show in the rectangle it is placed at, as Qt's style draws a radio
+// button of that rectangle; the widget itself is the focus ring's room larger on each side.
 class TRadioButton : public QRadioButton {
 public:
     TRadioButton(QWidget* parent, const char* name, int left, int top, int width, int height,

@@ -4,12 +4,17 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -45,7 +50,7 @@ const QColor kDarkBlue(0x00, 0x00, 0x60);
 const QColor kLightBlue(0xC0, 0xE0, 0xFF);
 
 // The ring's depth in logical pixels.
-constexpr int kRingLogical = 2;
+constexpr int kRingLogical = kRingDepth;
 
 // Where the focus ring lies on a control, in the device pixels of the picture it is painted in. Qt
 // places a widget there at its logical place in its window times the ratio, and clips its paint to
@@ -162,35 +167,61 @@ void PaintRing(const QStyleOption* option, QPainter* p, QPalette::ColorRole unde
 
 // The controls a keyboard user walks to, as Qt draws each whole, with what the ring's inner band
 // lies over: the face the control draws, or, for a button that stands on the page with its
-// indicator, the page.
+// indicator, the page; and the kind of widget that is so drawn.
 struct ComplexStop {
     QStyle::ComplexControl control;
     QPalette::ColorRole under;
+    const QMetaObject* kind;
 };
-constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button}};
+constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button, &QComboBox::staticMetaObject}};
 
 struct Stop {
     QStyle::ControlElement element;
     QPalette::ColorRole under;
+    const QMetaObject* kind;
 };
 constexpr Stop kStops[] = {
-    {QStyle::CE_PushButton, QPalette::Button}, {QStyle::CE_RadioButton, QPalette::Window},
-    {QStyle::CE_CheckBox, QPalette::Window}};
+    {QStyle::CE_PushButton, QPalette::Button, &QPushButton::staticMetaObject},
+    {QStyle::CE_RadioButton, QPalette::Window, &QRadioButton::staticMetaObject},
+    {QStyle::CE_CheckBox, QPalette::Window, &QCheckBox::staticMetaObject}};
 
-// A button drawn as an indicator beside its caption, by the parts Qt's style draws it from.
+// Whether `w` is of a kind the style rings.
+bool Ringed(const QWidget* w) {
+    if (!w) return false;
+    const auto is = [&](const auto& stop) { return w->metaObject()->inherits(stop.kind); };
+    return std::any_of(std::begin(kComplexStops), std::end(kComplexStops), is) ||
+           std::any_of(std::begin(kStops), std::end(kStops), is);
+}
+
+// Whether `w` is an item view that has the keyboard and no current entry to show it by Qt's frame
+// around (the places of Qt's file dialog): it shows it by that frame along its own edge.
+bool WithoutCurrentEntry(const QWidget* w) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    return view && view->hasFocus() && !view->currentIndex().isValid();
+}
+
+// A button drawn as an indicator beside its caption: the size Qt asks of it, and the parts Qt's
+// style lays it out in.
 struct IndicatorButton {
     QStyle::ControlElement whole;
-    QStyle::SubElement indicator, contents, focus, click;
-    QStyle::PrimitiveElement mark;
-    QStyle::ControlElement label;
+    QStyle::ContentsType size;
+    QStyle::SubElement parts[4];
 };
 constexpr IndicatorButton kIndicatorButtons[] = {
-    {QStyle::CE_RadioButton, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents,
-     QStyle::SE_RadioButtonFocusRect, QStyle::SE_RadioButtonClickRect, QStyle::PE_IndicatorRadioButton,
-     QStyle::CE_RadioButtonLabel},
-    {QStyle::CE_CheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxFocusRect,
-     QStyle::SE_CheckBoxClickRect, QStyle::PE_IndicatorCheckBox, QStyle::CE_CheckBoxLabel},
+    {QStyle::CE_RadioButton, QStyle::CT_RadioButton,
+     {QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonFocusRect,
+      QStyle::SE_RadioButtonClickRect}},
+    {QStyle::CE_CheckBox, QStyle::CT_CheckBox,
+     {QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxFocusRect,
+      QStyle::SE_CheckBoxClickRect}},
 };
+
+// The indicator button of `part`, one of the parts it is laid out in, or null.
+const IndicatorButton* ButtonOfPart(QStyle::SubElement part) {
+    for (const IndicatorButton& b : kIndicatorButtons)
+        if (std::find(std::begin(b.parts), std::end(b.parts), part) != std::end(b.parts)) return &b;
+    return nullptr;
+}
 
 // The row of `table` for `kind`, or null.
 template <class Row, std::size_t N, class Kind>
@@ -214,14 +245,27 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
     draw(option);
 }
 
+// `option`, a button's, with the rectangle inside the ring's room, handed to `use`: Qt's style lays
+// out and draws the button there as a button of that rectangle, its indicator and caption where it
+// draws them on a button placed there, and leaves the room around them to the ring.
+template <class Use>
+auto InRoom(const QStyleOption* option, Use use) {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+        QStyleOptionButton inside = *button;
+        inside.rect = inside.rect.marginsRemoved(kRingRoom);
+        return use(&inside);
+    }
+    return use(option);
+}
+
 class EditorStyle : public QProxyStyle {
 public:
     explicit EditorStyle(QStyle* qt) : QProxyStyle(qt) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* w) const override {
-        // The ring shows the focus; Qt's own frame for it is drawn nowhere.
-        if (element == PE_FrameFocusRect) return;
+        // The ring shows the focus on the kinds it is drawn on; every other kind shows Qt's own frame.
+        if (element == PE_FrameFocusRect && Ringed(w)) return;
         QProxyStyle::drawPrimitive(element, option, p, w);
     }
 
@@ -239,18 +283,19 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                      const QWidget* w) const override {
         const Stop* stop = Find(kStops, element, &Stop::element);
-        if (!stop) return QProxyStyle::drawControl(element, option, p, w);
+        if (!stop) {
+            QProxyStyle::drawControl(element, option, p, w);
+            if (element == CE_ShapedFrame && WithoutCurrentEntry(w)) {
+                QStyleOptionFocusRect frame;
+                frame.QStyleOption::operator=(*option);
+                proxy()->drawPrimitive(PE_FrameFocusRect, &frame, p, w);
+            }
+            return;
+        }
         WithoutFocus(option, [&](const QStyleOption* o) {
-            // Qt's own style places a button's indicator and caption by its own rectangles, not by
-            // the ones given here: the button is drawn from its parts.
-            const IndicatorButton* b = Find(kIndicatorButtons, element, &IndicatorButton::whole);
-            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(o);
-            if (!b || !button) return QProxyStyle::drawControl(element, o, p, w);
-            QStyleOptionButton part = *button;
-            part.rect = subElementRect(b->indicator, button, w);
-            proxy()->drawPrimitive(b->mark, &part, p, w);
-            part.rect = subElementRect(b->contents, button, w);
-            proxy()->drawControl(b->label, &part, p, w);
+            if (!Find(kIndicatorButtons, element, &IndicatorButton::whole))
+                return QProxyStyle::drawControl(element, o, p, w);
+            InRoom(o, [&](const QStyleOption* inside) { QProxyStyle::drawControl(element, inside, p, w); });
         });
         if (option->state & State_HasFocus) PaintRing(option, p, stop->under);
     }
@@ -266,27 +311,16 @@ public:
     }
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* w) const override {
-        for (const IndicatorButton& b : kIndicatorButtons) {
-            if (element != b.indicator && element != b.contents && element != b.focus && element != b.click) continue;
-            const QRect inside = InsideRing(option->rect.size(), RatioOf(w)).translated(option->rect.topLeft());
-            const QRect qtIndicator = QProxyStyle::subElementRect(b.indicator, option, w);
-            const QRect qtContents = QProxyStyle::subElementRect(b.contents, option, w);
-            // The indicator at the left inside the ring, as large as Qt draws it where the ring leaves
-            // room, centred in the height the ring leaves. The ring takes two logical pixels off the
-            // caption's right end, and the caption moves by as many into the gap Qt leaves before it,
-            // so that a caption Qt draws whole ("Tile 40") still ends inside the ring.
-            const int side = std::min({qtIndicator.width(), qtIndicator.height(), inside.height()});
-            const QRect indicator(inside.left(), inside.top() + (inside.height() - side) / 2, side, side);
-            const int shift = -kRingLogical;
-            QRect contents = qtContents.translated(shift, 0);
-            contents.setLeft(std::max(contents.left(), indicator.right() + 1));
-            contents.setRight(std::min(contents.right(), inside.right()));
-            if (element == b.indicator) return indicator;
-            if (element == b.contents) return contents;
-            const QRect focus = QProxyStyle::subElementRect(b.focus, option, w).translated(shift, 0) & inside;
-            return element == b.focus ? focus : indicator | focus;
-        }
-        return QProxyStyle::subElementRect(element, option, w);
+        if (!ButtonOfPart(element)) return QProxyStyle::subElementRect(element, option, w);
+        return InRoom(option, [&](const QStyleOption* inside) {
+            return QProxyStyle::subElementRect(element, inside, w);
+        });
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* w) const override {
+        const QSize qt = QProxyStyle::sizeFromContents(type, option, size, w);
+        return Find(kIndicatorButtons, type, &IndicatorButton::size) ? qt.grownBy(kRingRoom) : qt;
     }
 
     void polish(QWidget* w) override {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 
 namespace ui {
 
@@ -12,10 +13,25 @@ namespace ui {
 //   the control's outline, is white or black, whichever stands out more from the page; its inner
 //   band is a dark or a light blue, whichever stands out more from what it lies over (a list's face;
 //   the page, for a radio button). Qt's own signs of the focus (its focus frame, an outline drawn in
-//   the highlight colour) are drawn nowhere;
-// - what a control shows inside the ring stands inside it: a list's typing field, and a radio
-//   button's (or a check box's) indicator and caption, at every scale factor, also once the window
-//   has moved to a screen of another scale.
+//   the highlight colour) are drawn on none of these kinds; every other control that takes the
+//   keyboard (a tool button, an item view's current item, in Qt's own dialogs too) keeps Qt's sign;
+// - what a control shows inside the ring stands inside it: a list's typing field, at every scale
+//   factor, also once the window has moved to a screen of another scale; a radio button's (or a
+//   check box's) indicator and caption stand in the room kRingRoom keeps, drawn there as Qt's style
+//   draws a button of the rectangle inside it.
 void InstallStyle();
+
+// How deep the focus ring reaches in from a control's edge, in logical pixels.
+inline constexpr int kRingDepth = 2;
+
+// The room a button drawn as an indicator beside its caption keeps around it for the ring: it is
+// laid out and drawn inside, as Qt lays out a button of the rectangle left there. A control placed
+// at a rectangle that shows such a button whole takes this much more, and the button's indicator and
+// caption stand where Qt's style draws them in the rectangle placed. Four logical pixels before and
+// above it are whole device pixels at every scale factor a screen may have (1, 1.25, 1.5, 1.75, 2):
+// Qt puts a control at whole device pixels, so the button inside falls on the device pixels Qt's
+// style draws it on where it is placed without the room. After it, the ring's depth alone, so that
+// a neighbour as close as three logical pixels keeps its own.
+inline constexpr QMargins kRingRoom(4, 4, kRingDepth, 4);
 
 }  // namespace ui

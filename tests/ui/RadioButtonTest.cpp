@@ -13,6 +13,7 @@
 #include "support/Wait.h"
 #include "ui/Controls.h"
 #include "ui/InputRules.h"
+#include "ui/Style.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ protected:
         window.resize(300, 140);
         other->move(210, 0);
         for (int k = 1; k <= 12; ++k) {
-            auto* b = new ui::TRadioButton(frame->Content(), ("R" + std::to_string(k)).c_str(), 4, kPitch * (k - 1),
-                                           61, 17, "Tile " + std::to_string(k), k != 12);
+            auto* b = new ui::TRadioButton(frame->Content(), ("R" + std::to_string(k)).c_str(), 4,
+                                           ui::kRingRoom.top() + kPitch * (k - 1), 61, 17, "Tile " + std::to_string(k),
+                                           k != 12);
             b->OnClick = [this, k] { clicks.push_back(k); };
             buttons.push_back(b);
         }

@@ -1,7 +1,10 @@
 // The looks the application's style gives every control of a kind: a control a keyboard user walks to
-// shows the focus mark while it has the focus, also a kind the editor has no code for, and a list's
-// typing field stands inside the mark, laid out again when the list comes to a screen of another
-// scale.
+// shows that it has the keyboard, also a kind the editor has no code for: the ring on the kinds the
+// style rings, Qt's own sign on every other (the tool buttons and item views of Qt's dialogs); every
+// control rests as Qt's own style draws it, a radio button's and a check box's indicator and caption
+// where Qt draws them in the rectangle placed, and the ring covers nothing of what it shows; and a
+// list's typing field stands inside the mark, laid out again when the list comes to a screen of
+// another scale. Run at each scale factor.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,35 +13,51 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStringListModel>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "support/FocusMark.h"
+#include "support/FocusSign.h"
 #include "support/Wait.h"
+#include "ui/ColorBox.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/Style.h"
 
 using namespace testing_support;
 
 namespace {
 
-// A maroon page, as the editor's, in an active window.
+// A maroon page, as the editor's, in an active window, with a field the focus starts from: Tab
+// there gives it to the control made first after it.
 class FocusRing : public ::testing::Test {
 protected:
     void SetUp() override {
-        page.resize(300, 100);
+        page.resize(400, 100);
         ui::SetColor(&page, ui::clMaroon);
+        from->setGeometry(0, 80, 20, 20);
         page.show();
         page.activateWindow();
         ASSERT_TRUE(WaitActive(&page));
     }
 
-    // What is wrong with the mark `w` shows once it has the focus and `then` has run.
+    // `w`, the control made first since the page, given the keyboard by Tab, as a user gives it.
+    void TabTo(QWidget* w) {
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key_Tab);
+        ASSERT_TRUE(w->hasFocus());
+    }
+
+    // What is wrong with the mark `w` shows once Tab has given it the keyboard and `then` has run.
     std::string MarkFault(QWidget* w, const std::function<void()>& then = [] {}) {
-        w->clearFocus();
         const QImage unfocused = w->grab().toImage();
-        w->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(w->hasFocus());
+        TabTo(w);
         then();
         const qreal ratio = w->devicePixelRatioF();
         const QImage focused = w->grab().toImage();
@@ -46,26 +65,143 @@ protected:
     }
 
     QWidget page;
+    QLineEdit* from = new QLineEdit(&page);
 };
+
+// A control of a kind, made on `page` showing what it shows in `at`.
+using Make = std::function<QWidget*(QWidget* page, QRect at)>;
+
+QWidget* Placed(QWidget* w, QRect at) {
+    w->setGeometry(at);
+    return w;
+}
 
 }  // namespace
 
-// A push button and a check box, which the editor has none of: the style marks them as it marks
-// its lists and radio buttons, the check box's indicator and caption inside the ring.
-TEST_F(FocusRing, AKindOfTabStopWithNoCodeOfItsOwnShowsIt) {
+// A push button and a check box, which the editor has none of, are ringed as its lists and radio
+// buttons are; a tool button and an item view, which Qt's file dialogs hold, show Qt's own sign.
+TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
     const struct {
         const char* kind;
-        std::function<QWidget*(QWidget*)> make;
+        bool ringed;  // else Qt's own sign shows
+        QRect at;
+        Make make;
     } kinds[] = {
-        {"push button", [](QWidget* p) { return new QPushButton(QStringLiteral("Apply"), p); }},
-        {"check box", [](QWidget* p) { return new QCheckBox(QStringLiteral("Tile 40"), p); }},
+        {"push button", true, {10, 10, 61, 25},
+         [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
+        {"check box", true, QRect(10, 10, 61, 17).marginsAdded(ui::kRingRoom),
+         [](QWidget* p, QRect at) { return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at); }},
+        {"tool button", false, {10, 10, 25, 23},
+         [](QWidget* p, QRect at) {
+             auto* b = new QToolButton(p);
+             b->setText(QStringLiteral("Up"));
+             b->setAutoRaise(true);
+             return Placed(b, at);
+         }},
+        {"item view", false, {10, 10, 120, 60},
+         [](QWidget* p, QRect at) {
+             auto* v = new QListView(p);
+             v->setModel(new QStringListModel({QStringLiteral("image.nes"), QStringLiteral("other.nes")}, v));
+             return Placed(v, at);
+         }},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.kind);
-        std::unique_ptr<QWidget> w(kind.make(&page));
-        w->setGeometry(10, 10, 61, kind.kind == std::string("push button") ? 25 : 17);
+        std::unique_ptr<QWidget> w(kind.make(&page, kind.at));
+        // A kind of Qt's dialogs stands on their ground.
+        if (!kind.ringed) w->setPalette(QApplication::palette());
         w->show();
-        EXPECT_EQ(MarkFault(w.get()), "");
+        if (kind.ringed) {
+            EXPECT_EQ(MarkFault(w.get()), "");
+            continue;
+        }
+        const QImage unfocused = w->grab().toImage();
+        ASSERT_NO_FATAL_FAILURE(TabTo(w.get()));
+        const QImage focused = w->grab().toImage();
+        EXPECT_GE(SignPixels(focused, unfocused, focused.rect()), kSignPixels) << "shows nothing with the keyboard";
+    }
+}
+
+// Each Tab stop the editor has, and a check box, beside the same control drawn by Qt's own style
+// where it shows what it shows: the two look alike unfocused, and focused the ring adds its band
+// along the control's edge and changes nothing else. A radio button's and a check box's own
+// rectangle is the ring's room larger than where its indicator and caption show.
+TEST_F(FocusRing, EveryKindRestsAsQtDrawsItAndItsRingCoversNothingItShows) {
+    const std::unique_ptr<QStyle> qt(
+        QStyleFactory::create(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()->name()));
+    ASSERT_NE(qt, nullptr);
+    const auto list = [](bool pickOnly) {
+        return [pickOnly](QWidget* p, QRect at) -> QWidget* {
+            auto* l = new ui::TComboBox(p, "List", at.x(), at.y(), at.width(), at.height());
+            l->SetPickOnly(pickOnly);
+            l->SetItems({"Entry", "Another"});
+            l->SetItemIndex(0);
+            return l;
+        };
+    };
+    const struct {
+        const char* kind;
+        QRect at;
+        Make make;
+    } kinds[] = {
+        {"list picked from only", {10, 10, 145, 21}, list(true)},
+        {"list to type in", {10, 10, 145, 21}, list(false)},
+        {"colour list", {10, 10, 97, 22},
+         [](QWidget* p, QRect at) -> QWidget* {
+             return new ui::TColorBox(p, "ColorBox", at.x(), at.y(), at.width(), at.height(), ui::clYellow);
+         }},
+        {"push button", {10, 10, 61, 25},
+         [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
+        {"check box", {10, 10, 61, 17},
+         [](QWidget* p, QRect at) {
+             return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at.marginsAdded(ui::kRingRoom));
+         }},
+        {"radio button", {8, 8, 61, 17},
+         [](QWidget* p, QRect at) -> QWidget* {
+             auto* b = new ui::TRadioButton(p, "Radio", at.x(), at.y(), at.width(), at.height(), "Tile 40");
+             b->SetChecked(true);
+             return b;
+         }},
+    };
+    // Qt's pictures stand this far to the right: four logical pixels are whole device pixels at
+    // every scale factor, so both fall alike on the device pixels.
+    constexpr int kBeside = 160;
+    // The pictures take in the pixels around the control too.
+    constexpr QMargins kAround(4, 4, 4, 4);
+    const QRgb maroon = ui::ToQRgb(ui::clMaroon);
+    // Qt's pictures stand on a part of the page of their own, as a group of radio buttons of its own.
+    auto* beside = new QWidget(&page);
+    beside->setGeometry(kBeside, 0, page.width() - kBeside, page.height());
+    beside->show();
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        std::unique_ptr<QWidget> w(kind.make(&page, kind.at));
+        std::unique_ptr<QWidget> qts(kind.make(beside, kind.at));
+        qts->setStyle(qt.get());
+        qts->setGeometry(kind.at);
+        w->show();
+        qts->show();
+        const QRect seen = w->geometry().marginsAdded(kAround);
+        const QImage qtPicture = page.grab(seen.translated(kBeside, 0)).toImage();
+        EXPECT_TRUE(page.grab(seen).toImage() == qtPicture) << "unfocused, not drawn as Qt's own style draws it";
+
+        ASSERT_NO_FATAL_FAILURE(TabTo(w.get()));
+        const qreal ratio = page.devicePixelRatioF();
+        const QImage focused = page.grab(seen).toImage();
+        const QPoint origin = (QPointF(kAround.left(), kAround.top()) * ratio).toPoint();
+        const QRect control(origin, (QSizeF(w->size()) * ratio).toSize());
+        const QRect field = FieldOf(w.get(), ratio, origin);
+        EXPECT_EQ(FocusMarkFault(focused, qtPicture, control, ratio, maroon, field), "");
+        // Inside the ring's band, what Qt draws, to the pixel; a list's typing field is a control of
+        // its own.
+        if (!field.isEmpty()) continue;
+        const int depth = static_cast<int>(std::lround(2 * ratio));
+        const QRect inside = control.adjusted(depth, depth, -depth, -depth);
+        int changed = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (focused.pixel(x, y) != qtPicture.pixel(x, y)) ++changed;
+        EXPECT_EQ(changed, 0) << "pixels inside the ring drawn otherwise than Qt's own style draws them";
     }
 }
 
