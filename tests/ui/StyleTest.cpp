@@ -181,6 +181,9 @@ TEST_F(FocusRing, EveryKindRestsAsQtDrawsItAndItsRingCoversNothingItShows) {
         qts->setGeometry(kind.at);
         w->show();
         qts->show();
+        // Qt's own picture is of the whole control: the room a button keeps for the ring is masked
+        // off only where the ring is drawn, and Qt's button has none.
+        qts->clearMask();
         const QRect seen = w->geometry().marginsAdded(kAround);
         const QImage qtPicture = page.grab(seen.translated(kBeside, 0)).toImage();
         EXPECT_TRUE(page.grab(seen).toImage() == qtPicture) << "unfocused, not drawn as Qt's own style draws it";
@@ -190,7 +193,7 @@ TEST_F(FocusRing, EveryKindRestsAsQtDrawsItAndItsRingCoversNothingItShows) {
         const QImage focused = page.grab(seen).toImage();
         const QPoint origin = (QPointF(kAround.left(), kAround.top()) * ratio).toPoint();
         const QRect control(origin, (QSizeF(w->size()) * ratio).toSize());
-        const QRect field = FieldOf(w.get(), ratio, origin);
+        const QRect field = FieldOf(w.get(), ratio, QPoint(kAround.left(), kAround.top()));
         EXPECT_EQ(FocusMarkFault(focused, qtPicture, control, ratio, maroon, field), "");
         // Inside the ring's band, what Qt draws, to the pixel; a list's typing field is a control of
         // its own.
