@@ -106,3 +106,36 @@ TEST_F(RadioGroup, ACheckFromCodeIsWhereTheKeysGoOn) {
     EXPECT_EQ(QApplication::focusWidget(), other);
     for (int k = 1; k <= 12; ++k) EXPECT_EQ((B(k)->focusPolicy() & Qt::TabFocus) != 0, k == 2) << k;
 }
+
+// The room kept around a button for its focus ring is the page's while no ring shows there: a
+// click in it reaches no button, as before the ring had room. A click on the button's rectangle
+// gives it the keyboard, and on its indicator or caption checks it; with the ring shown, a click
+// on the ring leaves the check.
+TEST_F(RadioGroup, TheRoomForTheRingTakesNoClickWhileNoRingShowsThere) {
+    const struct {
+        const char* where;
+        QPoint at;  // from the top left of the rectangle the button's indicator and caption show in
+        bool focuses, checks;
+    } cases[] = {
+        {"left of the indicator", {-2, 8}, false, false}, {"above the caption", {30, -2}, false, false},
+        {"below the caption", {30, 18}, false, false},    {"right of the rectangle", {62, 8}, false, false},
+        {"on the indicator", {6, 8}, true, true},         {"on the caption", {30, 8}, true, true},
+        {"past the caption's end", {58, 8}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        B(1)->SetChecked(true);
+        other->setFocus(Qt::OtherFocusReason);
+        clicks.clear();
+        const QPoint at = B(3)->mapTo(&window, QPoint(ui::kRingRoom.left(), ui::kRingRoom.top()) + c.at);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(QApplication::focusWidget() == B(3), c.focuses);
+        EXPECT_EQ(Checked(), c.checks ? 3 : 1);
+    }
+    // Focused, the ring shows in the room: a click on it is the button's, and checks nothing.
+    B(1)->SetChecked(true);
+    B(3)->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, B(3)->mapTo(&window, QPoint(1, 10)));
+    EXPECT_EQ(QApplication::focusWidget(), B(3));
+    EXPECT_EQ(Checked(), 1);
+}
