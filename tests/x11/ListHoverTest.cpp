@@ -6,6 +6,7 @@
 // in one jump, out of the window, or resting while the lists are drawn again. What counts is what
 // the X server shows, not a picture painted for the asking. The pointer, clicks and keys go through
 // the X server, as a user's do.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 #include "support/Wait.h"
+#include "ui/InputRules.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
@@ -117,15 +119,24 @@ class PointerSeen : public QObject {
 public:
     explicit PointerSeen(QWindow* window) : window_(window) { window_->installEventFilter(this); }
     ~PointerSeen() override { window_->removeEventFilter(this); }
-    // Whether a move or an entry to `at`, a point of the screen in logical pixels, has come.
-    bool MovedTo(QPoint at) const { return moves_.contains(at); }
+    // Whether a move or an entry to the logical pixel of the window that covers device pixel `at`
+    // of the window has come. The window is counted from its own device origin: at a fractional
+    // ratio it stands at a fraction of a logical pixel on the screen, so a point of the screen
+    // in logical pixels is no pixel of its own.
+    bool MovedTo(QPoint at) const {
+        const double ratio = window_->devicePixelRatio();
+        const auto cell = [&](QPointF device) {
+            return QPoint(ui::LogicalPixelOf(qRound(device.x()), ratio), ui::LogicalPixelOf(qRound(device.y()), ratio));
+        };
+        return std::any_of(moves_.begin(), moves_.end(), [&](QPointF p) { return cell(p * ratio) == cell(at); });
+    }
     bool Left() const { return left_; }
     int Turns() const { return turns_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
-            moves_.append(static_cast<QSinglePointEvent*>(e)->globalPosition().toPoint());
+            moves_.append(static_cast<QSinglePointEvent*>(e)->position());
         left_ |= e->type() == QEvent::Leave;
         turns_ += e->type() == QEvent::Wheel;
         return false;
@@ -133,7 +144,7 @@ protected:
 
 private:
     QWindow* window_;
-    QList<QPoint> moves_;
+    QList<QPointF> moves_;
     bool left_ = false;
     int turns_ = 0;
 };
@@ -220,7 +231,8 @@ protected:
         if (w) {
             const QPoint p = OnScreen(w, at) + QPoint(0, below);
             x.MoveTo(p.x(), p.y());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.MovedTo(w->mapToGlobal(at)); }, BusyLimit()))
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return seen.MovedTo(p - x.OnScreen(window->winId()).topLeft()); }, BusyLimit()))
                 << "the window to take in the pointer's move to " << at.x() << "," << at.y() << " of "
                 << w->objectName().toStdString();
         } else {
