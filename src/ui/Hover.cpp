@@ -39,7 +39,7 @@ protected:
         case QEvent::MouseButtonRelease:
             return Pointer(o, e);
         case QEvent::Enter:
-            if (o->isWindowType() && e->spontaneous()) at_ = static_cast<QEnterEvent*>(e)->globalPosition();
+            if (o->isWindowType() && e->spontaneous()) Seen(o, static_cast<QEnterEvent*>(e));
             if (o->isWidgetType()) Entered(static_cast<QWidget*>(o));
             return false;
         case QEvent::Leave:
@@ -67,7 +67,7 @@ private:
     bool Pointer(QObject* o, QEvent* e) {
         if (o->isWindowType()) {
             // Where the window system puts the pointer, to the device pixel.
-            if (e->spontaneous()) at_ = static_cast<QSinglePointEvent*>(e)->globalPosition();
+            if (e->spontaneous()) Seen(o, static_cast<QSinglePointEvent*>(e));
             if (e->type() == QEvent::MouseButtonRelease && afterRelease_) {
                 afterRelease_ = false;
                 Queue();
@@ -81,6 +81,12 @@ private:
             return true;
         }
         return false;
+    }
+
+    void Seen(QObject* window, const QSinglePointEvent* e) {
+        at_ = e->globalPosition();
+        in_ = static_cast<QWindow*>(window);
+        local_ = e->position();
     }
 
     // Controls Qt has told the pointer entered them, outermost first, until told it left.
@@ -159,7 +165,14 @@ private:
             // look goes there.
             if (std::abs(at_.x() - at.x()) <= 1 && std::abs(at_.y() - at.y()) <= 1) at = at_;
             if (Over(handle, at)) {
-                const QPointF local = handle->mapFromGlobal(at);
+                QPointF local = handle->mapFromGlobal(at);
+                // The window's place on the screen is rounded to whole logical pixels, and above
+                // scale 1 a point mapped from the screen may fall a device pixel off. Where the
+                // last event was the window's own, the look goes to the device pixel it had there.
+                if (at == at_ && in_ == handle) {
+                    const double ratio = handle->devicePixelRatio();
+                    local = QPointF(std::round(local_.x() * ratio), std::round(local_.y() * ratio)) / ratio;
+                }
                 QMouseEvent move(QEvent::MouseMove, local, local, at, Qt::NoButton, Qt::NoButton,
                                  QGuiApplication::keyboardModifiers());
                 settling_ = true;
@@ -210,6 +223,9 @@ private:
     std::vector<Pending> pending_;
     std::vector<QPointer<QWidget>> entered_;
     QPointF at_;
+    // The window of the pointer's last event and its place there.
+    QPointer<QWindow> in_;
+    QPointF local_;
     bool queued_ = false;
     bool afterRelease_ = false;
     bool settling_ = false;

@@ -75,6 +75,10 @@ protected:
         if (e->type() == QEvent::MouseButtonPress) WheelGesture::Of().End();
         if (cell == at && global == pointer->globalPosition()) return false;
         auto* mouse = static_cast<QMouseEvent*>(e);
+        // Qt hands no control the press that makes a double click, only the double click that
+        // follows it; routed as a press of its own, it would reach the control twice (a list's
+        // arrow opens its popup, and the double click, in the popup, closes it).
+        if (mouse->flags() & Qt::MouseEventCreatedDoubleClick) return true;
         QMouseEvent routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
                            mouse->pointingDevice());
         return Route(window, pointer, routed);

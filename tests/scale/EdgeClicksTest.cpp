@@ -63,10 +63,12 @@ Reported ReportedAt(QWindow* window, QPoint device) {
     return {QPointF(device) / ratio, QPointF(origin + device) / ratio};
 }
 
-// Mouse events at one device pixel of the window, as the platform reports them.
-void MouseAt(QWindow* window, QPoint device, QEvent::Type type, Qt::MouseButtons buttons, Qt::MouseButton button) {
+// Mouse events at one device pixel of the window, as the platform reports them, `after` ms after
+// the one before: by default far apart, never a double click.
+void MouseAt(QWindow* window, QPoint device, QEvent::Type type, Qt::MouseButtons buttons, Qt::MouseButton button,
+             int after = 10000) {
     static int time = 0;
-    time += 10000;  // far apart: never a double click
+    time += after;
     const Reported at = ReportedAt(window, device);
     qt_handleMouseEvent(window, at.local, at.global, buttons, button, type, Qt::NoModifier, time);
 }
@@ -248,6 +250,27 @@ TEST_F(JumpList, APopupEntryAnswersOnItsFirstAndLastDeviceRow) {
             EXPECT_TRUE(Image() == With(before, entry)) << "the entry's byte written";
         }
     }
+}
+
+// A click on the arrow soon after one that opened the popup, which a key has closed meanwhile, is
+// the second of a double click: the popup opens again and stays open. The press that makes a
+// double click is no press of its own; the double click that follows it is.
+TEST_F(JumpList, TheArrowClickedAgainSoonOpensThePopupAgain) {
+    QWindow* main = ed.Window().windowHandle();
+    ASSERT_NE(main, nullptr);
+    const QPointF onArrow = list->mapTo(&ed.Window(), QPointF(list->width() - 6, list->height() / 2.0));
+    const QPoint arrow = (onArrow * main->devicePixelRatio()).toPoint();
+    QApplication::setActiveWindow(&ed.Window());
+    QAbstractItemView* view = list->view();
+    MouseAt(main, arrow, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(main, arrow, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 1);
+    ASSERT_TRUE(view->isVisible()) << "opened by the first click";
+    QTest::keyClick(view, Qt::Key_Escape);
+    ASSERT_FALSE(view->isVisible()) << "closed by Escape";
+    MouseAt(main, arrow, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 100);
+    MouseAt(main, arrow, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 1);
+    EXPECT_TRUE(view->isVisible()) << "opened by the second click, 101 ms after the first";
+    list->hidePopup();
 }
 
 // A focused list steps on a notch of the wheel over the first and the last device row it is

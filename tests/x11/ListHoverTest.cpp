@@ -6,6 +6,7 @@
 // in one jump, out of the window, or resting while the lists are drawn again. What counts is what
 // the X server shows, not a picture painted for the asking. The pointer, clicks and keys go through
 // the X server, as a user's do.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 #include "support/Wait.h"
+#include "ui/InputRules.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
@@ -117,15 +119,24 @@ class PointerSeen : public QObject {
 public:
     explicit PointerSeen(QWindow* window) : window_(window) { window_->installEventFilter(this); }
     ~PointerSeen() override { window_->removeEventFilter(this); }
-    // Whether a move or an entry to `at`, a point of the screen in logical pixels, has come.
-    bool MovedTo(QPoint at) const { return moves_.contains(at); }
+    // Whether a move or an entry to the logical pixel of the window that covers device pixel `at`
+    // of the window has come. The window is counted from its own device origin: at a fractional
+    // ratio it stands at a fraction of a logical pixel on the screen, so a point of the screen
+    // in logical pixels is no pixel of its own.
+    bool MovedTo(QPoint at) const {
+        const double ratio = window_->devicePixelRatio();
+        const auto cell = [&](QPointF device) {
+            return QPoint(ui::LogicalPixelOf(qRound(device.x()), ratio), ui::LogicalPixelOf(qRound(device.y()), ratio));
+        };
+        return std::any_of(moves_.begin(), moves_.end(), [&](QPointF p) { return cell(p * ratio) == cell(at); });
+    }
     bool Left() const { return left_; }
     int Turns() const { return turns_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
-            moves_.append(static_cast<QSinglePointEvent*>(e)->globalPosition().toPoint());
+            moves_.append(static_cast<QSinglePointEvent*>(e)->position());
         left_ |= e->type() == QEvent::Leave;
         turns_ += e->type() == QEvent::Wheel;
         return false;
@@ -133,7 +144,7 @@ protected:
 
 private:
     QWindow* window_;
-    QList<QPoint> moves_;
+    QList<QPointF> moves_;
     bool left_ = false;
     int turns_ = 0;
 };
@@ -220,7 +231,8 @@ protected:
         if (w) {
             const QPoint p = OnScreen(w, at) + QPoint(0, below);
             x.MoveTo(p.x(), p.y());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.MovedTo(w->mapToGlobal(at)); }, BusyLimit()))
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return seen.MovedTo(p - x.OnScreen(window->winId()).topLeft()); }, BusyLimit()))
                 << "the window to take in the pointer's move to " << at.x() << "," << at.y() << " of "
                 << w->objectName().toStdString();
         } else {
@@ -347,9 +359,6 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, BusyLimit()))
             << "the popup to close";
-        // Where the pointer rests on the screen; what lies there changes under it.
-        const QPoint rest = restsOn->mapToGlobal(on);
-
         QScrollBar* bar = FrameOf(list) ? FrameOf(list)->verticalScrollBar() : nullptr;
         const int scroll = bar ? bar->value() : 0;
         switch (c.change) {
@@ -389,12 +398,16 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             break;
         }
         ASSERT_TRUE(list->isVisible());
-        // The list the pointer now rests on, if any: in a frame scrolled, another than the one used.
-        QComboBox* under = ListAt(window, rest);
+        // The list the pointer now rests on, if any: the one at the logical pixel of the window whose
+        // paint covers the pointer's device pixel. In a frame scrolled, another than the one used,
+        // or at a fractional factor the one used, where the pointer comes to its last device row.
+        const QPoint device = x.Pointer() - x.OnScreen(window.winId()).topLeft();
+        const double ratio = window.windowHandle()->devicePixelRatio();
+        const QPoint rest(ui::LogicalPixelOf(device.x(), ratio), ui::LogicalPixelOf(device.y(), ratio));
+        QComboBox* under = ListAt(window, window.mapToGlobal(rest));
         ASSERT_TRUE(c.use != Use::ArrowEscapeOverAnotherList || under == restsOn) << "the pointer on the other list";
         if (c.change == Change::Wheel || c.change == Change::Tab) {
             ASSERT_NE(bar->value(), scroll) << "the frame to scroll";
-            ASSERT_NE(under, list) << "the frame to move the list from under the pointer";
         }
         // Each list judged: the one used, and the one the pointer rests on if another. The pointer
         // leaves the one it rests on, unless it rests on to the end.
@@ -406,7 +419,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         };
         std::vector<Judged> judged = {{list, on, c.then == Then::Rest && under == list, {}, {}}};
         if (c.then == Then::Rest && under && under != list)
-            judged.push_back({under, under->mapFromGlobal(rest), true, {}, {}});
+            judged.push_back({under, under->mapFrom(&window, rest), true, {}, {}});
         // The user sees the page before the pointer moves.
         for (Judged& j : judged) j.shown = Shown(j.list);
 
@@ -448,11 +461,17 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                     << "pixels that differ from the list with the pointer " << (j.underPointer ? "on it" : "away")
                     << ", once it is drawn again";
             }
-            // Picking an entry changes what the list shows; else, once the keyboard has left it (its
-            // page opened again, or Tab gone on), it looks as before it was used.
-            if (j.list == list && c.use != Use::ArrowPick && c.change != Change::None) {
-                EXPECT_EQ(Differing(plain, before), 0) << "pixels that differ from before its use";
+        }
+        // Picking an entry changes what the list shows; else, once the keyboard has left it (its
+        // page opened again, or Tab gone on), it looks as before it was used: where it stood then,
+        // as at a fractional factor its place decides the device pixels it covers, and with the
+        // pointer just above it.
+        if (c.use != Use::ArrowPick && c.change != Change::None) {
+            if (bar && bar->value() != scroll) {
+                bar->setValue(scroll);
+                ASSERT_NO_FATAL_FAILURE(MoveTo(&window, page, beside));
             }
+            EXPECT_EQ(Differing(Shown(list), before), 0) << "pixels that differ from before its use";
         }
     }
 }

@@ -93,6 +93,15 @@ unsigned long XServer::FocusWindow() {
     return focus;
 }
 
+QPoint XServer::Pointer() {
+    Display* d = Dpy(display_);
+    Window root = 0, child = 0;
+    int x = 0, y = 0, inX = 0, inY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(d, DefaultRootWindow(d), &root, &child, &x, &y, &inX, &inY, &mask);
+    return {x, y};
+}
+
 QRect XServer::OnScreen(unsigned long window) {
     Display* d = Dpy(display_);
     XWindowAttributes a{};

@@ -44,6 +44,8 @@ public:
     // The wheel turned by `turns` notches where the pointer is: toward the user (down the page)
     // for a positive count, away for a negative one.
     void Turn(int turns);
+    // Where the pointer is on the screen, in device pixels.
+    QPoint Pointer();
     // The window that has the X input focus.
     unsigned long FocusWindow();
     // Where a window lies on the screen, in device pixels, as the server has it.
