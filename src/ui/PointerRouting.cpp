@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
+#include "DevicePixels.h"
 #include "InputRules.h"
 #include "InputRulesPrivate.h"
 #include "Wheel.h"
@@ -14,8 +15,12 @@ namespace ui {
 
 namespace {
 
-// Where logical pixel `logical` of a window starts in device pixels.
-int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
+// A mouse event that can carry the mark Qt gives the press that makes a double click.
+class RoutedMouse : public QMouseEvent {
+public:
+    using QMouseEvent::QMouseEvent;
+    void MarkDoubleClick() { m_doubleClick = true; }
+};
 
 // The device pixel that holds a window position; a position Qt made by dividing a whole device
 // pixel by the ratio comes back to that pixel.
@@ -75,12 +80,14 @@ protected:
         if (e->type() == QEvent::MouseButtonPress) WheelGesture::Of().End();
         if (cell == at && global == pointer->globalPosition()) return false;
         auto* mouse = static_cast<QMouseEvent*>(e);
-        // Qt hands no control the press that makes a double click, only the double click that
-        // follows it; routed as a press of its own, it would reach the control twice (a list's
-        // arrow opens its popup, and the double click, in the popup, closes it).
-        if (mouse->flags() & Qt::MouseEventCreatedDoubleClick) return true;
-        QMouseEvent routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
+        RoutedMouse routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
                            mouse->pointingDevice());
+        // The press that makes a double click goes on as one: Qt hands it to no control, but records
+        // from it which control the button went down on, and sends that control the double click
+        // that follows and the release. Dropped, the release would reach no control (a button left
+        // drawn down, a scroll bar's arrow held); routed as a plain press, it would reach the control
+        // twice (a list's arrow opens its popup, and the double click, in the popup, closes it).
+        if (mouse->flags() & Qt::MouseEventCreatedDoubleClick) routed.MarkDoubleClick();
         return Route(window, pointer, routed);
     }
 

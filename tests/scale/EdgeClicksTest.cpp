@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/PlatformMouse.h"
 #include "support/SyntheticRom.h"
 
 using namespace testing_support;
@@ -49,35 +50,6 @@ constexpr ui::TColor kMarker = 0x1E3C5A;
 ui::TCanvas& CanvasOf(QWidget* picture) {
     if (auto* image = dynamic_cast<ui::TImage*>(picture)) return image->Canvas();
     return dynamic_cast<ui::TPaintBox&>(*picture).Canvas();
-}
-
-// Where the platform reports device pixel `device` of a window: the pixel divided by the scale in
-// the window, and on the screen the window's own device origin plus the pixel, divided by the
-// scale. At a fractional scale a window may stand at a device pixel that is no whole logical one.
-struct Reported {
-    QPointF local, global;
-};
-Reported ReportedAt(QWindow* window, QPoint device) {
-    const double ratio = window->devicePixelRatio();
-    const QPoint origin = (QPointF(window->position()) * ratio).toPoint();
-    return {QPointF(device) / ratio, QPointF(origin + device) / ratio};
-}
-
-// Mouse events at one device pixel of the window, as the platform reports them, `after` ms after
-// the one before: by default far apart, never a double click.
-void MouseAt(QWindow* window, QPoint device, QEvent::Type type, Qt::MouseButtons buttons, Qt::MouseButton button,
-             int after = 10000) {
-    static int time = 0;
-    time += after;
-    const Reported at = ReportedAt(window, device);
-    qt_handleMouseEvent(window, at.local, at.global, buttons, button, type, Qt::NoModifier, time);
-}
-void MoveToDevicePixel(QWindow* window, QPoint device) {
-    MouseAt(window, device, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-}
-void ClickDevicePixel(QWindow* window, QPoint device) {
-    MouseAt(window, device, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    MouseAt(window, device, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
 }
 
 // One notch of the wheel at one device pixel, as the application hands the platform's wheel event

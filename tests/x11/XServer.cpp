@@ -1,5 +1,8 @@
 #include "XServer.h"
 
+// Before the X headers, whose macros would otherwise take over names in Qt's.
+#include "ui/DevicePixels.h"
+
 #include <cstdlib>
 
 #include <X11/XKBlib.h>
@@ -69,6 +72,13 @@ void XServer::Click(int x, int y) {
     Hold(false);
 }
 
+void XServer::DoubleClick(int x, int y) {
+    MoveTo(x, y);
+    Display* d = Dpy(display_);
+    for (const Bool down : {True, False, True, False}) XTestFakeButtonEvent(d, 1, down, CurrentTime);
+    XSync(d, False);
+}
+
 void XServer::Hold(bool down) {
     Display* d = Dpy(display_);
     XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
@@ -134,9 +144,8 @@ QRect XServer::Covers(const QWidget* w, const QRect& part) {
     const QWidget* window = w->window();
     const qreal ratio = window->windowHandle()->devicePixelRatio();
     const QRect inWindow = part.translated(w->mapTo(window, QPoint(0, 0)));
-    const QPoint from = (QPointF(inWindow.topLeft()) * ratio).toPoint();
-    const QPoint to = (QPointF(inWindow.x() + inWindow.width(), inWindow.y() + inWindow.height()) * ratio).toPoint();
-    return QRect(from, to - QPoint(1, 1)).translated(OnScreen(window->winId()).topLeft());
+    const QRectF edges(QPointF(inWindow.topLeft()) * ratio, QSizeF(inWindow.size()) * ratio);
+    return ui::DevicePixels(edges).translated(OnScreen(window->winId()).topLeft());
 }
 
 QImage XServer::Shown(const QWidget* w, int margin) {
