@@ -18,6 +18,7 @@
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolButton>
 
 namespace ui {
 
@@ -173,7 +174,8 @@ struct ComplexStop {
     QPalette::ColorRole under;
     const QMetaObject* kind;
 };
-constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button, &QComboBox::staticMetaObject}};
+constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button, &QComboBox::staticMetaObject},
+                                         {QStyle::CC_ToolButton, QPalette::Button, &QToolButton::staticMetaObject}};
 
 struct Stop {
     QStyle::ControlElement element;
@@ -193,8 +195,9 @@ bool Ringed(const QWidget* w) {
            std::any_of(std::begin(kStops), std::end(kStops), is);
 }
 
-// Whether `w` is an item view that has the keyboard and no current entry to show it by Qt's frame
-// around (the places of Qt's file dialog): it shows it by that frame along its own edge.
+// Whether `w` is an item view that has the keyboard and no current entry to show it by the ring
+// around (the places of Qt's file dialog, a folder just opened in its file list): it shows it by the
+// ring along its own edge.
 bool WithoutCurrentEntry(const QWidget* w) {
     const auto* view = qobject_cast<const QAbstractItemView*>(w);
     return view && view->hasFocus() && !view->currentIndex().isValid();
@@ -241,6 +244,7 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
         draw(&copy);
     };
     if (const auto* o = qstyleoption_cast<const QStyleOptionComboBox*>(option)) return unfocused(o);
+    if (const auto* o = qstyleoption_cast<const QStyleOptionToolButton*>(option)) return unfocused(o);
     if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return unfocused(o);
     draw(option);
 }
@@ -264,8 +268,12 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* w) const override {
-        // The ring shows the focus on the kinds it is drawn on; every other kind shows Qt's own frame.
+        // The ring shows the focus on the kinds it is drawn on; an item view shows it by the ring
+        // where Qt draws its faint frame (around the current entry, or along the view's edge while
+        // it has none); every other kind shows Qt's own frame.
         if (element == PE_FrameFocusRect && Ringed(w)) return;
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView*>(w))
+            return PaintRing(option, p, QPalette::Base);
         QProxyStyle::drawPrimitive(element, option, p, w);
     }
 
@@ -277,7 +285,9 @@ public:
         WithoutFocus(option, [&](const QStyleOption* o) {
             QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, w);
         });
-        PaintRing(option, p, stop->under);
+        // A control drawn flat, raised only under the pointer (a tool button of Qt's dialogs), shows
+        // the page where its face would be.
+        PaintRing(option, p, option->state & State_AutoRaise ? QPalette::Window : stop->under);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,

@@ -1,10 +1,10 @@
 // Runs at each scale factor, in a real X server with no window manager: Tab, pressed through the X
 // server, walks every stop of the Load ROM and the Save ROM dialogs, Qt's own file dialogs, round to
-// the stop they open on, in a folder that holds images; each stop shows on the screen, as the user
-// sees it, a mark where it is that it did not show before the Tab: the ring on the kinds the
-// application's style rings, Qt's own sign on the others (the tool buttons, the lists of folders and
-// files).
+// the stop they open on, in a folder that holds images and a folder; each stop shows on the screen,
+// as the user sees it, a sign plain at a glance where it is that it did not show before the Tab: the
+// ring (on a list of places or files, around its current entry), or a field's highlighted frame.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QAbstractItemView>
@@ -62,61 +62,87 @@ protected:
             }
             QWidget* stop = QApplication::focusWidget();
             const QImage after = Shown(dialog);
-            const QRectF at(stop->mapTo(dialog, QPoint(0, 0)), stop->size());
-            const QRect where = QRectF(at.topLeft() * ratio, at.size() * ratio).toAlignedRect();
-            EXPECT_GE(SignPixels(after, before, where), kSignPixels)
-                << Describe(stop) << " shows nothing where it is once Tab has given it the keyboard";
+            const QRect where = SignArea(dialog, stop, ratio);
+            EXPECT_GE(SignPixels(after, before, where), RingsWorth(where))
+                << Describe(stop) << " shows no plain sign where it is once Tab has given it the keyboard";
             if (stop == first) return;
         }
         ADD_FAILURE() << "Tab never came round to " << Describe(first);
     }
 
-    // The dialog the entry opens, once it has the keyboard and its file list shows the folder's
-    // images, walked and then closed.
-    void WalkTheDialogOf(Editor& ed, const Dialog& d) {
-        bool walked = false;
+    // Tab pressed until `done` holds of the stop given the keyboard; false, with a failure, if the
+    // walk comes round without.
+    template <class Done>
+    bool TabUntil(Done done, const char* what) {
+        for (int step = 0; step < kMostStops; ++step) {
+            QWidget* was = QApplication::focusWidget();
+            x.Press(XServer::Key::Tab);
+            if (!WaitFor([&] { return QApplication::focusWidget() != was; }, "Tab to give the next stop the focus"))
+                return false;
+            if (done(QApplication::focusWidget())) return true;
+        }
+        ADD_FAILURE() << "Tab never came to " << what;
+        return false;
+    }
+
+    // `act` done in the dialog the entry opens, once it has the keyboard and its file list shows the
+    // folder's entries, and the dialog closed.
+    void InTheDialogOf(Editor& ed, const Dialog& d, const std::function<void(QFileDialog*)>& act) {
+        bool done = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (walked || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
+            if (done || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
                 !dialog->isAncestorOf(QApplication::focusWidget()))
                 return;
             auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
             if (!files || files->model()->rowCount(files->rootIndex()) < static_cast<int>(std::size(kImages))) return;
-            walked = true;
+            done = true;
             watch.stop();
-            Walk(dialog);
+            act(dialog);
             dialog->reject();
         });
         watch.start(10);
         ed.Menu(d.item);
-        EXPECT_TRUE(walked) << "the dialog never came up with the keyboard and the folder's images";
+        EXPECT_TRUE(done) << "the dialog never came up with the keyboard and the folder's entries";
+    }
+
+    // Each dialog opened from an editor in a folder that holds the images and `inside`, a folder
+    // that holds them too, the pointer away from it, and `act` done there.
+    void InEachDialog(const char* inside, const std::function<void(QFileDialog*)>& act) {
+        const std::string folder = TempPath("x11-dialog-focus");
+        std::filesystem::create_directories(folder + "/" + inside);
+        const rom::RomImage image = MakeSyntheticRom();
+        for (const char* name : kImages) {
+            WriteFile(folder + "/" + name, image, image.size());
+            WriteFile(folder + "/" + inside + "/" + name, image, image.size());
+        }
+        // A field's caret that stays, so that what the screen shows stays still.
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int flash = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+        for (const Dialog& d : kDialogs) {
+            SCOPED_TRACE(d.name);
+            Editor ed;
+            ed.LoadImage(image);
+            ASSERT_EQ(ed.errors.size(), 0u);
+            ui::AppServices() = ui::DesktopServices();
+            ui::RememberDialogFolder(folder + "/" + kImages[0]);
+            // The pointer rests away from the window and the dialog centred over it.
+            x.MoveTo(0, 0);
+            ASSERT_TRUE(WaitShown(&ed.Window()));
+            ASSERT_FALSE(ed.Window().frameGeometry().contains(QPoint(0, 0)));
+            InTheDialogOf(ed, d, act);
+        }
+        hints->setCursorFlashTime(flash);
     }
 };
 
+// The name of the folder inside the dialogs' folder: folders come first in the file list.
+constexpr char kInside[] = "a-folder";
+
 TEST_F(DialogFocus, EveryStopOfTheFileDialogsShowsThatItHasTheKeyboard) {
-    const std::string folder = TempPath("x11-dialog-focus");
-    std::filesystem::create_directories(folder);
-    const rom::RomImage image = MakeSyntheticRom();
-    for (const char* name : kImages) WriteFile(folder + "/" + name, image, image.size());
-    // A field's caret that stays, so that what the screen shows stays still.
-    QStyleHints* hints = QGuiApplication::styleHints();
-    const int flash = hints->cursorFlashTime();
-    hints->setCursorFlashTime(0);
-    for (const Dialog& d : kDialogs) {
-        SCOPED_TRACE(d.name);
-        Editor ed;
-        ed.LoadImage(image);
-        ASSERT_EQ(ed.errors.size(), 0u);
-        ui::AppServices() = ui::DesktopServices();
-        ui::RememberDialogFolder(folder + "/" + kImages[0]);
-        // The pointer rests away from the window and the dialog centred over it.
-        x.MoveTo(0, 0);
-        ASSERT_TRUE(WaitShown(&ed.Window()));
-        ASSERT_FALSE(ed.Window().frameGeometry().contains(QPoint(0, 0)));
-        WalkTheDialogOf(ed, d);
-    }
-    hints->setCursorFlashTime(flash);
+    InEachDialog(kInside, [&](QFileDialog* dialog) { Walk(dialog); });
 }
 
 }  // namespace
