@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -203,6 +204,10 @@ bool WithoutCurrentEntry(const QWidget* w) {
     return view && view->hasFocus() && !view->currentIndex().isValid();
 }
 
+// The name of an item view's note of whether its edge, the frame around its contents, was last
+// painted whole with the ring along it.
+constexpr char kEdgeRinged[] = "drovnikEdgeRinged";
+
 // A button drawn as an indicator beside its caption: the size Qt asks of it, and the parts Qt's
 // style lays it out in.
 struct IndicatorButton {
@@ -336,17 +341,26 @@ public:
     void polish(QWidget* w) override {
         QProxyStyle::polish(w);
         if (qobject_cast<QComboBox*>(w)) w->installEventFilter(this);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+        }
     }
     using QProxyStyle::polish;
 
     void unpolish(QWidget* w) override {
         if (qobject_cast<QComboBox*>(w)) w->removeEventFilter(this);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            view->removeEventFilter(this);
+            view->viewport()->removeEventFilter(this);
+        }
         QProxyStyle::unpolish(w);
     }
     using QProxyStyle::unpolish;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) FollowCurrentEntry(o, static_cast<QPaintEvent*>(e));
         // The typing field's rectangle is counted in device pixels: on a screen of another scale Qt
         // keeps the field where it was, and the list lays it out anew as after a resize.
         bool moved = e->type() == QEvent::ScreenChangeInternal;
@@ -358,6 +372,22 @@ protected:
             QCoreApplication::sendEvent(list, &again);
         }
         return QProxyStyle::eventFilter(o, e);
+    }
+
+private:
+    // The ring along an item view's edge is painted by the view itself, but when its current entry
+    // or its root changes only its viewport is painted again: each paint of the viewport, which
+    // every such change leads to, has the view painted again where the ring's answer has changed
+    // since the view was last painted whole.
+    static void FollowCurrentEntry(QObject* o, const QPaintEvent* e) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(o)) {
+            if (QRegion(view->rect()).subtracted(view->contentsRect()).subtracted(e->region()).isEmpty())
+                view->setProperty(kEdgeRinged, WithoutCurrentEntry(view));
+            return;
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(o->parent());
+        if (view && view->viewport() == o && view->property(kEdgeRinged).toBool() != WithoutCurrentEntry(view))
+            view->update();
     }
 };
 

@@ -2,13 +2,16 @@
 // server, walks every stop of the Load ROM and the Save ROM dialogs, Qt's own file dialogs, round to
 // the stop they open on, in a folder that holds images and a folder; each stop shows on the screen,
 // as the user sees it, a sign plain at a glance where it is that it did not show before the Tab: the
-// ring (on a list of places or files, around its current entry), or a field's highlighted frame.
+// ring (on a list of places or files, around its current entry), or a field's highlighted frame. A
+// folder opened by Return in the file list shows the list's sign at once, and one sign only once Down
+// has given the list a current entry.
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QFileDialog>
 #include <QImage>
@@ -143,6 +146,51 @@ constexpr char kInside[] = "a-folder";
 
 TEST_F(DialogFocus, EveryStopOfTheFileDialogsShowsThatItHasTheKeyboard) {
     InEachDialog(kInside, [&](QFileDialog* dialog) { Walk(dialog); });
+}
+
+// The file list given the keyboard by Tab, the folder in it made its current entry and opened by
+// Return: the list keeps the keyboard, and the folder opened has no current entry, so the ring along
+// the list's edge shows it at once, as it shows once the keyboard has gone round and come back. Down
+// then gives the list a current entry, whose ring alone shows the keyboard: the edge shows none.
+TEST_F(DialogFocus, TheFileListShowsTheKeyboardAtOnceInAFolderOpenedByReturn) {
+    InEachDialog(kInside, [&](QFileDialog* dialog) {
+        const qreal ratio = dialog->windowHandle()->devicePixelRatio();
+        QAbstractItemView* files = nullptr;
+        const auto isFileList = [&](QWidget* w) {
+            files = qobject_cast<QAbstractItemView*>(w);
+            return files && (w->objectName() == QStringLiteral("listView") || w->objectName() == QStringLiteral("treeView"));
+        };
+        if (!TabUntil(isFileList, "the file list")) return;
+        ASSERT_TRUE(WaitFor([&] { return files->currentIndex().data().toString() == QString::fromLatin1(kInside); },
+                            "the folder to be the file list's current entry"));
+        const QString opened = QDir(dialog->directory().filePath(QString::fromLatin1(kInside))).absolutePath();
+        x.Press(XServer::Key::Return);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return dialog->directory().absolutePath() == opened && QApplication::focusWidget() == files &&
+                       files->model()->rowCount(files->rootIndex()) >= static_cast<int>(std::size(kImages));
+            },
+            "Return to open the folder in the file list, which keeps the keyboard"));
+        ASSERT_FALSE(files->currentIndex().isValid()) << "the folder opened has a current entry";
+        const QRect list = SignArea(dialog, files, ratio);
+        const QImage atOnce = Shown(dialog).copy(list);
+        // The keyboard taken away by Tab and given back by a click where the list shows no entry:
+        // Tab would give it a current entry.
+        if (!TabUntil([&](QWidget* w) { return w != files; }, "a stop after the file list")) return;
+        QWidget* entries = files->viewport();
+        ClickAt(entries, QPoint(entries->width() / 2, entries->height() - 4));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == files; }, "the click to give the file list the keyboard"));
+        ASSERT_FALSE(files->currentIndex().isValid()) << "the click gave the file list a current entry";
+        EXPECT_TRUE(Shown(dialog).copy(list) == atOnce)
+            << "the file list showed, right after Return, another picture than once the keyboard came back to it";
+
+        x.Press(XServer::Key::Down);
+        ASSERT_TRUE(WaitFor([&] { return files->currentIndex().isValid(); }, "Down to give the file list a current entry"));
+        const QImage focused = Shown(dialog);
+        if (!TabUntil([&](QWidget* w) { return w != files; }, "a stop after the file list")) return;
+        EXPECT_EQ(EdgePixels(focused, Shown(dialog), dialog, files, ratio), 0)
+            << "the file list shows the ring along its edge beside its current entry's";
+    });
 }
 
 }  // namespace
