@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolButton>
 
 namespace ui {
 
@@ -173,7 +175,8 @@ struct ComplexStop {
     QPalette::ColorRole under;
     const QMetaObject* kind;
 };
-constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button, &QComboBox::staticMetaObject}};
+constexpr ComplexStop kComplexStops[] = {{QStyle::CC_ComboBox, QPalette::Button, &QComboBox::staticMetaObject},
+                                         {QStyle::CC_ToolButton, QPalette::Button, &QToolButton::staticMetaObject}};
 
 struct Stop {
     QStyle::ControlElement element;
@@ -193,12 +196,17 @@ bool Ringed(const QWidget* w) {
            std::any_of(std::begin(kStops), std::end(kStops), is);
 }
 
-// Whether `w` is an item view that has the keyboard and no current entry to show it by Qt's frame
-// around (the places of Qt's file dialog): it shows it by that frame along its own edge.
+// Whether `w` is an item view that has the keyboard and no current entry to show it by the ring
+// around (the places of Qt's file dialog, a folder just opened in its file list): it shows it by the
+// ring along its own edge.
 bool WithoutCurrentEntry(const QWidget* w) {
     const auto* view = qobject_cast<const QAbstractItemView*>(w);
     return view && view->hasFocus() && !view->currentIndex().isValid();
 }
+
+// The name of an item view's note of whether its edge, the frame around its contents, was last
+// painted whole with the ring along it.
+constexpr char kEdgeRinged[] = "drovnikEdgeRinged";
 
 // A button drawn as an indicator beside its caption: the size Qt asks of it, and the parts Qt's
 // style lays it out in.
@@ -241,6 +249,7 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
         draw(&copy);
     };
     if (const auto* o = qstyleoption_cast<const QStyleOptionComboBox*>(option)) return unfocused(o);
+    if (const auto* o = qstyleoption_cast<const QStyleOptionToolButton*>(option)) return unfocused(o);
     if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return unfocused(o);
     draw(option);
 }
@@ -264,8 +273,12 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* w) const override {
-        // The ring shows the focus on the kinds it is drawn on; every other kind shows Qt's own frame.
+        // The ring shows the focus on the kinds it is drawn on; an item view shows it by the ring
+        // where Qt draws its faint frame (around the current entry, or along the view's edge while
+        // it has none); every other kind shows Qt's own frame.
         if (element == PE_FrameFocusRect && Ringed(w)) return;
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView*>(w))
+            return PaintRing(option, p, QPalette::Base);
         QProxyStyle::drawPrimitive(element, option, p, w);
     }
 
@@ -277,7 +290,9 @@ public:
         WithoutFocus(option, [&](const QStyleOption* o) {
             QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, w);
         });
-        PaintRing(option, p, stop->under);
+        // A control drawn flat, raised only under the pointer (a tool button of Qt's dialogs), shows
+        // the page where its face would be.
+        PaintRing(option, p, option->state & State_AutoRaise ? QPalette::Window : stop->under);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
@@ -326,17 +341,26 @@ public:
     void polish(QWidget* w) override {
         QProxyStyle::polish(w);
         if (qobject_cast<QComboBox*>(w)) w->installEventFilter(this);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+        }
     }
     using QProxyStyle::polish;
 
     void unpolish(QWidget* w) override {
         if (qobject_cast<QComboBox*>(w)) w->removeEventFilter(this);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            view->removeEventFilter(this);
+            view->viewport()->removeEventFilter(this);
+        }
         QProxyStyle::unpolish(w);
     }
     using QProxyStyle::unpolish;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) FollowCurrentEntry(o, static_cast<QPaintEvent*>(e));
         // The typing field's rectangle is counted in device pixels: on a screen of another scale Qt
         // keeps the field where it was, and the list lays it out anew as after a resize.
         bool moved = e->type() == QEvent::ScreenChangeInternal;
@@ -348,6 +372,22 @@ protected:
             QCoreApplication::sendEvent(list, &again);
         }
         return QProxyStyle::eventFilter(o, e);
+    }
+
+private:
+    // The ring along an item view's edge is painted by the view itself, but when its current entry
+    // or its root changes only its viewport is painted again: each paint of the viewport, which
+    // every such change leads to, has the view painted again where the ring's answer has changed
+    // since the view was last painted whole.
+    static void FollowCurrentEntry(QObject* o, const QPaintEvent* e) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(o)) {
+            if (QRegion(view->rect()).subtracted(view->contentsRect()).subtracted(e->region()).isEmpty())
+                view->setProperty(kEdgeRinged, WithoutCurrentEntry(view));
+            return;
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(o->parent());
+        if (view && view->viewport() == o && view->property(kEdgeRinged).toBool() != WithoutCurrentEntry(view))
+            view->update();
     }
 };
 

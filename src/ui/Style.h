@@ -8,13 +8,16 @@ namespace ui {
 // and never from pixels already painted. InstallStyle() puts it in force, once, right after the
 // application is made, beside the input rules:
 // - the focus mark: a control a keyboard user walks to (a list, a colour list, a radio button, and
-//   as well a push button or a check box) shows while it has the focus a ring along its
-//   edge, two logical pixels deep in whole device pixels at every scale factor. Its outer band, over
-//   the control's outline, is white or black, whichever stands out more from the page; its inner
-//   band is a dark or a light blue, whichever stands out more from what it lies over (a list's face;
-//   the page, for a radio button). Qt's own signs of the focus (its focus frame, an outline drawn in
-//   the highlight colour) are drawn on none of these kinds; every other control that takes the
-//   keyboard (a tool button, an item view's current item, in Qt's own dialogs too) keeps Qt's sign;
+//   as well a push button, a check box or a tool button) shows while it has the focus a ring along
+//   its edge, two logical pixels deep in whole device pixels at every scale factor. Its outer band,
+//   over the control's outline, is white or black, whichever stands out more from the page; its
+//   inner band is a dark or a light blue, whichever stands out more from what it lies over (a list's
+//   face; the page, for a radio button or a tool button raised only under the pointer). Qt's own
+//   signs of the focus (its focus frame, an outline drawn in the highlight colour) are drawn on none
+//   of these kinds. An item view (the lists of Qt's file dialogs) shows the ring where Qt draws its
+//   faint frame: around its current entry, or along its own edge while it has none, drawn and taken
+//   away as soon as that changes; every other control that takes the keyboard (a field to type in)
+//   keeps Qt's sign;
 // - what a control shows inside the ring stands inside it: a list's typing field, at every scale
 //   factor, also once the window has moved to a screen of another scale; a radio button's (or a
 //   check box's) indicator and caption stand in the room kRingRoom keeps, drawn there as Qt's style

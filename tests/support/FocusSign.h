@@ -1,23 +1,74 @@
-// Whether a control that has the keyboard shows it where no ring is drawn on it: Qt's own sign of
-// the focus (a tool button's frame, the frame of an item view's current entry, a field's caret).
+// Whether a control that has the keyboard shows it so that a user sees it at a glance, judged where
+// it shows it: along its own edge (the focus ring, the frame of a field) or, in an item view that
+// has a current entry, along that entry's.
 #pragma once
+#include <cstdlib>
+
+#include <QAbstractItemView>
 #include <QImage>
 #include <QRect>
+#include <QWidget>
 
 namespace testing_support {
 
-// A sign: a stroke of this many device pixels at least. Qt's own focus frame is faint (a third
-// opaque over a button's grey, about 1.1:1 from it where it is faintest), so any change counts.
-inline constexpr int kSignPixels = 8;
+// A pixel of a sign differs from the unfocused look by a quarter of the colour range or more in a
+// channel. Qt's own focus frame, a third opaque, changes none so much: it is a faint line that a
+// list's icon or a tool button's icon can hide.
+inline constexpr int kPlainStep = 64;
 
-// How many pixels within `where` (device pixels of both pictures) differ between `unfocused` and
-// `focused`.
+inline bool PlainlyApart(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) >= kPlainStep || std::abs(qGreen(a) - qGreen(b)) >= kPlainStep ||
+           std::abs(qBlue(a) - qBlue(b)) >= kPlainStep;
+}
+
+// How many pixels within `where` (device pixels of both pictures) differ plainly between `unfocused`
+// and `focused`.
 inline int SignPixels(const QImage& focused, const QImage& unfocused, const QRect& where) {
     int seen = 0;
     const QRect in = where & focused.rect() & unfocused.rect();
     for (int y = in.top(); y <= in.bottom(); ++y)
         for (int x = in.left(); x <= in.right(); ++x)
-            if (focused.pixel(x, y) != unfocused.pixel(x, y)) ++seen;
+            if (PlainlyApart(focused.pixel(x, y), unfocused.pixel(x, y))) ++seen;
+    return seen;
+}
+
+// How many plain pixels a sign shown in `where` has at least: a ring's worth, a line a device pixel
+// wide along its edge, but for the few pixels at each corner that a rounded rim leaves.
+inline int RingsWorth(const QRect& where) {
+    constexpr int kCornerSlack = 4;
+    return 2 * (where.width() + where.height()) - 4 - 4 * kCornerSlack;
+}
+
+// Where `stop` shows that it has the keyboard, in device pixels of the picture of `in` (`stop` or a
+// window it stands in) at `ratio`: an item view with a current entry along that entry, every other
+// stop (an item view with none too) along its own edge.
+inline QRect SignArea(const QWidget* in, const QWidget* stop, qreal ratio) {
+    const QWidget* on = stop;
+    QRect logical = stop->rect();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(stop); view && view->currentIndex().isValid()) {
+        on = view->viewport();
+        logical = view->visualRect(view->currentIndex()) & on->rect();
+    }
+    const QRectF at(on->mapTo(in, logical.topLeft()), logical.size());
+    return QRectF(at.topLeft() * ratio, at.size() * ratio).toAlignedRect();
+}
+
+// How many pixels of `stop`, an item view, differ plainly between the two pictures of `in` along
+// its edge, outside the contents its frame holds: the ring that shows it has the keyboard while it
+// has no current entry.
+inline int EdgePixels(const QImage& focused, const QImage& unfocused, const QWidget* in,
+                      const QAbstractItemView* stop, qreal ratio) {
+    const auto device = [&](const QRect& logical) {
+        const QRectF at(stop->mapTo(in, logical.topLeft()), logical.size());
+        return QRectF(at.topLeft() * ratio, at.size() * ratio).toAlignedRect();
+    };
+    const QRect whole = device(stop->rect()), contents = device(stop->contentsRect());
+    int seen = 0;
+    for (int y = whole.top(); y <= whole.bottom(); ++y)
+        for (int x = whole.left(); x <= whole.right(); ++x)
+            if (!contents.contains(x, y) && focused.rect().contains(x, y) && unfocused.rect().contains(x, y) &&
+                PlainlyApart(focused.pixel(x, y), unfocused.pixel(x, y)))
+                ++seen;
     return seen;
 }
 

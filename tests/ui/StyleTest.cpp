@@ -1,14 +1,15 @@
 // The looks the application's style gives every control of a kind: a control a keyboard user walks to
-// shows that it has the keyboard, also a kind the editor has no code for: the ring on the kinds the
-// style rings, Qt's own sign on every other (the tool buttons and item views of Qt's dialogs); every
-// control rests as Qt's own style draws it, a radio button's and a check box's indicator and caption
-// where Qt draws them in the rectangle placed, and the ring covers nothing of what it shows; and a
-// list's typing field stands inside the mark, laid out again when the list comes to a screen of
-// another scale. Run at each scale factor.
+// shows that it has the keyboard, also a kind the editor has no code for: the ring along its edge, or
+// in an item view (of Qt's dialogs) around its current entry and along its edge only while it has
+// none; every control rests as Qt's own style draws it, a radio button's and a check box's indicator
+// and caption where Qt draws them in the rectangle placed, and the ring covers nothing of what it
+// shows; and a list's typing field stands inside the mark, laid out again when the list comes to a
+// screen of another scale. Run at each scale factor.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -76,11 +77,27 @@ QWidget* Placed(QWidget* w, QRect at) {
     return w;
 }
 
+// A tool button as Qt's file dialogs show theirs: raised only under the pointer.
+QWidget* toolButton(QWidget* page, QRect at) {
+    auto* b = new QToolButton(page);
+    b->setText(QStringLiteral("Up"));
+    b->setAutoRaise(true);
+    return Placed(b, at);
+}
+
 }  // namespace
 
-// A push button and a check box, which the editor has none of, are ringed as its lists and radio
-// buttons are; a tool button and an item view, which Qt's file dialogs hold, show Qt's own sign.
+// A push button, a check box and a tool button, which the editor has none of, are ringed as its lists
+// and radio buttons are; an item view, which Qt's file dialogs hold, shows one plain sign: around its
+// current entry, or along its edge while it has none.
 TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
+    const auto itemView = [](QStringList entries) {
+        return [entries](QWidget* p, QRect at) -> QWidget* {
+            auto* v = new QListView(p);
+            v->setModel(new QStringListModel(entries, v));
+            return Placed(v, at);
+        };
+    };
     const struct {
         const char* kind;
         bool ringed;  // else Qt's own sign shows
@@ -91,19 +108,9 @@ TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
          [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
         {"check box", true, QRect(10, 10, 61, 17).marginsAdded(ui::kRingRoom),
          [](QWidget* p, QRect at) { return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at); }},
-        {"tool button", false, {10, 10, 25, 23},
-         [](QWidget* p, QRect at) {
-             auto* b = new QToolButton(p);
-             b->setText(QStringLiteral("Up"));
-             b->setAutoRaise(true);
-             return Placed(b, at);
-         }},
-        {"item view", false, {10, 10, 120, 60},
-         [](QWidget* p, QRect at) {
-             auto* v = new QListView(p);
-             v->setModel(new QStringListModel({QStringLiteral("image.nes"), QStringLiteral("other.nes")}, v));
-             return Placed(v, at);
-         }},
+        {"tool button", true, {10, 10, 25, 23}, toolButton},
+        {"item view", false, {10, 10, 120, 60}, itemView({QStringLiteral("image.nes"), QStringLiteral("other.nes")})},
+        {"item view with no entry", false, {10, 10, 120, 60}, itemView({})},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.kind);
@@ -118,7 +125,14 @@ TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
         const QImage unfocused = w->grab().toImage();
         ASSERT_NO_FATAL_FAILURE(TabTo(w.get()));
         const QImage focused = w->grab().toImage();
-        EXPECT_GE(SignPixels(focused, unfocused, focused.rect()), kSignPixels) << "shows nothing with the keyboard";
+        const qreal ratio = w->devicePixelRatioF();
+        const QRect where = SignArea(w.get(), w.get(), ratio);
+        EXPECT_GE(SignPixels(focused, unfocused, where), RingsWorth(where)) << "shows no plain sign with the keyboard";
+        // One sign: an item view's current entry shows the keyboard, and its edge then shows none.
+        const auto* view = qobject_cast<const QAbstractItemView*>(w.get());
+        if (view && view->currentIndex().isValid()) {
+            EXPECT_EQ(EdgePixels(focused, unfocused, w.get(), view, ratio), 0) << "its edge shows a sign beside its entry's";
+        }
     }
 }
 
@@ -152,6 +166,7 @@ TEST_F(FocusRing, EveryKindRestsAsQtDrawsItAndItsRingCoversNothingItShows) {
          }},
         {"push button", {10, 10, 61, 25},
          [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
+        {"tool button", {10, 10, 25, 23}, toolButton},
         {"check box", {10, 10, 61, 17},
          [](QWidget* p, QRect at) {
              return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at.marginsAdded(ui::kRingRoom));

@@ -1,14 +1,17 @@
 // Runs at each scale factor, in a real X server with no window manager: Tab, pressed through the X
 // server, walks every stop of the Load ROM and the Save ROM dialogs, Qt's own file dialogs, round to
-// the stop they open on, in a folder that holds images; each stop shows on the screen, as the user
-// sees it, a mark where it is that it did not show before the Tab: the ring on the kinds the
-// application's style rings, Qt's own sign on the others (the tool buttons, the lists of folders and
-// files).
+// the stop they open on, in a folder that holds images and a folder; each stop shows on the screen,
+// as the user sees it, a sign plain at a glance where it is that it did not show before the Tab: the
+// ring (on a list of places or files, around its current entry), or a field's highlighted frame. A
+// folder opened by Return in the file list shows the list's sign at once, and one sign only once Down
+// has given the list a current entry.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QFileDialog>
 #include <QImage>
@@ -62,61 +65,132 @@ protected:
             }
             QWidget* stop = QApplication::focusWidget();
             const QImage after = Shown(dialog);
-            const QRectF at(stop->mapTo(dialog, QPoint(0, 0)), stop->size());
-            const QRect where = QRectF(at.topLeft() * ratio, at.size() * ratio).toAlignedRect();
-            EXPECT_GE(SignPixels(after, before, where), kSignPixels)
-                << Describe(stop) << " shows nothing where it is once Tab has given it the keyboard";
+            const QRect where = SignArea(dialog, stop, ratio);
+            EXPECT_GE(SignPixels(after, before, where), RingsWorth(where))
+                << Describe(stop) << " shows no plain sign where it is once Tab has given it the keyboard";
             if (stop == first) return;
         }
         ADD_FAILURE() << "Tab never came round to " << Describe(first);
     }
 
-    // The dialog the entry opens, once it has the keyboard and its file list shows the folder's
-    // images, walked and then closed.
-    void WalkTheDialogOf(Editor& ed, const Dialog& d) {
-        bool walked = false;
+    // Tab pressed until `done` holds of the stop given the keyboard; false, with a failure, if the
+    // walk comes round without.
+    template <class Done>
+    bool TabUntil(Done done, const char* what) {
+        for (int step = 0; step < kMostStops; ++step) {
+            QWidget* was = QApplication::focusWidget();
+            x.Press(XServer::Key::Tab);
+            if (!WaitFor([&] { return QApplication::focusWidget() != was; }, "Tab to give the next stop the focus"))
+                return false;
+            if (done(QApplication::focusWidget())) return true;
+        }
+        ADD_FAILURE() << "Tab never came to " << what;
+        return false;
+    }
+
+    // `act` done in the dialog the entry opens, once it has the keyboard and its file list shows the
+    // folder's entries, and the dialog closed.
+    void InTheDialogOf(Editor& ed, const Dialog& d, const std::function<void(QFileDialog*)>& act) {
+        bool done = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (walked || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
+            if (done || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
                 !dialog->isAncestorOf(QApplication::focusWidget()))
                 return;
             auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
             if (!files || files->model()->rowCount(files->rootIndex()) < static_cast<int>(std::size(kImages))) return;
-            walked = true;
+            done = true;
             watch.stop();
-            Walk(dialog);
+            act(dialog);
             dialog->reject();
         });
         watch.start(10);
         ed.Menu(d.item);
-        EXPECT_TRUE(walked) << "the dialog never came up with the keyboard and the folder's images";
+        EXPECT_TRUE(done) << "the dialog never came up with the keyboard and the folder's entries";
+    }
+
+    // Each dialog opened from an editor in a folder that holds the images and `inside`, a folder
+    // that holds them too, the pointer away from it, and `act` done there.
+    void InEachDialog(const char* inside, const std::function<void(QFileDialog*)>& act) {
+        const std::string folder = TempPath("x11-dialog-focus");
+        std::filesystem::create_directories(folder + "/" + inside);
+        const rom::RomImage image = MakeSyntheticRom();
+        for (const char* name : kImages) {
+            WriteFile(folder + "/" + name, image, image.size());
+            WriteFile(folder + "/" + inside + "/" + name, image, image.size());
+        }
+        // A field's caret that stays, so that what the screen shows stays still.
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int flash = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+        for (const Dialog& d : kDialogs) {
+            SCOPED_TRACE(d.name);
+            Editor ed;
+            ed.LoadImage(image);
+            ASSERT_EQ(ed.errors.size(), 0u);
+            ui::AppServices() = ui::DesktopServices();
+            ui::RememberDialogFolder(folder + "/" + kImages[0]);
+            // The pointer rests away from the window and the dialog centred over it.
+            x.MoveTo(0, 0);
+            ASSERT_TRUE(WaitShown(&ed.Window()));
+            ASSERT_FALSE(ed.Window().frameGeometry().contains(QPoint(0, 0)));
+            InTheDialogOf(ed, d, act);
+        }
+        hints->setCursorFlashTime(flash);
     }
 };
 
+// The name of the folder inside the dialogs' folder: folders come first in the file list.
+constexpr char kInside[] = "a-folder";
+
 TEST_F(DialogFocus, EveryStopOfTheFileDialogsShowsThatItHasTheKeyboard) {
-    const std::string folder = TempPath("x11-dialog-focus");
-    std::filesystem::create_directories(folder);
-    const rom::RomImage image = MakeSyntheticRom();
-    for (const char* name : kImages) WriteFile(folder + "/" + name, image, image.size());
-    // A field's caret that stays, so that what the screen shows stays still.
-    QStyleHints* hints = QGuiApplication::styleHints();
-    const int flash = hints->cursorFlashTime();
-    hints->setCursorFlashTime(0);
-    for (const Dialog& d : kDialogs) {
-        SCOPED_TRACE(d.name);
-        Editor ed;
-        ed.LoadImage(image);
-        ASSERT_EQ(ed.errors.size(), 0u);
-        ui::AppServices() = ui::DesktopServices();
-        ui::RememberDialogFolder(folder + "/" + kImages[0]);
-        // The pointer rests away from the window and the dialog centred over it.
-        x.MoveTo(0, 0);
-        ASSERT_TRUE(WaitShown(&ed.Window()));
-        ASSERT_FALSE(ed.Window().frameGeometry().contains(QPoint(0, 0)));
-        WalkTheDialogOf(ed, d);
-    }
-    hints->setCursorFlashTime(flash);
+    InEachDialog(kInside, [&](QFileDialog* dialog) { Walk(dialog); });
+}
+
+// The file list given the keyboard by Tab, the folder in it made its current entry and opened by
+// Return: the list keeps the keyboard, and the folder opened has no current entry, so the ring along
+// the list's edge shows it at once, as it shows once the keyboard has gone round and come back. Down
+// then gives the list a current entry, whose ring alone shows the keyboard: the edge shows none.
+TEST_F(DialogFocus, TheFileListShowsTheKeyboardAtOnceInAFolderOpenedByReturn) {
+    InEachDialog(kInside, [&](QFileDialog* dialog) {
+        const qreal ratio = dialog->windowHandle()->devicePixelRatio();
+        QAbstractItemView* files = nullptr;
+        const auto isFileList = [&](QWidget* w) {
+            files = qobject_cast<QAbstractItemView*>(w);
+            return files && (w->objectName() == QStringLiteral("listView") || w->objectName() == QStringLiteral("treeView"));
+        };
+        if (!TabUntil(isFileList, "the file list")) return;
+        ASSERT_TRUE(WaitFor([&] { return files->currentIndex().data().toString() == QString::fromLatin1(kInside); },
+                            "the folder to be the file list's current entry"));
+        const QString opened = QDir(dialog->directory().filePath(QString::fromLatin1(kInside))).absolutePath();
+        x.Press(XServer::Key::Return);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return dialog->directory().absolutePath() == opened && QApplication::focusWidget() == files &&
+                       files->model()->rowCount(files->rootIndex()) >= static_cast<int>(std::size(kImages));
+            },
+            "Return to open the folder in the file list, which keeps the keyboard"));
+        ASSERT_FALSE(files->currentIndex().isValid()) << "the folder opened has a current entry";
+        const QRect list = SignArea(dialog, files, ratio);
+        const QImage atOnce = Shown(dialog).copy(list);
+        // The keyboard taken away by Tab and given back by a click where the list shows no entry:
+        // Tab would give it a current entry.
+        if (!TabUntil([&](QWidget* w) { return w != files; }, "a stop after the file list")) return;
+        QWidget* entries = files->viewport();
+        ClickAt(entries, QPoint(entries->width() / 2, entries->height() - 4));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == files; }, "the click to give the file list the keyboard"));
+        ASSERT_FALSE(files->currentIndex().isValid()) << "the click gave the file list a current entry";
+        EXPECT_TRUE(Shown(dialog).copy(list) == atOnce)
+            << "the file list showed, right after Return, another picture than once the keyboard came back to it";
+
+        x.Press(XServer::Key::Down);
+        ASSERT_TRUE(WaitFor([&] { return files->currentIndex().isValid(); }, "Down to give the file list a current entry"));
+        const QImage focused = Shown(dialog);
+        if (!TabUntil([&](QWidget* w) { return w != files; }, "a stop after the file list")) return;
+        EXPECT_EQ(EdgePixels(focused, Shown(dialog), dialog, files, ratio), 0)
+            << "the file list shows the ring along its edge beside its current entry's";
+    });
 }
 
 }  // namespace
