@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -245,12 +246,40 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
     draw(option);
 }
 
-// `option`, a button's, with the rectangle inside the ring's room, handed to `use`: Qt's style lays
-// out and draws the button there as a button of that rectangle, its indicator and caption where it
-// draws them on a button placed there, and leaves the room around them to the ring.
+// The marker of a button that keeps the ring's room, which the style reads: set by KeepRingRoom alone.
+constexpr char kKeepsRingRoom[] = "ui_keepsRingRoom";
+
+bool KeepsRingRoom(const QWidget* w) { return w && w->property(kKeepsRingRoom).toBool(); }
+
+// While no ring shows, a button's room is the page's, as it was before the ring: a press or the
+// pointer there reaches what lies beneath. The ring shows exactly while the button has the focus.
+void FitRoom(QWidget* button) {
+    if (button->hasFocus())
+        button->clearMask();
+    else
+        button->setMask(QRegion(button->rect().marginsRemoved(kRingRoom)));
+}
+
+// Keeps a button's room masked off whenever its size or its focus changes.
+class RoomMask : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Resize || t == QEvent::FocusIn || t == QEvent::FocusOut) FitRoom(static_cast<QWidget*>(o));
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// `option`, that of `w`, a button, with the rectangle inside the ring's room where `w` keeps it,
+// handed to `use`: Qt's style lays out and draws the button there as a button of that rectangle, its
+// indicator and caption where it draws them on a button placed there, and leaves the room around
+// them to the ring. Qt's own buttons keep none.
 template <class Use>
-auto InRoom(const QStyleOption* option, Use use) {
-    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+auto InRoom(const QStyleOption* option, const QWidget* w, Use use) {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && KeepsRingRoom(w)) {
         QStyleOptionButton inside = *button;
         inside.rect = inside.rect.marginsRemoved(kRingRoom);
         return use(&inside);
@@ -295,7 +324,7 @@ public:
         WithoutFocus(option, [&](const QStyleOption* o) {
             if (!Find(kIndicatorButtons, element, &IndicatorButton::whole))
                 return QProxyStyle::drawControl(element, o, p, w);
-            InRoom(o, [&](const QStyleOption* inside) { QProxyStyle::drawControl(element, inside, p, w); });
+            InRoom(o, w, [&](const QStyleOption* inside) { QProxyStyle::drawControl(element, inside, p, w); });
         });
         if (option->state & State_HasFocus) PaintRing(option, p, stop->under);
     }
@@ -312,7 +341,7 @@ public:
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* w) const override {
         if (!ButtonOfPart(element)) return QProxyStyle::subElementRect(element, option, w);
-        return InRoom(option, [&](const QStyleOption* inside) {
+        return InRoom(option, w, [&](const QStyleOption* inside) {
             return QProxyStyle::subElementRect(element, inside, w);
         });
     }
@@ -320,7 +349,7 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* w) const override {
         const QSize qt = QProxyStyle::sizeFromContents(type, option, size, w);
-        return Find(kIndicatorButtons, type, &IndicatorButton::size) ? qt.grownBy(kRingRoom) : qt;
+        return Find(kIndicatorButtons, type, &IndicatorButton::size) && KeepsRingRoom(w) ? qt.grownBy(kRingRoom) : qt;
     }
 
     void polish(QWidget* w) override {
@@ -352,6 +381,14 @@ protected:
 };
 
 }  // namespace
+
+void KeepRingRoom(QWidget* button) {
+    // Marked first: the size it asks of the style takes the room in from the start.
+    button->setProperty(kKeepsRingRoom, true);
+    button->setGeometry(button->geometry().marginsAdded(kRingRoom));
+    button->installEventFilter(new RoomMask(button));
+    FitRoom(button);
+}
 
 void InstallStyle() {
     QApplication::setStyle(new EditorStyle(QStyleFactory::create(QApplication::style()->name())));

@@ -1,14 +1,19 @@
 // The looks the application's style gives every control of a kind: a control a keyboard user walks to
 // shows that it has the keyboard, also a kind the editor has no code for: the ring on the kinds the
 // style rings, Qt's own sign on every other (the tool buttons and item views of Qt's dialogs); every
-// control rests as Qt's own style draws it, a radio button's and a check box's indicator and caption
-// where Qt draws them in the rectangle placed, and the ring covers nothing of what it shows; and a
-// list's typing field stands inside the mark, laid out again when the list comes to a screen of
-// another scale. Run at each scale factor.
+// control rests as Qt's own style draws it, the indicator and caption of a radio button or check box
+// that keeps the ring's room where Qt draws them in the rectangle placed, and Qt's own buttons, which
+// keep none, as Qt lays them out; the ring covers nothing of what it shows; and a list's typing field
+// stands inside the mark, laid out again when the list comes to a screen of another scale. Run at
+// each scale factor.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -16,10 +21,12 @@
 #include <QListView>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringListModel>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "support/FocusMark.h"
@@ -76,9 +83,16 @@ QWidget* Placed(QWidget* w, QRect at) {
     return w;
 }
 
+// A check box whose indicator and caption show in `at`, keeping the ring's room around them.
+QWidget* CheckBoxKeepingRoom(QWidget* page, QRect at) {
+    QWidget* box = Placed(new QCheckBox(QStringLiteral("Tile 40"), page), at);
+    ui::KeepRingRoom(box);
+    return box;
+}
+
 }  // namespace
 
-// A push button and a check box, which the editor has none of, are ringed as its lists and radio
+// A push button and a check box keeping the ring's room, which the editor has none of, are ringed as its lists and radio
 // buttons are; a tool button and an item view, which Qt's file dialogs hold, show Qt's own sign.
 TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
     const struct {
@@ -89,8 +103,7 @@ TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
     } kinds[] = {
         {"push button", true, {10, 10, 61, 25},
          [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
-        {"check box", true, QRect(10, 10, 61, 17).marginsAdded(ui::kRingRoom),
-         [](QWidget* p, QRect at) { return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at); }},
+        {"check box", true, {10, 10, 61, 17}, CheckBoxKeepingRoom},
         {"tool button", false, {10, 10, 25, 23},
          [](QWidget* p, QRect at) {
              auto* b = new QToolButton(p);
@@ -152,10 +165,7 @@ TEST_F(FocusRing, EveryKindRestsAsQtDrawsItAndItsRingCoversNothingItShows) {
          }},
         {"push button", {10, 10, 61, 25},
          [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
-        {"check box", {10, 10, 61, 17},
-         [](QWidget* p, QRect at) {
-             return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at.marginsAdded(ui::kRingRoom));
-         }},
+        {"check box", {10, 10, 61, 17}, CheckBoxKeepingRoom},
         {"radio button", {8, 8, 61, 17},
          [](QWidget* p, QRect at) -> QWidget* {
              auto* b = new ui::TRadioButton(p, "Radio", at.x(), at.y(), at.width(), at.height(), "Tile 40");
@@ -221,4 +231,47 @@ TEST_F(FocusRing, AListOnAScreenOfAnotherScaleKeepsItsTypingFieldInsideIt) {
         QApplication::sendEvent(&list, &moved);
     };
     EXPECT_EQ(MarkFault(&list, toAnotherScreen), "");
+}
+
+// Qt's own check box and radio button, which keep no room for the ring, placed by their rectangle
+// and by a layout: unfocused, laid out and drawn to the pixel as Qt's own style lays them out and
+// draws them.
+TEST_F(FocusRing, QtsOwnCheckBoxAndRadioButtonRestAsQtDrawsThem) {
+    const std::unique_ptr<QStyle> qt(
+        QStyleFactory::create(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()->name()));
+    ASSERT_NE(qt, nullptr);
+    // Qt's pictures stand this far to the right, whole device pixels at every scale factor.
+    constexpr int kBeside = 160;
+    const auto make = [&](QRect area, bool qts) {
+        auto* part = new QWidget(&page);
+        part->setGeometry(area);
+        const auto own = [&](QWidget* w) {
+            if (qts) w->setStyle(qt.get());
+            return w;
+        };
+        own(new QCheckBox(QStringLiteral("Tile 40"), part))->setGeometry(10, 8, 61, 17);
+        own(new QRadioButton(QStringLiteral("Tile 41"), part))->setGeometry(10, 30, 61, 17);
+        auto* laidOut = new QWidget(part);
+        laidOut->setGeometry(80, 0, 80, 80);
+        auto* layout = new QVBoxLayout(laidOut);
+        layout->addWidget(own(new QCheckBox(QStringLiteral("Tile 42"))));
+        layout->addWidget(own(new QRadioButton(QStringLiteral("Tile 43"))));
+        layout->addStretch();
+        part->show();
+        return std::unique_ptr<QWidget>(part);
+    };
+    const QRect area(0, 0, kBeside, 80);
+    const auto ours = make(area, false);
+    const auto qts = make(area.translated(kBeside, 0), true);
+    const auto boxes = ours->findChildren<QAbstractButton*>(), qtBoxes = qts->findChildren<QAbstractButton*>();
+    ASSERT_EQ(boxes.size(), qtBoxes.size());
+    const auto text = [](const QWidget* w) {
+        const QRect r = w->geometry();
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        EXPECT_EQ(text(boxes[k]), text(qtBoxes[k])) << boxes[k]->text().toStdString() << " laid out otherwise";
+    EXPECT_TRUE(page.grab(area).toImage() == page.grab(area.translated(kBeside, 0)).toImage())
+        << "not drawn as Qt's own style draws them";
 }
