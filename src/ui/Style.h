@@ -31,9 +31,12 @@ inline constexpr int kRingDepth = 2;
 // Four logical pixels before, above and below are whole device pixels at every scale factor a screen
 // may have (1, 1.25, 1.5, 1.75, 2): Qt puts a control at whole device pixels, so the indicator and
 // caption fall on the device pixels Qt's style draws them on where the button is placed without the
-// room. After it, the ring's depth alone, so that a neighbour as close as three logical pixels keeps
-// its own.
-inline constexpr QMargins kRingRoom(4, 4, kRingDepth, 4);
+// room. After the caption, n logical pixels leave at least floor(n * ratio) device pixels wherever the
+// edges fall, and the ring is round(2 * ratio) deep: three are the fewest that leave it room at 1.25
+// (3 of 3.75) and at 1.75 (4 of 5.25), so the ring never covers the last device column of the
+// rectangle the button is given; a neighbour three logical pixels after that rectangle (a tile image
+// of the Sprite Workshop) keeps all its pixels and clicks.
+inline constexpr QMargins kRingRoom(4, 4, 3, 4);
 
 // Makes `button`, a radio button or a check box already placed where its indicator and caption are
 // to show, keep the ring's room: it grows by kRingRoom, the style asks that room of its size and lays

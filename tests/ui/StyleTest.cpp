@@ -90,6 +90,14 @@ QWidget* CheckBoxKeepingRoom(QWidget* page, QRect at) {
     return box;
 }
 
+// The device pixels `logical`, a child's rectangle in its top-level window, covers at `ratio`: Qt
+// rounds each edge to the nearest pixel.
+QRect DevicePixels(const QRect& logical, qreal ratio) {
+    const auto at = [&](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    return QRect(QPoint(at(logical.left()), at(logical.top())),
+                 QPoint(at(logical.x() + logical.width()) - 1, at(logical.y() + logical.height()) - 1));
+}
+
 }  // namespace
 
 // A push button and a check box keeping the ring's room, which the editor has none of, are ringed as its lists and radio
@@ -231,6 +239,41 @@ TEST_F(FocusRing, AListOnAScreenOfAnotherScaleKeepsItsTypingFieldInsideIt) {
         QApplication::sendEvent(&list, &moved);
     };
     EXPECT_EQ(MarkFault(&list, toAnotherScreen), "");
+}
+
+// A radio button whose caption runs past its rectangle, at places whose edges fall on every fraction
+// of a device pixel, beside a neighbour three logical pixels after it (as a tile image stands in the
+// Sprite Workshop): with the focus, nothing changes in the rectangle it is given nor on the
+// neighbour; the ring stands in the room around them.
+TEST_F(FocusRing, ARadioButtonsRingLeavesItsRectangleAndItsNeighbourWhole) {
+    const qreal ratio = page.devicePixelRatioF();
+    for (const int x : {8, 9, 10, 11})
+        for (const int y : {8, 9, 10, 11}) {
+            SCOPED_TRACE("at " + std::to_string(x) + "," + std::to_string(y));
+            const QRect given(x, y, 61, 17);
+            // Made first, so that the button lies over it.
+            auto neighbour = std::make_unique<QWidget>(&page);
+            neighbour->setGeometry(given.right() + 4, y - 8, 32, 32);
+            ui::SetColor(neighbour.get(), ui::clYellow);
+            neighbour->show();
+            std::unique_ptr<QWidget> b(std::make_unique<ui::TRadioButton>(&page, "Radio", x, y, given.width(),
+                                                                          given.height(), "Tile 40 Tile 40 Tile 40"));
+            b->show();
+            const QImage unfocused = page.grab().toImage();
+            ASSERT_NO_FATAL_FAILURE(TabTo(b.get()));
+            const QImage focused = page.grab().toImage();
+            for (const auto& [what, area] : {std::pair{"its rectangle", given}, {"its neighbour", neighbour->geometry()}}) {
+                const QRect pixels = DevicePixels(area, ratio);
+                int changed = 0;
+                std::string first;
+                for (int py = pixels.top(); py <= pixels.bottom(); ++py)
+                    for (int px = pixels.left(); px <= pixels.right(); ++px)
+                        if (focused.pixel(px, py) != unfocused.pixel(px, py) && changed++ == 0)
+                            first = std::to_string(px - pixels.left()) + "," + std::to_string(py - pixels.top());
+                EXPECT_EQ(changed, 0) << "pixels of " << what << " changed by the ring, first at " << first
+                                      << " of " << pixels.width() << "x" << pixels.height();
+            }
+        }
 }
 
 // Qt's own check box and radio button, which keep no room for the ring, placed by their rectangle
