@@ -276,6 +276,66 @@ TEST_F(FocusRing, ARadioButtonsRingLeavesItsRectangleAndItsNeighbourWhole) {
         }
 }
 
+// The ring's outer and inner bands, read across the middle of each side of a control in its
+// window's picture, at places whose edges fall on every fraction of a device pixel: the same widths
+// on all four sides, together the ring's depth.
+TEST_F(FocusRing, TheRingsBandsSplitItsDepthAlikeOnEverySide) {
+    const struct {
+        const char* kind;
+        QSize size;
+        Make make;
+    } kinds[] = {
+        {"list", {145, 21},
+         [](QWidget* p, QRect at) -> QWidget* {
+             auto* l = new ui::TComboBox(p, "List", at.x(), at.y(), at.width(), at.height());
+             l->SetItems({"Entry"});
+             l->SetItemIndex(0);
+             return l;
+         }},
+        {"push button", {61, 25},
+         [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
+        {"radio button", {61, 17},
+         [](QWidget* p, QRect at) -> QWidget* {
+             return new ui::TRadioButton(p, "Radio", at.x(), at.y(), at.width(), at.height(), "Tile 40");
+         }},
+    };
+    const qreal ratio = page.devicePixelRatioF();
+    const int depth = static_cast<int>(std::lround(2 * ratio));
+    for (const auto& kind : kinds)
+        for (const QPoint at : {QPoint(10, 10), QPoint(11, 12), QPoint(12, 13), QPoint(13, 11)}) {
+            SCOPED_TRACE(std::string(kind.kind) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+            std::unique_ptr<QWidget> w(kind.make(&page, QRect(at, kind.size)));
+            w->show();
+            ASSERT_NO_FATAL_FAILURE(TabTo(w.get()));
+            const QImage focused = page.grab().toImage();
+            const QRect pixels = DevicePixels(w->geometry(), ratio);
+            const QPoint middle = pixels.center();
+            // From a side's edge pixel inwards, one step at a time: the outer band's run of its
+            // colour, then the inner band's.
+            const auto bands = [&](QPoint from, QPoint step) {
+                const auto run = [&](QPoint& p) {
+                    const QRgb c = focused.pixel(p);
+                    int n = 0;
+                    for (; pixels.contains(p) && focused.pixel(p) == c; p += step) ++n;
+                    return n;
+                };
+                QPoint p = from;
+                const int outer = run(p);
+                return std::to_string(outer) + "+" + std::to_string(run(p));
+            };
+            const std::string sides[] = {bands({pixels.left(), middle.y()}, {1, 0}),
+                                         bands({middle.x(), pixels.top()}, {0, 1}),
+                                         bands({pixels.right(), middle.y()}, {-1, 0}),
+                                         bands({middle.x(), pixels.bottom()}, {0, -1})};
+            const std::string seen = "left " + sides[0] + ", top " + sides[1] + ", right " + sides[2] +
+                                     ", bottom " + sides[3];
+            for (const std::string& side : sides) EXPECT_EQ(side, sides[0]) << seen;
+            const int outer = std::stoi(sides[0]), inner = std::stoi(sides[0].substr(sides[0].find('+') + 1));
+            EXPECT_EQ(outer + inner, depth) << seen;
+            EXPECT_GE(std::min(outer, inner), 1) << seen;
+        }
+}
+
 // Qt's own check box and radio button, which keep no room for the ring, placed by their rectangle
 // and by a layout: unfocused, laid out and drawn to the pixel as Qt's own style lays them out and
 // draws them.
