@@ -244,7 +244,8 @@ TEST_F(FocusRing, AListOnAScreenOfAnotherScaleKeepsItsTypingFieldInsideIt) {
 // A radio button whose caption runs past its rectangle, at places whose edges fall on every fraction
 // of a device pixel, beside a neighbour three logical pixels after it (as a tile image stands in the
 // Sprite Workshop): with the focus, nothing changes in the rectangle it is given nor on the
-// neighbour; the ring stands in the room around them.
+// neighbour (which the button lies over, so that a ring reaching into it would show there); the ring
+// stands in the room around them.
 TEST_F(FocusRing, ARadioButtonsRingLeavesItsRectangleAndItsNeighbourWhole) {
     const qreal ratio = page.devicePixelRatioF();
     for (const int x : {8, 9, 10, 11})
@@ -252,10 +253,9 @@ TEST_F(FocusRing, ARadioButtonsRingLeavesItsRectangleAndItsNeighbourWhole) {
             SCOPED_TRACE("at " + std::to_string(x) + "," + std::to_string(y));
             const QRect given(x, y, 61, 17);
             // Made first, so that the button lies over it.
-            auto neighbour = std::make_unique<QWidget>(&page);
-            neighbour->setGeometry(given.right() + 4, y - 8, 32, 32);
-            ui::SetColor(neighbour.get(), ui::clYellow);
-            neighbour->show();
+            auto neighbour = std::make_unique<ui::TImage>(&page, "Tile", given.right() + 4, y - 8, 32, 32);
+            neighbour->Canvas().BrushColor = ui::clYellow;
+            neighbour->Canvas().FillRect({0, 0, 32, 32});
             std::unique_ptr<QWidget> b(std::make_unique<ui::TRadioButton>(&page, "Radio", x, y, given.width(),
                                                                           given.height(), "Tile 40 Tile 40 Tile 40"));
             b->show();
