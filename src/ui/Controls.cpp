@@ -740,36 +740,11 @@ TRadioButton::TRadioButton(QWidget* parent, const char* name, int left, int top,
                            int height, const std::string& caption, bool visible)
     : QRadioButton(QString::fromStdString(caption), parent) {
     // The indicator and the caption show in the rectangle given, and the focus ring around them.
-    const QRect withRing = QRect(left, top, width, height).marginsAdded(kRingRoom);
-    Init(this, name, withRing.x(), withRing.y(), withRing.width(), withRing.height(), visible);
-    KeepRoomForRing(false);
+    Init(this, name, left, top, width, height, visible);
+    KeepRingRoom(this);
     connect(this, &QRadioButton::clicked, this, [this] {
         if (OnClick) Dispatch(OnClick);
     });
-}
-
-void TRadioButton::KeepRoomForRing(bool focused) {
-    // The room kept for the ring is the page's, as it was before the ring: a press or the pointer
-    // there reaches what lies beneath. Only while the ring is drawn there is it the button's.
-    if (focused)
-        clearMask();
-    else
-        setMask(QRegion(rect().marginsRemoved(kRingRoom)));
-}
-
-void TRadioButton::resizeEvent(QResizeEvent* e) {
-    KeepRoomForRing(hasFocus());
-    QRadioButton::resizeEvent(e);
-}
-
-void TRadioButton::focusInEvent(QFocusEvent* e) {
-    KeepRoomForRing(true);
-    QRadioButton::focusInEvent(e);
-}
-
-void TRadioButton::focusOutEvent(QFocusEvent* e) {
-    KeepRoomForRing(false);
-    QRadioButton::focusOutEvent(e);
 }
 
 namespace {

@@ -257,7 +257,7 @@ void LeaveTyping();
 TComboBox* ListBeingTyped();
 
 // Its indicator and caption show in the rectangle it is placed at, as Qt's style draws a radio
-// button of that rectangle; the widget itself is the focus ring's room larger on each side.
+// button of that rectangle; the widget itself keeps the focus ring's room around it (KeepRingRoom).
 class TRadioButton : public QRadioButton {
 public:
     TRadioButton(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -273,13 +273,6 @@ protected:
     // In a frame, Page Down and Page Up move through the group as the arrow keys do, a page at a
     // time: to the farthest button at most one view height further, at least to the next one.
     void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    // The room around the indicator and caption takes the pointer only while the ring shows there.
-    void KeepRoomForRing(bool focused);
 };
 
 // Whether `w` lies on a screen of a whole-number scale, where each logical pixel is a square of

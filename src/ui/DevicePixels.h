@@ -22,4 +22,9 @@ inline QRect DevicePixels(const QRectF& edges) {
                  QPoint(DeviceEdge(edges.right()) - 1, DeviceEdge(edges.bottom()) - 1));
 }
 
+// The device pixels `logical`, a rectangle of a window in its logical pixels, covers at `ratio`.
+inline QRect DevicePixels(const QRect& logical, double ratio) {
+    return DevicePixels(QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio));
+}
+
 }  // namespace ui

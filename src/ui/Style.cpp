@@ -16,10 +16,13 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
+
+#include "DevicePixels.h"
 
 namespace ui {
 
@@ -51,9 +54,6 @@ QColor StandsOutMost(const QColor& ground, std::initializer_list<QColor> choices
 const QColor kDarkBlue(0x00, 0x00, 0x60);
 const QColor kLightBlue(0xC0, 0xE0, 0xFF);
 
-// The ring's depth in logical pixels.
-constexpr int kRingLogical = kRingDepth;
-
 // Where the focus ring lies on a control, in the device pixels of the picture it is painted in. Qt
 // places a widget there at its logical place in its window times the ratio, and clips its paint to
 // the pixels between its edges so placed, each rounded to the nearest pixel: at a fractional ratio
@@ -63,10 +63,14 @@ struct Ring {
     QRect pixels;  // the device pixels the control covers
     QRectF rim;    // where Qt's style draws the control's rim, in device pixels
     int depth = 0; // two logical pixels
-    // How deep the outer band lies on each side: the device pixels that the control's outline, the
-    // logical pixel along its rim, covers more than half of. At a fractional scale an outline may
-    // end within a device pixel that the control still covers.
-    int left = 0, top = 0, right = 0, bottom = 0;
+    // How deep the outer band lies, alike on every side so that the ring reads the same all round:
+    // the whole device pixels in a logical pixel, the fewest that the control's outline, the logical
+    // pixel along its rim, shows at the control's edge wherever that edge falls. Qt's style draws
+    // the outline from the control's first pixel, and on a far side, where the edge falls within a
+    // device pixel, a pixel further in or cut short: the outer band lies over the outline alone, and
+    // the inner band over the face or, where the outline reaches further, over its dark innermost
+    // pixels, which the outer band beside it stands out from.
+    int outer = 0;
 };
 
 // The ring of a control of `size` logical pixels that covers `pixels`, at `ratio`. Qt's style draws
@@ -77,29 +81,16 @@ Ring RingOf(const QRect& pixels, QSize size, qreal ratio) {
     Ring r;
     r.pixels = pixels;
     r.rim = QRectF(pixels.topLeft(), QSizeF(size) * ratio);
-    r.depth = qRound(kRingLogical * ratio);
-    const auto band = [&](int d) { return std::clamp(d, 1, std::max(1, r.depth - 1)); };
-    // From a near edge at `edge`, first pixel `first`: the pixels before edge + ratio - 1/2. From a
-    // far edge, last pixel `last`: the pixels after edge - ratio - 1/2.
-    const auto nearSide = [&](double edge, int first) {
-        return band(static_cast<int>(std::ceil(edge + ratio - 0.5 - kSlack)) - first);
-    };
-    const auto farSide = [&](double edge, int last) {
-        return band(last - static_cast<int>(std::floor(edge - ratio - 0.5 + kSlack)));
-    };
-    r.left = nearSide(r.rim.left(), pixels.left());
-    r.top = nearSide(r.rim.top(), pixels.top());
-    r.right = farSide(r.rim.right(), pixels.right());
-    r.bottom = farSide(r.rim.bottom(), pixels.bottom());
+    r.depth = qRound(kRingDepth * ratio);
+    // One pixel of each band at least.
+    r.outer = std::clamp(static_cast<int>(std::floor(ratio + kSlack)), 1, std::max(1, r.depth - 1));
     return r;
 }
 
 // The device pixels that `logical` covers where `toDevice` places it: Qt clips a widget's paint so,
 // each edge rounded to the nearest pixel.
 QRect PixelsOf(const QRect& logical, const QTransform& toDevice) {
-    const QRectF edges = toDevice.mapRect(QRectF(logical));
-    return QRect(QPoint(qRound(edges.left()), qRound(edges.top())),
-                 QPoint(qRound(edges.right()) - 1, qRound(edges.bottom()) - 1));
+    return DevicePixels(toDevice.mapRect(QRectF(logical)));
 }
 
 // The widest rectangle of a control of `size`, in its logical pixels, whose device pixels all lie
@@ -109,7 +100,7 @@ QRect PixelsOf(const QRect& logical, const QTransform& toDevice) {
 // the fraction the control's edge falls on: n is the fewest that leave the ring's depth.
 QRect InsideRing(QSize size, qreal ratio) {
     constexpr double kSlack = 1e-6;
-    const int inset = static_cast<int>(std::ceil(qRound(kRingLogical * ratio) / ratio - kSlack));
+    const int inset = static_cast<int>(std::ceil(qRound(kRingDepth * ratio) / ratio - kSlack));
     return QRect(inset, inset, std::max(0, size.width() - 2 * inset), std::max(0, size.height() - 2 * inset));
 }
 
@@ -136,15 +127,15 @@ void PaintRing(const QStyleOption* option, QPainter* p, QPalette::ColorRole unde
         const QRectF pixels(r.pixels.left() + x0, r.pixels.top() + y0, x1 - x0, y1 - y0);
         p->fillRect(fromDevice.mapRect(pixels), colour);
     };
-    const int across = r.pixels.width(), down = r.pixels.height(), depth = r.depth;
-    fill(0, 0, across, r.top, outer);
-    fill(0, down - r.bottom, across, down, outer);
-    fill(0, r.top, r.left, down - r.bottom, outer);
-    fill(across - r.right, r.top, across, down - r.bottom, outer);
-    fill(r.left, r.top, across - r.right, depth, inner);
-    fill(r.left, down - depth, across - r.right, down - r.bottom, inner);
-    fill(r.left, depth, depth, down - depth, inner);
-    fill(across - depth, depth, across - r.right, down - depth, inner);
+    const int across = r.pixels.width(), down = r.pixels.height(), depth = r.depth, edge = r.outer;
+    fill(0, 0, across, edge, outer);
+    fill(0, down - edge, across, down, outer);
+    fill(0, edge, edge, down - edge, outer);
+    fill(across - edge, edge, across, down - edge, outer);
+    fill(edge, edge, across - edge, depth, inner);
+    fill(edge, down - depth, across - edge, down - edge, inner);
+    fill(edge, depth, depth, down - depth, inner);
+    fill(across - depth, depth, across - edge, down - depth, inner);
     // Where the rim is rounded, the inner band lies over the rim's dark curve as much as over the face:
     // a pixel of it whose centre lies beyond the face's rounding takes the outer band's colour.
     const int reach = static_cast<int>(std::ceil(kRimCentre * ratio));
@@ -158,8 +149,7 @@ void PaintRing(const QStyleOption* option, QPainter* p, QPalette::ColorRole unde
                     const double cx = r.pixels.left() + x + 0.5, cy = r.pixels.top() + y + 0.5;
                     const double dx = (left ? cx - r.rim.left() : r.rim.right() - cx) / ratio;
                     const double dy = (top ? cy - r.rim.top() : r.rim.bottom() - cy) / ratio;
-                    const bool innerBand = std::min(i, j) < depth && i >= (left ? r.left : r.right) &&
-                                           j >= (top ? r.top : r.bottom);
+                    const bool innerBand = std::min(i, j) < depth && std::min(i, j) >= edge;
                     if (innerBand && dx < kRimCentre && dy < kRimCentre &&
                         std::hypot(kRimCentre - dx, kRimCentre - dy) > kRimFace)
                         fill(x, y, x + 1, y + 1, outer);
@@ -254,12 +244,40 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
     draw(option);
 }
 
-// `option`, a button's, with the rectangle inside the ring's room, handed to `use`: Qt's style lays
-// out and draws the button there as a button of that rectangle, its indicator and caption where it
-// draws them on a button placed there, and leaves the room around them to the ring.
+// The marker of a button that keeps the ring's room, which the style reads: set by KeepRingRoom alone.
+constexpr char kKeepsRingRoom[] = "ui_keepsRingRoom";
+
+bool KeepsRingRoom(const QWidget* w) { return w && w->property(kKeepsRingRoom).toBool(); }
+
+// While no ring shows, a button's room is the page's, as it was before the ring: a press or the
+// pointer there reaches what lies beneath. The ring shows exactly while the button has the focus.
+void FitRoom(QWidget* button) {
+    if (button->hasFocus())
+        button->clearMask();
+    else
+        button->setMask(QRegion(button->rect().marginsRemoved(kRingRoom)));
+}
+
+// Keeps a button's room masked off whenever its size or its focus changes.
+class RoomMask : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Resize || t == QEvent::FocusIn || t == QEvent::FocusOut) FitRoom(static_cast<QWidget*>(o));
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// `option`, that of `w`, a button, with the rectangle inside the ring's room where `w` keeps it,
+// handed to `use`: Qt's style lays out and draws the button there as a button of that rectangle, its
+// indicator and caption where it draws them on a button placed there, and leaves the room around
+// them to the ring. Qt's own buttons keep none.
 template <class Use>
-auto InRoom(const QStyleOption* option, Use use) {
-    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+auto InRoom(const QStyleOption* option, const QWidget* w, Use use) {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && KeepsRingRoom(w)) {
         QStyleOptionButton inside = *button;
         inside.rect = inside.rect.marginsRemoved(kRingRoom);
         return use(&inside);
@@ -310,7 +328,7 @@ public:
         WithoutFocus(option, [&](const QStyleOption* o) {
             if (!Find(kIndicatorButtons, element, &IndicatorButton::whole))
                 return QProxyStyle::drawControl(element, o, p, w);
-            InRoom(o, [&](const QStyleOption* inside) { QProxyStyle::drawControl(element, inside, p, w); });
+            InRoom(o, w, [&](const QStyleOption* inside) { QProxyStyle::drawControl(element, inside, p, w); });
         });
         if (option->state & State_HasFocus) PaintRing(option, p, stop->under);
     }
@@ -327,7 +345,7 @@ public:
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* w) const override {
         if (!ButtonOfPart(element)) return QProxyStyle::subElementRect(element, option, w);
-        return InRoom(option, [&](const QStyleOption* inside) {
+        return InRoom(option, w, [&](const QStyleOption* inside) {
             return QProxyStyle::subElementRect(element, inside, w);
         });
     }
@@ -335,7 +353,7 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* w) const override {
         const QSize qt = QProxyStyle::sizeFromContents(type, option, size, w);
-        return Find(kIndicatorButtons, type, &IndicatorButton::size) ? qt.grownBy(kRingRoom) : qt;
+        return Find(kIndicatorButtons, type, &IndicatorButton::size) && KeepsRingRoom(w) ? qt.grownBy(kRingRoom) : qt;
     }
 
     void polish(QWidget* w) override {
@@ -392,6 +410,14 @@ private:
 };
 
 }  // namespace
+
+void KeepRingRoom(QWidget* button) {
+    // Marked first: the size it asks of the style takes the room in from the start.
+    button->setProperty(kKeepsRingRoom, true);
+    button->setGeometry(button->geometry().marginsAdded(kRingRoom));
+    button->installEventFilter(new RoomMask(button));
+    FitRoom(button);
+}
 
 void InstallStyle() {
     QApplication::setStyle(new EditorStyle(QStyleFactory::create(QApplication::style()->name())));

@@ -52,8 +52,12 @@ inline constexpr int kBlendsPerCorner = 2;
 //
 // A pixel is marked where the focus changes it 3:1 or more. The mark is the ring along the control's
 // edge, two logical pixels deep in whole device pixels (round(2 * ratio)): every pixel of it is marked
-// but for a few in each corner that show a rounded rim blended without the focus, and its
-// outermost pixels stand 3:1 or more from the page. Nothing deeper is marked but in the typing field,
+// but for a few in each corner that show a rounded rim blended without the focus, and but for the
+// inner band's pixels over the control's dark outline (a pixel that stands less than 3:1 from the
+// page without the focus): the bands split the depth alike on every side, and at a fractional scale
+// Qt's style draws the outline deeper at some edges than at others. Such a pixel stands 3:1 or more
+// from the outer band's pixel at the edge beside it. The ring's outermost pixels stand 3:1 or more
+// from the page. Nothing deeper is marked but in the typing field,
 // and nothing outside the control changes at all.
 inline std::string FocusMarkFault(const QImage& focused, const QImage& unfocused, const QRect& control,
                                   double ratio, QRgb page, const QRect& field = QRect()) {
@@ -98,6 +102,13 @@ inline std::string FocusMarkFault(const QImage& focused, const QImage& unfocused
             if (!corner && in[side] == 0 && Contrast(focused.pixel(x, y), page) < 3)
                 note(faint[side], firstFaint[side], x, y);
             if (marked(x, y)) continue;
+            // The inner band over the dark outline, told from the outer band's pixel on the same line
+            // across the ring, at the control's edge.
+            const int edgeX = side == 0 ? control.left() : side == 2 ? control.right() : x;
+            const int edgeY = side == 1 ? control.top() : side == 3 ? control.bottom() : y;
+            if (in[side] > 0 && Contrast(unfocused.pixel(x, y), page) < 3 &&
+                Contrast(focused.pixel(x, y), focused.pixel(edgeX, edgeY)) >= 3)
+                continue;
             // A rim blended into the page shows a colour of neither.
             if (corner && unfocused.pixel(x, y) != page)
                 note(blends[which], firstBlend[which], x, y);

@@ -1,14 +1,19 @@
 // The looks the application's style gives every control of a kind: a control a keyboard user walks to
 // shows that it has the keyboard, also a kind the editor has no code for: the ring along its edge, or
 // in an item view (of Qt's dialogs) around its current entry and along its edge only while it has
-// none; every control rests as Qt's own style draws it, a radio button's and a check box's indicator
-// and caption where Qt draws them in the rectangle placed, and the ring covers nothing of what it
-// shows; and a list's typing field stands inside the mark, laid out again when the list comes to a
-// screen of another scale. Run at each scale factor.
+// none; every control rests as Qt's own style draws it, the indicator and caption of a radio button or
+// check box that keeps the ring's room where Qt draws them in the rectangle placed, and Qt's own
+// buttons, which keep none, as Qt lays them out; the ring covers nothing of what it shows; and a
+// list's typing field stands inside the mark, laid out again when the list comes to a screen of
+// another scale. Run at each scale factor.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,10 +22,12 @@
 #include <QListView>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringListModel>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "support/FocusMark.h"
@@ -29,6 +36,7 @@
 #include "ui/ColorBox.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/DevicePixels.h"
 #include "ui/Style.h"
 
 using namespace testing_support;
@@ -85,11 +93,18 @@ QWidget* toolButton(QWidget* page, QRect at) {
     return Placed(b, at);
 }
 
+// A check box whose indicator and caption show in `at`, keeping the ring's room around them.
+QWidget* CheckBoxKeepingRoom(QWidget* page, QRect at) {
+    QWidget* box = Placed(new QCheckBox(QStringLiteral("Tile 40"), page), at);
+    ui::KeepRingRoom(box);
+    return box;
+}
+
 }  // namespace
 
-// A push button, a check box and a tool button, which the editor has none of, are ringed as its lists
-// and radio buttons are; an item view, which Qt's file dialogs hold, shows one plain sign: around its
-// current entry, or along its edge while it has none.
+// A push button, a check box keeping the ring's room and a tool button, which the editor has none of,
+// are ringed as its lists and radio buttons are; an item view, which Qt's file dialogs hold, shows one
+// plain sign: around its current entry, or along its edge while it has none.
 TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
     const auto itemView = [](QStringList entries) {
         return [entries](QWidget* p, QRect at) -> QWidget* {
@@ -106,8 +121,7 @@ TEST_F(FocusRing, EveryKindOfTabStopShowsThatItHasTheKeyboard) {
     } kinds[] = {
         {"push button", true, {10, 10, 61, 25},
          [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
-        {"check box", true, QRect(10, 10, 61, 17).marginsAdded(ui::kRingRoom),
-         [](QWidget* p, QRect at) { return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at); }},
+        {"check box", true, {10, 10, 61, 17}, CheckBoxKeepingRoom},
         {"tool button", true, {10, 10, 25, 23}, toolButton},
         {"item view", false, {10, 10, 120, 60}, itemView({QStringLiteral("image.nes"), QStringLiteral("other.nes")})},
         {"item view with no entry", false, {10, 10, 120, 60}, itemView({})},
@@ -167,10 +181,7 @@ TEST_F(FocusRing, EveryKindRestsAsQtDrawsItAndItsRingCoversNothingItShows) {
         {"push button", {10, 10, 61, 25},
          [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
         {"tool button", {10, 10, 25, 23}, toolButton},
-        {"check box", {10, 10, 61, 17},
-         [](QWidget* p, QRect at) {
-             return Placed(new QCheckBox(QStringLiteral("Tile 40"), p), at.marginsAdded(ui::kRingRoom));
-         }},
+        {"check box", {10, 10, 61, 17}, CheckBoxKeepingRoom},
         {"radio button", {8, 8, 61, 17},
          [](QWidget* p, QRect at) -> QWidget* {
              auto* b = new ui::TRadioButton(p, "Radio", at.x(), at.y(), at.width(), at.height(), "Tile 40");
@@ -236,4 +247,142 @@ TEST_F(FocusRing, AListOnAScreenOfAnotherScaleKeepsItsTypingFieldInsideIt) {
         QApplication::sendEvent(&list, &moved);
     };
     EXPECT_EQ(MarkFault(&list, toAnotherScreen), "");
+}
+
+// A radio button whose caption runs past its rectangle, at places whose edges fall on every fraction
+// of a device pixel, beside a neighbour three logical pixels after it (as a tile image stands in the
+// Sprite Workshop): with the focus, nothing changes in the rectangle it is given nor on the
+// neighbour (which the button lies over, so that a ring reaching into it would show there); the ring
+// stands in the room around them.
+TEST_F(FocusRing, ARadioButtonsRingLeavesItsRectangleAndItsNeighbourWhole) {
+    const qreal ratio = page.devicePixelRatioF();
+    for (const int x : {8, 9, 10, 11})
+        for (const int y : {8, 9, 10, 11}) {
+            SCOPED_TRACE("at " + std::to_string(x) + "," + std::to_string(y));
+            const QRect given(x, y, 61, 17);
+            // Made first, so that the button lies over it.
+            auto neighbour = std::make_unique<ui::TImage>(&page, "Tile", given.right() + 4, y - 8, 32, 32);
+            neighbour->Canvas().BrushColor = ui::clYellow;
+            neighbour->Canvas().FillRect({0, 0, 32, 32});
+            std::unique_ptr<QWidget> b(std::make_unique<ui::TRadioButton>(&page, "Radio", x, y, given.width(),
+                                                                          given.height(), "Tile 40 Tile 40 Tile 40"));
+            b->show();
+            const QImage unfocused = page.grab().toImage();
+            ASSERT_NO_FATAL_FAILURE(TabTo(b.get()));
+            const QImage focused = page.grab().toImage();
+            for (const auto& [what, area] : {std::pair{"its rectangle", given}, {"its neighbour", neighbour->geometry()}}) {
+                const QRect pixels = ui::DevicePixels(area, ratio);
+                int changed = 0;
+                std::string first;
+                for (int py = pixels.top(); py <= pixels.bottom(); ++py)
+                    for (int px = pixels.left(); px <= pixels.right(); ++px)
+                        if (focused.pixel(px, py) != unfocused.pixel(px, py) && changed++ == 0)
+                            first = std::to_string(px - pixels.left()) + "," + std::to_string(py - pixels.top());
+                EXPECT_EQ(changed, 0) << "pixels of " << what << " changed by the ring, first at " << first
+                                      << " of " << pixels.width() << "x" << pixels.height();
+            }
+        }
+}
+
+// The ring's outer and inner bands, read across the middle of each side of a control in its
+// window's picture, at places whose edges fall on every fraction of a device pixel: the same widths
+// on all four sides, together the ring's depth.
+TEST_F(FocusRing, TheRingsBandsSplitItsDepthAlikeOnEverySide) {
+    const struct {
+        const char* kind;
+        QSize size;
+        Make make;
+    } kinds[] = {
+        {"list", {145, 21},
+         [](QWidget* p, QRect at) -> QWidget* {
+             auto* l = new ui::TComboBox(p, "List", at.x(), at.y(), at.width(), at.height());
+             l->SetItems({"Entry"});
+             l->SetItemIndex(0);
+             return l;
+         }},
+        {"push button", {61, 25},
+         [](QWidget* p, QRect at) { return Placed(new QPushButton(QStringLiteral("Apply"), p), at); }},
+        {"radio button", {61, 17},
+         [](QWidget* p, QRect at) -> QWidget* {
+             return new ui::TRadioButton(p, "Radio", at.x(), at.y(), at.width(), at.height(), "Tile 40");
+         }},
+    };
+    const qreal ratio = page.devicePixelRatioF();
+    const int depth = static_cast<int>(std::lround(2 * ratio));
+    for (const auto& kind : kinds)
+        for (const QPoint at : {QPoint(10, 10), QPoint(11, 12), QPoint(12, 13), QPoint(13, 11)}) {
+            SCOPED_TRACE(std::string(kind.kind) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+            std::unique_ptr<QWidget> w(kind.make(&page, QRect(at, kind.size)));
+            w->show();
+            ASSERT_NO_FATAL_FAILURE(TabTo(w.get()));
+            const QImage focused = page.grab().toImage();
+            const QRect pixels = ui::DevicePixels(w->geometry(), ratio);
+            const QPoint middle = pixels.center();
+            // From a side's edge pixel inwards, one step at a time: the outer band's run of its
+            // colour, then the inner band's.
+            const auto bands = [&](QPoint from, QPoint step) {
+                const auto run = [&](QPoint& p) {
+                    const QRgb c = focused.pixel(p);
+                    int n = 0;
+                    for (; pixels.contains(p) && focused.pixel(p) == c; p += step) ++n;
+                    return n;
+                };
+                QPoint p = from;
+                const int outer = run(p);
+                return std::to_string(outer) + "+" + std::to_string(run(p));
+            };
+            const std::string sides[] = {bands({pixels.left(), middle.y()}, {1, 0}),
+                                         bands({middle.x(), pixels.top()}, {0, 1}),
+                                         bands({pixels.right(), middle.y()}, {-1, 0}),
+                                         bands({middle.x(), pixels.bottom()}, {0, -1})};
+            const std::string seen = "left " + sides[0] + ", top " + sides[1] + ", right " + sides[2] +
+                                     ", bottom " + sides[3];
+            for (const std::string& side : sides) EXPECT_EQ(side, sides[0]) << seen;
+            const int outer = std::stoi(sides[0]), inner = std::stoi(sides[0].substr(sides[0].find('+') + 1));
+            EXPECT_EQ(outer + inner, depth) << seen;
+            EXPECT_GE(std::min(outer, inner), 1) << seen;
+        }
+}
+
+// Qt's own check box and radio button, which keep no room for the ring, placed by their rectangle
+// and by a layout: unfocused, laid out and drawn to the pixel as Qt's own style lays them out and
+// draws them.
+TEST_F(FocusRing, QtsOwnCheckBoxAndRadioButtonRestAsQtDrawsThem) {
+    const std::unique_ptr<QStyle> qt(
+        QStyleFactory::create(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()->name()));
+    ASSERT_NE(qt, nullptr);
+    // Qt's pictures stand this far to the right, whole device pixels at every scale factor.
+    constexpr int kBeside = 160;
+    const auto make = [&](QRect area, bool qts) {
+        auto* part = new QWidget(&page);
+        part->setGeometry(area);
+        const auto own = [&](QWidget* w) {
+            if (qts) w->setStyle(qt.get());
+            return w;
+        };
+        own(new QCheckBox(QStringLiteral("Tile 40"), part))->setGeometry(10, 8, 61, 17);
+        own(new QRadioButton(QStringLiteral("Tile 41"), part))->setGeometry(10, 30, 61, 17);
+        auto* laidOut = new QWidget(part);
+        laidOut->setGeometry(80, 0, 80, 80);
+        auto* layout = new QVBoxLayout(laidOut);
+        layout->addWidget(own(new QCheckBox(QStringLiteral("Tile 42"))));
+        layout->addWidget(own(new QRadioButton(QStringLiteral("Tile 43"))));
+        layout->addStretch();
+        part->show();
+        return std::unique_ptr<QWidget>(part);
+    };
+    const QRect area(0, 0, kBeside, 80);
+    const auto ours = make(area, false);
+    const auto qts = make(area.translated(kBeside, 0), true);
+    const auto boxes = ours->findChildren<QAbstractButton*>(), qtBoxes = qts->findChildren<QAbstractButton*>();
+    ASSERT_EQ(boxes.size(), qtBoxes.size());
+    const auto text = [](const QWidget* w) {
+        const QRect r = w->geometry();
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        EXPECT_EQ(text(boxes[k]), text(qtBoxes[k])) << boxes[k]->text().toStdString() << " laid out otherwise";
+    EXPECT_TRUE(page.grab(area).toImage() == page.grab(area.translated(kBeside, 0)).toImage())
+        << "not drawn as Qt's own style draws them";
 }
