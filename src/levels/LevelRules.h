@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -93,17 +92,14 @@ constexpr int PickerTop(int n) {
     constexpr std::array<int, 6> rowTop = {5, 217, 430, 639, 849, 1059};
     return n >= 98 ? 1061 : rowTop[static_cast<std::size_t>(n / 18)];
 }
-inline std::string PickerName(int n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Column%02d", n);
-    return name;
-}
-// A pick as the picker writes it: at least two digits ("07", "100").
+// A pick as the picker writes it: at least two digits ("07", "100"). Any int fits, so an
+// optimised build's check of the longest text it could write finds nothing to cut.
 inline std::string PickText(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", n);
+    std::string text = std::to_string(n);
+    if (n >= 0 && n < 10) text.insert(0, 1, '0');
     return text;
 }
+inline std::string PickerName(int n) { return "Column" + PickText(n); }
 
 // How many picker images the level page of `areaCode` shows, or -1 for a code of no level.
 constexpr int PickerCount(int areaCode, bool paletteEditing) {

@@ -1,6 +1,7 @@
 #include "LevelView.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "gfx/BlockDrawing.h"
 #include "gfx/SubPaletteColours.h"

@@ -16,9 +16,13 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // A count as the user reads it, its thousands grouped: 262,160.
 std::string Grouped(std::size_t n) {
-    std::string digits = std::to_string(n);
-    for (std::size_t at = digits.size(); at > 3;) digits.insert(at -= 3, ",");
-    return digits;
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 // Every failure reads the same way: what could not be done with which file, and why.
@@ -57,8 +61,8 @@ std::string FileFailureText(FileStep step, const std::string& path, int error, b
     // The file's own refusal already says that it stays as it was.
     if (step == FileStep::Replace && (error == EACCES || error == EPERM))
         return Cannot(step, path, "the file is read-only, so it was not replaced");
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     // What the system refuses for a folder's sake on the way, it says of the file: the message names
     // the folder instead. Where none was found, a save blames the file's own folder, in which it
     // makes its new file.

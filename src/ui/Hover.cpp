@@ -20,7 +20,8 @@ namespace {
 // Qt learns what lies under the pointer only from the pointer's moves, and gives each control an
 // enter and a leave as the pointer crosses it: it counts a control as under the pointer
 // (underMouse(), the style's State_MouseOver) from the one to the other. Much can change under a
-// resting pointer: a page shown or hidden, a frame scrolled, a popup that held the pointer closed.
+// resting pointer: a page shown or hidden, a frame scrolled, a popup that held the pointer closed,
+// the window moved.
 // Qt itself looks again only where the control it last gave a move to is hidden or a control is
 // shown under the pointer, and not at all while a page is laid out (PageLayoutHold holds the
 // mouse then). So at each such moment this follower queues one look for the window, taken once
@@ -39,7 +40,7 @@ protected:
         case QEvent::MouseButtonRelease:
             return Pointer(o, e);
         case QEvent::Enter:
-            if (o->isWindowType() && e->spontaneous()) Seen(o, static_cast<QEnterEvent*>(e));
+            if (o->isWindowType() && e->spontaneous()) NotePointer(o, static_cast<QEnterEvent*>(e));
             if (o->isWidgetType()) Entered(static_cast<QWidget*>(o));
             return false;
         case QEvent::Leave:
@@ -67,7 +68,7 @@ private:
     bool Pointer(QObject* o, QEvent* e) {
         if (o->isWindowType()) {
             // Where the window system puts the pointer, to the device pixel.
-            if (e->spontaneous()) Seen(o, static_cast<QSinglePointEvent*>(e));
+            if (e->spontaneous()) NotePointer(o, static_cast<QSinglePointEvent*>(e));
             if (e->type() == QEvent::MouseButtonRelease && afterRelease_) {
                 afterRelease_ = false;
                 Queue();
@@ -83,10 +84,12 @@ private:
         return false;
     }
 
-    void Seen(QObject* window, const QSinglePointEvent* e) {
+    // The pointer's last event as the window system gave it, and where its window stood then.
+    void NotePointer(QObject* window, const QSinglePointEvent* e) {
         at_ = e->globalPosition();
         in_ = static_cast<QWindow*>(window);
         local_ = e->position();
+        inAt_ = in_->position();
     }
 
     // Controls Qt has told the pointer entered them, outermost first, until told it left.
@@ -108,6 +111,12 @@ private:
     }
 
     void Moved(QWidget* w) {
+        // A window moved under a resting pointer (by a window manager, or placing itself) brings
+        // other controls under it.
+        if (w->isWindow()) {
+            Changed(w, false);
+            return;
+        }
         // A frame scrolls by moving its content in its viewport.
         QWidget* viewport = w->parentWidget();
         auto* frame = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
@@ -168,10 +177,13 @@ private:
                 QPointF local = handle->mapFromGlobal(at);
                 // The window's place on the screen is rounded to whole logical pixels, and above
                 // scale 1 a point mapped from the screen may fall a device pixel off. Where the
-                // last event was the window's own, the look goes to the device pixel it had there.
+                // last event was the window's own, the look goes to the device pixel it had there,
+                // carried by as much as the window has moved since the other way: the pointer
+                // stayed where it was on the screen, so it stands elsewhere in a moved window.
                 if (at == at_ && in_ == handle) {
                     const double ratio = handle->devicePixelRatio();
-                    local = QPointF(std::round(local_.x() * ratio), std::round(local_.y() * ratio)) / ratio;
+                    local = QPointF(std::round(local_.x() * ratio), std::round(local_.y() * ratio)) / ratio +
+                            QPointF(inAt_ - handle->position());
                 }
                 QMouseEvent move(QEvent::MouseMove, local, local, at, Qt::NoButton, Qt::NoButton,
                                  QGuiApplication::keyboardModifiers());
@@ -223,9 +235,10 @@ private:
     std::vector<Pending> pending_;
     std::vector<QPointer<QWidget>> entered_;
     QPointF at_;
-    // The window of the pointer's last event and its place there.
+    // The window of the pointer's last event, its place there, and where the window stood.
     QPointer<QWindow> in_;
     QPointF local_;
+    QPoint inAt_;
     bool queued_ = false;
     bool afterRelease_ = false;
     bool settling_ = false;

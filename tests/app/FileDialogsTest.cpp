@@ -292,7 +292,8 @@ TEST_F(FileDialogs, OnlyAFileLoadedOrSavedMovesThem) {
 }
 
 // A name typed without an extension: Load opens the file of that very name where there is one
-// (whatever it is), else the name with ".nes"; Save always writes the name with ".nes".
+// (whatever it is, a link to nothing too), else the name with ".nes"; Save always writes the name
+// with ".nes".
 TEST_F(FileDialogs, ANameTypedWithoutAnExtension) {
     const std::string a = MakeFolder("dialogs-bare");
     rom::RomImage plain = image_, withSuffix = image_;
@@ -302,6 +303,9 @@ TEST_F(FileDialogs, ANameTypedWithoutAnExtension) {
     WriteFile(a + "/onlynes.nes", withSuffix, withSuffix.size());
     WriteFile(a + "/both", plain, plain.size());
     WriteFile(a + "/both.nes", withSuffix, withSuffix.size());
+    // A link to nothing is a name that is there, though no file is behind it.
+    fs::create_symlink(a + "/nowhere", a + "/dangling");
+    WriteFile(a + "/dangling.nes", withSuffix, withSuffix.size());
     struct Case {
         const char* typed;
         const rom::RomImage* loads;  // null: refused with `error`
@@ -313,6 +317,7 @@ TEST_F(FileDialogs, ANameTypedWithoutAnExtension) {
         {"both", &plain, ""},
         {"onlynes.nes", &withSuffix, ""},
         {"missing", nullptr, "Cannot open \"" + a + "/missing\": the file does not exist."},
+        {"dangling", nullptr, "Cannot open \"" + a + "/dangling\": the file does not exist."},
         {"/dev/zero", nullptr, "Cannot open \"/dev/zero\": it is a device, not a file."},
     };
     for (const Case& c : cases) {
@@ -331,7 +336,7 @@ TEST_F(FileDialogs, ANameTypedWithoutAnExtension) {
             EXPECT_TRUE(ed.errors.empty()) << ed.errors.front();
             EXPECT_TRUE(ed.State().RomImage == *c.loads);
         } else {
-            ASSERT_EQ(ed.errors.size(), 1u);
+            ASSERT_EQ(ed.errors.size(), 1u) << "one message saying why the name typed cannot be loaded";
             EXPECT_EQ(ed.errors.front(), c.error);
             EXPECT_TRUE(ed.State().RomImage == before);
         }

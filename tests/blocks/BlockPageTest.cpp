@@ -71,7 +71,7 @@ int ShownPanels(Editor& ed) {
 std::string ShownButtons(Editor& ed) {
     std::string out;
     for (const char* name : {"Panel7", "Panel112", "Panel122", "Panel123"})
-        if (Shown(ed, name)) out += (out.empty() ? "" : " ") + std::string(name);
+        if (Shown(ed, name)) out.append(out.empty() ? "" : " ").append(name);
     return out;
 }
 

@@ -2,13 +2,14 @@
 // window narrowed or lowered over it, its frame scrolled away from it, its page hidden) the popup
 // closes without a choice, and the keys and the click meant for the popup change no byte. F10, or
 // Alt pressed and released alone, in an open popup closes it without a choice and starts the menu
-// bar's walk; Alt with another key does not, nor one pressed in a popup closed since. Every kind
-// of list alike: the lists and the colour lists.
+// bar's walk; Alt with another key or a click does not, nor one pressed in a popup closed since.
+// Every kind of list alike: the lists and the colour lists.
 #include <algorithm>
 #include <string>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -82,6 +83,15 @@ void Key(QWidget& window, Qt::Key key) {
 QWindow* KeyboardIn(QWidget& window) {
     QWidget* popup = QApplication::activePopupWidget();
     return popup ? popup->windowHandle() : window.windowHandle();
+}
+
+// The scroll bar the open popup shows; none where it shows none.
+QScrollBar* PopupScrollBar() {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return nullptr;
+    for (QScrollBar* bar : popup->findChildren<QScrollBar*>())
+        if (bar->isVisible()) return bar;
+    return nullptr;
 }
 
 // Opens the popup of `list` by a click on its arrow, as a user opens it.
@@ -228,21 +238,24 @@ TEST_F(PopupOfAListOutOfSight, OpenedOnACutListClosesOnlyWhenNothingOfItShows) {
 
 // F10, or Alt pressed and released alone, with a list's popup open closes the popup without a choice
 // and starts the menu bar's walk on "Files", as anywhere else; the walk's keys then go to the walk:
-// Right goes on to the next item, and Return opens its menu. Alt held with another key, or an Alt
-// pressed in a popup that closed before its release (a switch to another window), is no such Alt:
-// the popup open then stays open, and no walk starts. No byte is written on the way.
+// Right goes on to the next item, and Return opens its menu. Alt held with another key or with a
+// click of the mouse (on the popup's scroll bar, where it has one), or an Alt pressed in a popup
+// that closed before its release (a switch to another window), is no such Alt: the popup open then
+// stays open, and no walk starts. No byte is written on the way.
 TEST_F(MenuBarWalkFromAPopup, OnlyF10OrAltAloneClosesThePopupAndStartsTheWalk) {
     struct Row {
         const char* page;
         const char* list;
+        bool scrolls;  // its popup shows a scroll bar
     };
-    const Row rows[] = {{"BrasksLab1", "CrawLeftA"}, {"Enemies1", "EnemySelection"},
-                        {"SpriteWorkshop1", "SpriteTile01Mode"}, {"Round14", "ColorBox1"}};
+    const Row rows[] = {{"BrasksLab1", "CrawLeftA", false}, {"Enemies1", "EnemySelection", true},
+                        {"SpriteWorkshop1", "SpriteTile01Mode", false}, {"Round14", "ColorBox1", false}};
     // What the user does with the popup open, one key at a time, each where the keyboard is then.
     struct Act {
         const char* name;
         void (*does)(QWidget& window);
         bool walks;
+        bool onTheBar = false;  // only for a popup with a scroll bar
     };
     const Act acts[] = {
         {"F10", [](QWidget& w) { QTest::keyClick(KeyboardIn(w), Qt::Key_F10); }, true},
@@ -260,6 +273,18 @@ TEST_F(MenuBarWalkFromAPopup, OnlyF10OrAltAloneClosesThePopupAndStartsTheWalk) {
              QTest::keyRelease(KeyboardIn(w), Qt::Key_Down, Qt::AltModifier);
          },
          false},
+        {"Alt pressed, a click on the popup's scroll bar, then Alt let go",
+         [](QWidget& w) {
+             QTest::keyPress(KeyboardIn(w), Qt::Key_Alt);
+             // Below its thumb, which stands at the top: the click pages the popup on.
+             QScrollBar* scroll = PopupScrollBar();
+             const int was = scroll->value();
+             QTest::mouseClick(KeyboardIn(w), Qt::LeftButton, Qt::AltModifier,
+                               scroll->mapTo(scroll->window(), QPoint(scroll->width() / 2, scroll->height() * 3 / 4)));
+             EXPECT_GT(scroll->value(), was) << "the click paged the popup on";
+             QTest::keyRelease(KeyboardIn(w), Qt::Key_Alt);
+         },
+         false, true},
     };
     auto* bar = window.findChild<ui::TMainMenu*>();
     ASSERT_NE(bar, nullptr);
@@ -267,6 +292,7 @@ TEST_F(MenuBarWalkFromAPopup, OnlyF10OrAltAloneClosesThePopupAndStartsTheWalk) {
     ASSERT_GE(top.size(), 2);
     for (const Row& row : rows)
         for (const Act& act : acts) {
+            if (act.onTheBar && !row.scrolls) continue;
             SCOPED_TRACE(std::string(row.list) + ", " + act.name);
             ed.Menu(row.page);
             Reactivate();
@@ -276,6 +302,7 @@ TEST_F(MenuBarWalkFromAPopup, OnlyF10OrAltAloneClosesThePopupAndStartsTheWalk) {
             OpenByArrow(window, list);
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_TRUE(popup && list->view()->isVisible()) << "the popup opened";
+            ASSERT_EQ(PopupScrollBar() != nullptr, row.scrolls) << "a scroll bar in the popup";
             const int index = Chosen(list);
             const rom::RomImage before = ed.State().RomImage;
             act.does(window);

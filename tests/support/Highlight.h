@@ -78,7 +78,7 @@ inline std::string SeenOnBar(QMenuBar* bar) {
         const QImage rows = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (QAction* a : list->actions())
             if (Lit(rows, list->actionGeometry(a), list->palette().color(QPalette::Highlight)))
-                seen += "[" + a->text().toStdString() + "]";
+                seen.append("[").append(a->text().toStdString()).append("]");
         seen += " ";
     }
     return seen;

@@ -28,7 +28,7 @@ protected:
         window.resize(300, 140);
         other->move(210, 0);
         for (int k = 1; k <= 12; ++k) {
-            auto* b = new ui::TRadioButton(frame->Content(), ("R" + std::to_string(k)).c_str(), 4,
+            auto* b = new ui::TRadioButton(frame->Content(), std::string("R").append(std::to_string(k)).c_str(), 4,
                                            ui::kRingRoom.top() + kPitch * (k - 1), 61, 17, "Tile " + std::to_string(k),
                                            k != 12);
             b->OnClick = [this, k] { clicks.push_back(k); };

@@ -2,11 +2,12 @@
 // hover shade exactly while the pointer is over it, whatever the user did with it before (its
 // popup opened and closed with the pointer, its text clicked, its frame's thumb dragged onto it,
 // its page left and opened again), whatever moves under a resting pointer (a page shown by the
-// menu bar's walk, a frame scrolled by the wheel or Tab), and however the pointer then goes: away
-// in one jump, out of the window, or resting while the lists are drawn again. What counts is what
-// the X server shows, not a picture painted for the asking. The pointer, clicks and keys go through
-// the X server, as a user's do.
+// menu bar's walk, a frame scrolled by the wheel or Tab, the window itself), and however the
+// pointer then goes: away in one jump, out of the window, or resting while the lists are drawn
+// again. What counts is what the X server shows, not a picture painted for the asking. The
+// pointer, clicks and keys go through the X server, as a user's do.
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
@@ -242,6 +244,28 @@ protected:
         }
         QApplication::processEvents();
     }
+
+    // The list as the server shows it with the pointer on it and beside it, the pointer passing
+    // over it slowly: to `on` (from just above it where `fromAbove`, else from where it is), then
+    // just above it.
+    struct Looks {
+        QImage shaded, plain;
+    };
+    void PassOver(QWidget* window, QComboBox* list, QPoint on, bool fromAbove, Looks& looks) {
+        QWidget* in = list->parentWidget();
+        const QPoint by(list->x() + list->width() / 2, list->y() - 2);
+        ASSERT_EQ(in->childAt(by), nullptr) << "the page shows nothing just above the list";
+        if (fromAbove) {
+            ASSERT_NO_FATAL_FAILURE(MoveTo(window, in, by));
+        }
+        ASSERT_NO_FATAL_FAILURE(MoveTo(window, list, on));
+        ASSERT_TRUE(list->underMouse());
+        looks.shaded = Shown(list);
+        ASSERT_NO_FATAL_FAILURE(MoveTo(window, in, by));
+        ASSERT_FALSE(list->underMouse());
+        looks.plain = Shown(list);
+        ASSERT_NE(Differing(looks.shaded, looks.plain), 0) << "a list the pointer rests on is drawn as one it is not on";
+    }
 };
 
 // Each case in a window of its own. The list, and the one a scrolled frame brings under the
@@ -439,21 +463,9 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         for (Judged& j : judged) {
             SCOPED_TRACE(j.list->objectName().toStdString());
             // The pointer passes over the list slowly: it rests where it rested, then goes beside it.
-            QWidget* in = j.list->parentWidget();
-            const QPoint by(j.list->x() + j.list->width() / 2, j.list->y() - 2);
-            ASSERT_EQ(in->childAt(by), nullptr) << "the page shows nothing just above the list";
-            if (c.then == Then::Rest) {
-                ASSERT_NO_FATAL_FAILURE(MoveTo(&window, in, by));
-            }
-            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, j.list, j.on));
-            ASSERT_TRUE(j.list->underMouse());
-            const QImage shaded = Shown(j.list);
-            ASSERT_NO_FATAL_FAILURE(MoveTo(&window, in, by));
-            ASSERT_FALSE(j.list->underMouse());
-            const QImage plain = Shown(j.list);
-            ASSERT_NE(Differing(shaded, plain), 0) << "a list the pointer rests on is drawn as one it is not on";
-
-            const QImage& want = j.underPointer ? shaded : plain;
+            Looks looks;
+            ASSERT_NO_FATAL_FAILURE(PassOver(&window, j.list, j.on, c.then == Then::Rest, looks));
+            const QImage& want = j.underPointer ? looks.shaded : looks.plain;
             EXPECT_EQ(Differing(j.shown, want), 0)
                 << "pixels that differ from the list with the pointer " << (j.underPointer ? "on it" : "away");
             if (c.then == Then::Rest) {
@@ -472,6 +484,83 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                 ASSERT_NO_FATAL_FAILURE(MoveTo(&window, page, beside));
             }
             EXPECT_EQ(Differing(Shown(list), before), 0) << "pixels that differ from before its use";
+        }
+    }
+}
+
+// A window moved under a resting pointer, with no move of the pointer: by the X server at another
+// client's asking, as a window manager moves it, or placing itself. The list that comes under the
+// pointer is drawn with its hover shade, and the one it rested on before is not.
+TEST_F(ListHover, AWindowMovedUnderARestingPointerShadesTheListThatComesUnderIt) {
+    enum class By { TheServer, Itself };
+    for (const By mover : {By::TheServer, By::Itself}) {
+        SCOPED_TRACE(mover == By::TheServer ? "moved by the server" : "placing itself");
+        Editor ed;
+        ed.LoadImage(MakeSyntheticRom());
+        QWidget& window = ed.Window();
+        ASSERT_TRUE(WaitShown(&window));
+        x.MoveTo(0, 0);
+        ed.Menu("BrasksLab1");
+        // The pointer rests on the list below `comes`; the window then moves down by as much as
+        // lies between them, which brings `comes` under the pointer.
+        auto* rested = ed.Control<QComboBox>("CrawLeftB");
+        auto* comes = ed.Control<QComboBox>("CrawLeftA");
+        ASSERT_TRUE(rested && comes);
+        const QPoint text(5, rested->height() / 2);
+        QWidget* page = rested->parentWidget();
+        ClickAt(page, QPoint(rested->x() + rested->width() / 2, rested->y() - 2));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; },
+                            "a click in the page to make the window the active one"));
+        ASSERT_NO_FATAL_FAILURE(MoveTo(&window, rested, text));
+        ASSERT_TRUE(rested->underMouse());
+
+        const QPoint pointer = x.Pointer();
+        const QRect was = x.OnScreen(window.winId());
+        const QPoint wasInQt = window.pos();
+        if (mover == By::TheServer) {
+            // Another client's request, carried out by the server alone: Qt learns of the move
+            // only as the server tells it.
+            const QPoint to = was.topLeft() + OnScreen(rested, text) - OnScreen(comes, text);
+            xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+            ASSERT_EQ(xcb_connection_has_error(c), 0) << "a connection of the test's own to the X server";
+            const uint32_t place[] = {static_cast<uint32_t>(to.x()), static_cast<uint32_t>(to.y())};
+            xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()),
+                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            xcb_disconnect(c);
+        } else {
+            window.move(window.pos() + rested->mapTo(&window, text) - comes->mapTo(&window, text));
+        }
+        // The window's own place changes as Qt tells it of the move, so the look at the pointer
+        // that the move calls for is queued by then.
+        ASSERT_TRUE(WaitFor([&] { return x.OnScreen(window.winId()) != was && window.pos() != wasInQt; },
+                            "the window to be moved on the screen, and Qt to know it"));
+        ASSERT_EQ(x.Pointer(), pointer) << "the pointer moved";
+        const QPoint device = pointer - x.OnScreen(window.winId()).topLeft();
+        const double ratio = window.windowHandle()->devicePixelRatio();
+        const QPoint rest(ui::LogicalPixelOf(device.x(), ratio), ui::LogicalPixelOf(device.y(), ratio));
+        ASSERT_EQ(ListAt(window, window.mapToGlobal(rest)), comes) << "the move to bring the list under the pointer";
+        // Each list drawn again after that look: Qt draws the hover shade at the list's next
+        // paint, which comes in its own time.
+        QImage comesShown, restedShown;
+        for (auto [list, shown] : {std::pair{comes, &comesShown}, std::pair{rested, &restedShown}}) {
+            PaintsSeen paints(list);
+            list->update();
+            ASSERT_TRUE(WaitFor([&] { return paints.count > 0; }, "the list to be drawn again"));
+            *shown = Shown(list);
+        }
+
+        struct Judged {
+            QComboBox* list;
+            const QImage& shown;
+            bool underPointer;
+        };
+        for (const Judged& j : {Judged{comes, comesShown, true}, Judged{rested, restedShown, false}}) {
+            SCOPED_TRACE(j.list->objectName().toStdString());
+            Looks looks;
+            ASSERT_NO_FATAL_FAILURE(PassOver(&window, j.list, text, true, looks));
+            EXPECT_EQ(Differing(j.shown, j.underPointer ? looks.shaded : looks.plain), 0)
+                << "pixels that differ from the list with the pointer " << (j.underPointer ? "on it" : "away");
         }
     }
 }
