@@ -10,12 +10,15 @@
 #include <ostream>
 #include <string>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStringListModel>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -147,6 +150,19 @@ Subject ListArrow(QWidget* window) {
             [list] { return list->view()->isVisible(); }, [list] { list->hidePopup(); }};
 }
 
+// An entry of a list of files, as Qt's file dialogs show theirs: a press on it is one act, and a
+// double click on the entry pressed is another (it opens a folder there).
+Subject ItemViewEntry(QWidget* window) {
+    auto* view = new QListView(window);
+    view->setGeometry(0, 10, 120, 60);
+    view->setModel(new QStringListModel({QStringLiteral("folder"), QStringLiteral("image.nes")}, view));
+    auto acts = std::make_shared<int>(0);
+    QObject::connect(view, &QAbstractItemView::pressed, [acts] { ++*acts; });
+    QObject::connect(view, &QAbstractItemView::doubleClicked, [acts] { ++*acts; });
+    const QRect entry = view->visualRect(view->model()->index(0, 0)).translated(view->viewport()->pos());
+    return {view, entry.intersected(view->viewport()->geometry()), [acts] { return *acts; }, [] { return false; }};
+}
+
 const Kind kKinds[] = {
     {"a panel", Panel, 2},
     {"a picture", Picture, 2},
@@ -155,6 +171,7 @@ const Kind kKinds[] = {
     {"a scroll bar's arrow", ScrollBarArrow, 2},
     // The double click, in the popup the press opened, closes it.
     {"a list's arrow", ListArrow, 1, true},
+    {"an entry of a list of files", ItemViewEntry, 2},
 };
 
 enum class Way { DoubleClick, DoubleClickAtTheEdge, NeighbourThenControl };
