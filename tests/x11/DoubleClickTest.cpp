@@ -1,7 +1,8 @@
-// Runs in a real X server with no window manager, at scale factors 1.25 and 2 as well as 1: a
-// double click, made through the server, on each of the Sprite Workshop's shift buttons moves the
-// checked tile by two steps, as two clicks do, also where the pointer stands on a device pixel
-// within a logical one.
+// Runs in a real X server with no window manager, at every scale factor: a double click, made
+// through the server, on each of the Sprite Workshop's shift buttons moves the checked tile by two
+// steps, as two clicks do, and every kind of control acts on a double click and on a click soon after
+// one on its neighbour as at scale 1, also where the pointer stands on a device pixel within a
+// logical one.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "sprites/SpriteFixtures.h"
+#include "support/ClickKinds.h"
 #include "support/Driver.h"
 #include "support/Wait.h"
 #include "ui/Controls.h"
@@ -62,6 +64,8 @@ private:
 
 class DoubleClick : public RealX {};
 
+class DoubleClicksThroughX : public RealX, public ::testing::WithParamInterface<clicks::Case> {};
+
 }  // namespace
 
 TEST_F(DoubleClick, OnAShiftButtonMovesTheTileTwice) {
@@ -99,7 +103,7 @@ TEST_F(DoubleClick, OnAShiftButtonMovesTheTileTwice) {
         // The double click, then a move a device pixel on, over the same button.
         const QPoint after = at + QPoint(0, 1);
         MoveSeen moved(after, ratio);
-        x.DoubleClick(at.x(), at.y());
+        x.Clicks({at, at});
         x.MoveTo(after.x(), after.y());
         ASSERT_TRUE(WaitFor([&] { return moved.seen; }, "the pointer's move after the double click"));
         rom::RomImage expected = before;
@@ -109,3 +113,34 @@ TEST_F(DoubleClick, OnAShiftButtonMovesTheTileTwice) {
         x.MoveTo(0, 0);
     }
 }
+
+// The cases of the window system's own events (tests/scale), each click pressed and released through
+// the server: the second of a pair comes with the first, well within a double click's time, and a
+// first one only after a double click's time has passed since the case before.
+TEST_P(DoubleClicksThroughX, ActAsAtScaleOne) {
+    clicks::Stage stage(GetParam().kind);
+    stage.window->move(100, 100);
+    stage.window->show();
+    ASSERT_TRUE(WaitShown(stage.window.get()));
+    const double ratio = stage.window->windowHandle()->devicePixelRatio();
+    stage.Place(ratio);
+    SCOPED_TRACE("scale " + std::to_string(ratio) + ", " + stage.Where());
+    const QPoint origin = x.Covers(stage.window.get(), stage.window->rect()).topLeft();
+    QPoint first;
+    stage.Play(GetParam(), [&](QPoint device, bool soon) {
+        if (!soon) {
+            first = origin + device;
+            return;
+        }
+        QTest::qSleep(QApplication::doubleClickInterval() + 100);
+        // Then a move a device pixel down, still over the control.
+        const QPoint second = origin + device, after = second + QPoint(0, 1);
+        MoveSeen moved(after, ratio);
+        x.Clicks({first, second});
+        x.MoveTo(after.x(), after.y());
+        ASSERT_TRUE(WaitFor([&] { return moved.seen; }, "the pointer's move after the clicks"));
+    }, true);
+    x.MoveTo(0, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DoubleClicksThroughX, ::testing::ValuesIn(clicks::AllCases()));

@@ -72,10 +72,13 @@ void XServer::Click(int x, int y) {
     Hold(false);
 }
 
-void XServer::DoubleClick(int x, int y) {
-    MoveTo(x, y);
+void XServer::Clicks(const std::vector<QPoint>& points) {
     Display* d = Dpy(display_);
-    for (const Bool down : {True, False, True, False}) XTestFakeButtonEvent(d, 1, down, CurrentTime);
+    for (const QPoint& p : points) {
+        XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    }
     XSync(d, False);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -39,9 +40,9 @@ public:
     void MoveTo(int x, int y);
     // The pointer moved there and the left button pressed and released, as a user clicks.
     void Click(int x, int y);
-    // The pointer moved there and the left button clicked twice in quick succession, the four
-    // button events sent together, so that they come well within a double click's time.
-    void DoubleClick(int x, int y);
+    // The pointer moved to each point in turn and the left button clicked there, all the events
+    // sent together, so that the clicks come well within a double click's time of one another.
+    void Clicks(const std::vector<QPoint>& points);
     // The left button pressed (`down`) or released where the pointer is.
     void Hold(bool down);
     // The wheel turned by `turns` notches where the pointer is: toward the user (down the page)
