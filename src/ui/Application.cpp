@@ -4,12 +4,16 @@
 #include <exception>
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -113,25 +117,83 @@ QString NameToOpen(const QString& typed) {
     return QFileInfo::exists(withSuffix) ? withSuffix : typed;
 }
 
+// Qt's file dialog answers with the name its field shows only while no row of its list is selected,
+// and its own completion selects rows behind the user's back: each time the field's text changes,
+// it selects the row of the file the text names so far, a name without an extension taken with the
+// default suffix ("b" names "b.nes"), and lets go of the rows it selected before only while the field
+// has the keyboard in Qt's eyes (QFileDialogPrivate::autoCompleteFileName, connected to the field's
+// textChanged). Without a window manager the X server may send the keys to the dialog while Qt counts
+// no window as the active one: each row so selected then also wrote its name into the field over what
+// was typed (QFileDialogPrivate::selectionChanged writes a selected file's name into a field that has
+// not the keyboard), and the dialog answered with that row, so Save ROM replaced another file than the
+// one named, the one loaded among them. This dialog answers with the name its field shows, and a key
+// that reaches the field makes the dialog the active window, as the window system treats it.
+class FileNameDialog : public OverTheWindow<QFileDialog> {
+public:
+    FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode) : OverTheWindow<QFileDialog>(parent) {
+        setOption(QFileDialog::DontUseNativeDialog, true);
+        setAcceptMode(mode);
+        // Open: a name that is not there is reported by the load. Save: an existing file is
+        // replaced without a question.
+        setFileMode(QFileDialog::AnyFile);
+        setOption(QFileDialog::DontConfirmOverwrite, true);
+        // A name saved without an extension gets ".nes". A name to open is taken as typed: a file of
+        // any name may hold an image, and what is not a file is refused by the load, not hidden
+        // behind a name that does not exist.
+        if (mode == QFileDialog::AcceptSave) setDefaultSuffix(QStringLiteral("nes"));
+        setNameFilter(QStringLiteral("*.nes"));
+        // A bare name typed in names a file of this folder.
+        setDirectory(QString::fromStdString(DialogFolder()));
+        field_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        list_ = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        if (field_) {
+            field_->installEventFilter(this);
+            // While the completion list is open it takes the keys and hands them to the field
+            // itself. Installed after the completion's own filter, this one sees them first.
+            if (QCompleter* completer = field_->completer()) completer->popup()->installEventFilter(this);
+        }
+        // The name Qt accepts, as it accepts it.
+        connect(this, &QFileDialog::fileSelected, this, [this](const QString& file) { chosen_ = file; });
+    }
+
+    // The name the dialog was accepted with; none where it was cancelled.
+    std::optional<QString> Chosen() const { return chosen_; }
+
+    void accept() override {
+        // A file clicked in the list has written its name into the field; any row still selected
+        // once the field shows a name is left behind by something else, and must not outrank it.
+        // An empty field leaves the list's choice to Qt (a folder clicked is entered).
+        if (field_ && list_ && list_->selectionModel() && !field_->text().isEmpty())
+            list_->selectionModel()->clearSelection();
+        QFileDialog::accept();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A key for the field (or for its completion list, which hands it on to the field) while the
+        // field is the dialog's focus control but Qt counts another window, or none, as active.
+        if (e->type() == QEvent::KeyPress && field_ && focusWidget() == field_ && QApplication::focusWidget() != field_) {
+            // The window system gave this dialog the keyboard, since the key came to it.
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(this);
+            QT_WARNING_POP
+        }
+        return OverTheWindow<QFileDialog>::eventFilter(o, e);
+    }
+
+private:
+    QPointer<QLineEdit> field_;
+    QPointer<QAbstractItemView> list_;
+    std::optional<QString> chosen_;
+};
+
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     PageLayoutHold::End();
     const KeyboardBackAfterDialog back;
-    OverTheWindow<QFileDialog> d(back.Window());
-    d.setOption(QFileDialog::DontUseNativeDialog, true);
-    d.setAcceptMode(mode);
-    // Open: a name that is not there is reported by the load. Save: an existing file is replaced
-    // without a question.
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setOption(QFileDialog::DontConfirmOverwrite, true);
-    // A name saved without an extension gets ".nes". A name to open is taken as typed: a file of
-    // any name may hold an image, and what is not a file is refused by the load, not hidden behind
-    // a name that does not exist.
-    if (mode == QFileDialog::AcceptSave) d.setDefaultSuffix(QStringLiteral("nes"));
-    d.setNameFilter(QStringLiteral("*.nes"));
-    // A bare name typed in names a file of this folder.
-    d.setDirectory(QString::fromStdString(DialogFolder()));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    const QString chosen = d.selectedFiles().front();
+    FileNameDialog d(back.Window(), mode);
+    if (d.exec() != QDialog::Accepted || !d.Chosen()) return std::nullopt;
+    const QString chosen = *d.Chosen();
     return (mode == QFileDialog::AcceptOpen ? NameToOpen(chosen) : chosen).toStdString();
 }
 

@@ -35,19 +35,24 @@ XServer::~XServer() {
     if (display_) XCloseDisplay(Dpy(display_));
 }
 
-void XServer::Stroke(unsigned long keysym) {
+void XServer::Stroke(unsigned long keysym, bool ctrl) {
     Display* d = Dpy(display_);
     const KeyCode code = XKeysymToKeycode(d, keysym);
     if (!code) return;
     // A character on a key's second level wants Shift.
     const bool shift = XkbKeycodeToKeysym(d, code, 0, 0) != keysym;
     const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
+    const KeyCode ctrlCode = XKeysymToKeycode(d, XK_Control_L);
+    if (ctrl) XTestFakeKeyEvent(d, ctrlCode, True, CurrentTime);
     if (shift) XTestFakeKeyEvent(d, shiftCode, True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
     if (shift) XTestFakeKeyEvent(d, shiftCode, False, CurrentTime);
+    if (ctrl) XTestFakeKeyEvent(d, ctrlCode, False, CurrentTime);
     XSync(d, False);
 }
+
+void XServer::Paste() { Stroke(XK_v, true); }
 
 void XServer::Press(Key key) {
     // The keysym of each Key, in the enum's order.

@@ -36,6 +36,8 @@ public:
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
     void Type(const std::string& text);
+    // Ctrl+V, as a user pastes.
+    void Paste();
     // The pointer moved to a point of the screen, in the screen's own (device) pixels.
     void MoveTo(int x, int y);
     // The pointer moved there and the left button pressed and released, as a user clicks.
@@ -69,7 +71,7 @@ public:
     QImage Shown(const QWidget* w, int margin = 0);
 
 private:
-    void Stroke(unsigned long keysym);
+    void Stroke(unsigned long keysym, bool ctrl = false);
     void* display_ = nullptr;
 };
 
