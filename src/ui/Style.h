@@ -17,9 +17,9 @@ namespace ui {
 //   face; the page, for a radio button or a tool button raised only under the pointer). Qt's own
 //   signs of the focus (its focus frame, an outline drawn in the highlight colour) are drawn on none
 //   of these kinds. An item view (the lists of Qt's file dialogs) shows the ring where Qt draws its
-//   faint frame: around its current entry, or along its own edge while it has none, drawn and taken
-//   away as soon as that changes; every other control that takes the keyboard (a field to type in)
-//   keeps Qt's sign;
+//   faint frame: around its current entry, or along its own edge while it has none in sight (none,
+//   or one scrolled out of sight), drawn and taken away as soon as that changes; every other
+//   control that takes the keyboard (a field to type in) keeps Qt's sign;
 // - what a control shows inside the ring stands inside it: a list's typing field, at every scale
 //   factor, also once the window has moved to a screen of another scale; the indicator and caption of a
 //   radio button or check box that keeps the ring's room (KeepRingRoom) stand inside that room,
