@@ -198,8 +198,8 @@ bool NoCurrentEntryInSight(const QWidget* w) {
 }
 
 // The name of an item view's note of whether its edge, the frame around its contents, was last
-// painted whole with the ring along it.
-constexpr char kEdgeRinged[] = "drovnikEdgeRinged";
+// painted whole with the ring along it. The style's notes on widgets share one prefix.
+constexpr char kEdgeRinged[] = "drovnikRingAlongEdge";
 
 // A button drawn as an indicator beside its caption: the size Qt asks of it, and the parts Qt's
 // style lays it out in.
@@ -248,7 +248,7 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
 }
 
 // The marker of a button that keeps the ring's room, which the style reads: set by KeepRingRoom alone.
-constexpr char kKeepsRingRoom[] = "ui_keepsRingRoom";
+constexpr char kKeepsRingRoom[] = "drovnikRingRoom";
 
 bool KeepsRingRoom(const QWidget* w) { return w && w->property(kKeepsRingRoom).toBool(); }
 
@@ -416,6 +416,11 @@ private:
 }  // namespace
 
 void KeepRingRoom(QWidget* button) {
+    // The style lays out only a button drawn as an indicator beside its caption in the room; a
+    // second call would grow the button by the room again and mask it twice.
+    Q_ASSERT_X(qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button), "ui::KeepRingRoom",
+               "only a radio button or a check box keeps the ring's room");
+    Q_ASSERT_X(!KeepsRingRoom(button), "ui::KeepRingRoom", "a button keeps the ring's room once");
     // Marked first: the size it asks of the style takes the room in from the start.
     button->setProperty(kKeepsRingRoom, true);
     button->setGeometry(button->geometry().marginsAdded(kRingRoom));

@@ -44,7 +44,8 @@ inline constexpr QMargins kRingRoom(4, 4, 3, 4);
 // Makes `button`, a radio button or a check box already placed where its indicator and caption are
 // to show, keep the ring's room: it grows by kRingRoom, the style asks that room of its size and lays
 // out and draws the button inside it as Qt draws a button of the rectangle placed, and while no ring
-// shows the room is masked off, the page's, taking no press or pointer.
+// shows the room is masked off, the page's, taking no press or pointer. Called once for a button,
+// and for no other kind: a debug build stops at a call that breaks either.
 void KeepRingRoom(QWidget* button);
 
 }  // namespace ui
