@@ -24,7 +24,8 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# As many jobs at once as the machine has cores.
+cores() { nproc 2>/dev/null || echo 2; }
 
 # An X server of the tests' own, with no window manager, for the tests that need a real one
 # (tests/x11): it takes a free display number itself, says which once it is ready, and is stopped
@@ -49,13 +50,13 @@ case "${1:-run}" in
   run)
     install_missing
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DDROVNIK_TESTS=OFF >/dev/null
-    cmake --build build -j"$(jobs)" --target drovnik
+    cmake --build build -j"$(cores)" --target drovnik
     exec ./build/src/app/drovnik
     ;;
   test)
     install_missing
     cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDROVNIK_SANITIZE=ON -DDROVNIK_WERROR=ON >/dev/null
-    cmake --build build-test -j"$(jobs)"
+    cmake --build build-test -j"$(cores)"
     # Each test program chooses its platform and scale factor itself, whatever the shell sets.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
@@ -63,12 +64,12 @@ case "${1:-run}" in
     start_x_server
     # Arguments go to ctest: "-R PATTERN" runs only the tests whose names match.
     shift || true
-    ctest --test-dir build-test --output-on-failure -j"$(jobs)" "$@"
+    ctest --test-dir build-test --output-on-failure -j"$(cores)" "$@"
     ;;
   bench)
     install_missing
     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build-bench -j"$(jobs)" --target drovnik_bench
+    cmake --build build-bench -j"$(cores)" --target drovnik_bench
     # Each action is timed with the repaint it causes, on a screen of scale 1 and one of scale 2;
     # "_min" is the best of the repetitions. Arguments go to the benchmark program.
     shift || true

@@ -14,7 +14,12 @@ namespace ui {
 //   stop, it hands the focus to the rest once the window's edge comes over it, and a key meant for
 //   it reaches none;
 // - routing (PointerRouting.cpp): a mouse or wheel event goes to the control painted under its
-//   device pixel, at every scale factor, in every window (the main window, popups, dialogs);
+//   device pixel, at every scale factor, in every window (the main window, popups, dialogs). It
+//   swallows an event whose place it corrects and sends its window a copy at the corrected place:
+//   an application event filter installed after it (the filter installed last sees an event
+//   first), as the rules below are, sees such a press, release, double click or move twice, the
+//   original and then the routed copy, and a wheel turn always twice; one installed before it
+//   sees only the copy;
 // - the wheel (Wheel.cpp): a run of wheel turns is one gesture that goes wholly where its first
 //   turn went; it ends after about a second without a turn, when the pointer moves by more than a
 //   few pixels, or at a press of a mouse button;

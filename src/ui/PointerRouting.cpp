@@ -15,11 +15,25 @@ namespace ui {
 
 namespace {
 
-// A mouse event that can carry the mark Qt gives the press that makes a double click.
+// `original`, a mouse event the window system handed a window, at another place, with every other
+// field Qt sets on it kept. Of Qt 6's constructors only the one taking a Qt::MouseEventSource keeps
+// whether a touch made the event (Qt::MouseEventSynthesizedBySystem, ...ByQt): the others make it
+// Qt::MouseEventNotSynthesized. The event's point (its id, state, press position, pressure) comes
+// from the device's own record of it (QPointingDevicePrivate::pointById), as for the event Qt made
+// in QGuiApplicationPrivate::processMouseEvent, which sets the time and the double-click mark once
+// the event is made, as this does (the time in Route, beside the spontaneous mark).
 class RoutedMouse : public QMouseEvent {
 public:
-    using QMouseEvent::QMouseEvent;
-    void MarkDoubleClick() { m_doubleClick = true; }
+    RoutedMouse(const QMouseEvent& original, const QPointF& at, const QPointF& global)
+        : QMouseEvent(original.type(), at, at, global, original.button(), original.buttons(), original.modifiers(),
+                      original.source(), original.pointingDevice()) {
+        // The double-click mark is QSinglePointEvent's protected m_doubleClick, which flags() reports
+        // as Qt::MouseEventCreatedDoubleClick and no constructor takes: Qt sets it on the press whose
+        // MouseButtonDblClick it sends right after. QWidgetWindow::handleMouseEvent records from a
+        // press so marked which control the button went down on (qt_button_down, below) but hands
+        // it to no control, which gets the double click instead.
+        m_doubleClick = original.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+    }
 };
 
 // The device pixel that holds a window position; a position Qt made by dividing a whole device
@@ -66,6 +80,8 @@ protected:
             // Every turn goes on routed, also where its position is exact, so that the controls it
             // reaches know which gesture it belongs to.
             auto* wheel = static_cast<QWheelEvent*>(e);
+            // Every field Qt sets on a wheel event is an argument of this constructor (its source
+            // and device among them), but for the time, which Route sets.
             QWheelEvent routed(cell, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
                                wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
                                wheel->pointingDevice());
@@ -79,21 +95,24 @@ protected:
         }
         if (e->type() == QEvent::MouseButtonPress) WheelGesture::Of().End();
         if (cell == at && global == pointer->globalPosition()) return false;
-        auto* mouse = static_cast<QMouseEvent*>(e);
-        RoutedMouse routed(mouse->type(), cell, cell, global, mouse->button(), mouse->buttons(), mouse->modifiers(),
-                           mouse->pointingDevice());
-        // The press that makes a double click goes on as one: Qt hands it to no control, but records
-        // from it which control the button went down on, and sends that control the double click
-        // that follows and the release. Dropped, the release would reach no control (a button left
-        // drawn down, a scroll bar's arrow held); routed as a plain press, it would reach the control
-        // twice (a list's arrow opens its popup, and the double click, in the popup, closes it).
-        if (mouse->flags() & Qt::MouseEventCreatedDoubleClick) routed.MarkDoubleClick();
+        // The press that makes a double click goes on as one, marked as Qt marks it: Qt hands it to
+        // no control, but records from it which control the button went down on (QWidgetWindow::
+        // handleMouseEvent keeps it in qt_button_down, the implicit grab that QApplicationPrivate::
+        // pickMouseReceiver honours), and sends that control the double click that follows and the
+        // release. Dropped, the release would reach no control (a button left drawn down, a scroll
+        // bar's arrow held); routed as a plain press, it would reach the control twice (a list's
+        // arrow opens its popup, and the double click, in the popup, closes it).
+        RoutedMouse routed(*static_cast<QMouseEvent*>(e), cell, global);
         return Route(window, pointer, routed);
     }
 
 private:
-    // The routed event goes on as the platform's own: Qt hands a wheel turn a control leaves on to
-    // the control's parents (a scroll box) only then.
+    // The routed event goes on as the platform's own, with its time and QEvent's spontaneous mark:
+    // Qt hands a wheel turn a control leaves on to the control's parents (a scroll box) only then
+    // (QApplication::notify), and QWidgetWindow passes the mark on to the event it forwards to the
+    // control (QGuiApplication::forwardEvent). QEvent lets only its friends set the mark; QtTest's
+    // QSpontaneKeyEvent (qtestspontaneevent.h) is one. The event goes to notify() itself, since
+    // QCoreApplication::sendEvent clears the mark.
     bool Route(QWindow* window, QInputEvent* original, QInputEvent& routed) {
         routed.setTimestamp(original->timestamp());
         QSpontaneKeyEvent::setSpontaneous(&routed);

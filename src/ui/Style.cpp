@@ -186,17 +186,20 @@ bool Ringed(const QWidget* w) {
            std::any_of(std::begin(kStops), std::end(kStops), is);
 }
 
-// Whether `w` is an item view that has the keyboard and no current entry to show it by the ring
-// around (the places of Qt's file dialog, a folder just opened in its file list): it shows it by the
-// ring along its own edge.
-bool WithoutCurrentEntry(const QWidget* w) {
+// Whether `w` is an item view that has the keyboard and no current entry in sight to show it by the
+// ring around: none (the places of Qt's file dialog, a folder just opened in its file list), or one
+// scrolled wholly out of sight, whose ring Qt paints nowhere. It shows it by the ring along its own
+// edge.
+bool NoCurrentEntryInSight(const QWidget* w) {
     const auto* view = qobject_cast<const QAbstractItemView*>(w);
-    return view && view->hasFocus() && !view->currentIndex().isValid();
+    if (!view || !view->hasFocus()) return false;
+    const QModelIndex current = view->currentIndex();
+    return !current.isValid() || !view->visualRect(current).intersects(view->viewport()->rect());
 }
 
 // The name of an item view's note of whether its edge, the frame around its contents, was last
-// painted whole with the ring along it.
-constexpr char kEdgeRinged[] = "drovnikEdgeRinged";
+// painted whole with the ring along it. The style's notes on widgets share one prefix.
+constexpr char kEdgeRinged[] = "drovnikRingAlongEdge";
 
 // A button drawn as an indicator beside its caption: the size Qt asks of it, and the parts Qt's
 // style lays it out in.
@@ -245,7 +248,7 @@ void WithoutFocus(const QStyleOption* option, Draw draw) {
 }
 
 // The marker of a button that keeps the ring's room, which the style reads: set by KeepRingRoom alone.
-constexpr char kKeepsRingRoom[] = "ui_keepsRingRoom";
+constexpr char kKeepsRingRoom[] = "drovnikRingRoom";
 
 bool KeepsRingRoom(const QWidget* w) { return w && w->property(kKeepsRingRoom).toBool(); }
 
@@ -293,7 +296,7 @@ public:
                        const QWidget* w) const override {
         // The ring shows the focus on the kinds it is drawn on; an item view shows it by the ring
         // where Qt draws its faint frame (around the current entry, or along the view's edge while
-        // it has none); every other kind shows Qt's own frame.
+        // it has none in sight); every other kind shows Qt's own frame.
         if (element == PE_FrameFocusRect && Ringed(w)) return;
         if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView*>(w))
             return PaintRing(option, p, QPalette::Base);
@@ -318,7 +321,7 @@ public:
         const Stop* stop = Find(kStops, element, &Stop::element);
         if (!stop) {
             QProxyStyle::drawControl(element, option, p, w);
-            if (element == CE_ShapedFrame && WithoutCurrentEntry(w)) {
+            if (element == CE_ShapedFrame && NoCurrentEntryInSight(w)) {
                 QStyleOptionFocusRect frame;
                 frame.QStyleOption::operator=(*option);
                 proxy()->drawPrimitive(PE_FrameFocusRect, &frame, p, w);
@@ -394,17 +397,18 @@ protected:
 
 private:
     // The ring along an item view's edge is painted by the view itself, but when its current entry
-    // or its root changes only its viewport is painted again: each paint of the viewport, which
-    // every such change leads to, has the view painted again where the ring's answer has changed
-    // since the view was last painted whole.
+    // or its root changes, or its contents scroll the current entry into sight or out, only its
+    // viewport is painted again: each paint of the viewport, which every such change leads to, has
+    // the view painted again where the ring's answer has changed since the view was last painted
+    // whole.
     static void FollowCurrentEntry(QObject* o, const QPaintEvent* e) {
         if (auto* view = qobject_cast<QAbstractItemView*>(o)) {
             if (QRegion(view->rect()).subtracted(view->contentsRect()).subtracted(e->region()).isEmpty())
-                view->setProperty(kEdgeRinged, WithoutCurrentEntry(view));
+                view->setProperty(kEdgeRinged, NoCurrentEntryInSight(view));
             return;
         }
         auto* view = qobject_cast<QAbstractItemView*>(o->parent());
-        if (view && view->viewport() == o && view->property(kEdgeRinged).toBool() != WithoutCurrentEntry(view))
+        if (view && view->viewport() == o && view->property(kEdgeRinged).toBool() != NoCurrentEntryInSight(view))
             view->update();
     }
 };
@@ -412,6 +416,11 @@ private:
 }  // namespace
 
 void KeepRingRoom(QWidget* button) {
+    // The style lays out only a button drawn as an indicator beside its caption in the room; a
+    // second call would grow the button by the room again and mask it twice.
+    Q_ASSERT_X(qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button), "ui::KeepRingRoom",
+               "only a radio button or a check box keeps the ring's room");
+    Q_ASSERT_X(!KeepsRingRoom(button), "ui::KeepRingRoom", "a button keeps the ring's room once");
     // Marked first: the size it asks of the style takes the room in from the start.
     button->setProperty(kKeepsRingRoom, true);
     button->setGeometry(button->geometry().marginsAdded(kRingRoom));

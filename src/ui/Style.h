@@ -17,9 +17,9 @@ namespace ui {
 //   face; the page, for a radio button or a tool button raised only under the pointer). Qt's own
 //   signs of the focus (its focus frame, an outline drawn in the highlight colour) are drawn on none
 //   of these kinds. An item view (the lists of Qt's file dialogs) shows the ring where Qt draws its
-//   faint frame: around its current entry, or along its own edge while it has none, drawn and taken
-//   away as soon as that changes; every other control that takes the keyboard (a field to type in)
-//   keeps Qt's sign;
+//   faint frame: around its current entry, or along its own edge while it has none in sight (none,
+//   or one scrolled out of sight), drawn and taken away as soon as that changes; every other
+//   control that takes the keyboard (a field to type in) keeps Qt's sign;
 // - what a control shows inside the ring stands inside it: a list's typing field, at every scale
 //   factor, also once the window has moved to a screen of another scale; the indicator and caption of a
 //   radio button or check box that keeps the ring's room (KeepRingRoom) stand inside that room,
@@ -44,7 +44,8 @@ inline constexpr QMargins kRingRoom(4, 4, 3, 4);
 // Makes `button`, a radio button or a check box already placed where its indicator and caption are
 // to show, keep the ring's room: it grows by kRingRoom, the style asks that room of its size and lays
 // out and draws the button inside it as Qt draws a button of the rectangle placed, and while no ring
-// shows the room is masked off, the page's, taking no press or pointer.
+// shows the room is masked off, the page's, taking no press or pointer. Called once for a button,
+// and for no other kind: a debug build stops at a call that breaks either.
 void KeepRingRoom(QWidget* button);
 
 }  // namespace ui

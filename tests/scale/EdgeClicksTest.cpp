@@ -1,17 +1,21 @@
 // Runs at each scale factor a screen may have (QT_SCALE_FACTOR is set before the application
 // starts): a picture answers a click for exactly the device pixels it covers on the screen, an
-// entry of a list's popup for the device rows it is painted on, and a list the wheel for its own.
+// entry of a list's popup for the device rows it is painted on, and a list the wheel for its own; a
+// tap of a touch screen reaches a picture still saying that a touch made it.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
@@ -21,6 +25,8 @@
 #include "support/Driver.h"
 #include "support/PlatformMouse.h"
 #include "support/SyntheticRom.h"
+#include "ui/DevicePixels.h"
+#include "ui/InputRules.h"
 
 using namespace testing_support;
 
@@ -60,6 +66,17 @@ void WheelAtDevicePixel(QWindow* window, QPoint device, int angle) {
                       Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(window, &wheel);
+}
+
+// A mouse event at one device pixel that a touch made, as Qt hands the window system's event to the
+// window: spontaneous, with the source the window system gives it (Qt::MouseEventSynthesizedBySystem,
+// as X gives a touch screen's). Qt's test functions (qt_handleMouseEvent) take no source.
+void TouchAtDevicePixel(QWindow* window, QPoint device, QEvent::Type type, Qt::MouseButtons buttons) {
+    const Reported at = ReportedAt(window, device);
+    QMouseEvent touch(type, at.local, at.local, at.global, Qt::LeftButton, buttons, Qt::NoModifier,
+                      Qt::MouseEventSynthesizedBySystem);
+    QSpontaneKeyEvent::setSpontaneous(&touch);
+    qApp->notify(window, &touch);
 }
 
 // The device pixels of a window that `change` paints differently.
@@ -291,4 +308,56 @@ TEST_F(JumpList, TheWheelStepsAFocusedListOnItsFirstAndLastDeviceRow) {
                 EXPECT_GT(box->VertPosition(), scrolled) << "the box scrolls";
         }
     }
+}
+
+namespace {
+
+// The sources of the presses and releases that reach a control.
+class SourcesReaching : public QObject {
+public:
+    explicit SourcesReaching(QWidget* w) { w->installEventFilter(this); }
+    std::vector<Qt::MouseEventSource> presses, releases;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) presses.push_back(static_cast<QMouseEvent*>(e)->source());
+        if (e->type() == QEvent::MouseButtonRelease) releases.push_back(static_cast<QMouseEvent*>(e)->source());
+        return false;
+    }
+};
+
+}  // namespace
+
+// A tap of a touch screen on a picture, at a device pixel within a logical one wherever the scale
+// has such pixels, so that the routing corrects where it goes: the press and the release reach the
+// picture still saying that a touch made them, as Qt's controls read it, and the picture acts once.
+TEST(TouchClicks, ReachAPictureAsATouchMadeThem) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ed.Menu("Round11");
+    QWidget* picture = ed.Control("Image13");
+    ASSERT_NE(picture, nullptr);
+    QWindow* window = ed.Window().windowHandle();
+    ASSERT_NE(window, nullptr);
+    const double ratio = window->devicePixelRatio();
+    SCOPED_TRACE("scale " + std::to_string(ratio));
+    const QRect pixels = ui::DevicePixels(QRect(picture->mapTo(&ed.Window(), QPoint()), picture->size()), ratio);
+    // The middle, or the next device pixel along where that one begins a logical pixel.
+    const auto within = [&](int device) { return std::floor(device / ratio) == device / ratio ? device + 1 : device; };
+    const QPoint device(within(pixels.center().x()), within(pixels.center().y()));
+    ASSERT_TRUE(pixels.contains(device));
+    if (ratio != 1) {
+        const QPointF cell(ui::LogicalPixelOf(device.x(), ratio), ui::LogicalPixelOf(device.y(), ratio));
+        ASSERT_NE(cell, ReportedAt(window, device).local) << "a place the routing leaves as it is";
+    }
+    int clicks = 0;
+    dynamic_cast<ui::Clickable&>(*picture).OnClick = [&clicks] { ++clicks; };
+    SourcesReaching reaching(picture);
+    TouchAtDevicePixel(window, device, QEvent::MouseButtonPress, Qt::LeftButton);
+    TouchAtDevicePixel(window, device, QEvent::MouseButtonRelease, Qt::NoButton);
+    const std::vector<Qt::MouseEventSource> touch{Qt::MouseEventSynthesizedBySystem};
+    // A source of 0 is Qt::MouseEventNotSynthesized: the mouse's own.
+    EXPECT_EQ(reaching.presses, touch) << "the presses' sources";
+    EXPECT_EQ(reaching.releases, touch) << "the releases' sources";
+    EXPECT_EQ(clicks, 1);
 }

@@ -39,30 +39,31 @@ inline int RingsWorth(const QRect& where) {
     return 2 * (where.width() + where.height()) - 4 - 4 * kCornerSlack;
 }
 
-// Where `stop` shows that it has the keyboard, in device pixels of the picture of `in` (`stop` or a
-// window it stands in) at `ratio`: an item view with a current entry along that entry, every other
-// stop (an item view with none too) along its own edge.
-inline QRect SignArea(const QWidget* in, const QWidget* stop, qreal ratio) {
-    const QWidget* on = stop;
-    QRect logical = stop->rect();
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(stop); view && view->currentIndex().isValid()) {
-        on = view->viewport();
-        logical = view->visualRect(view->currentIndex()) & on->rect();
-    }
+// The device pixels of the picture of `in` (a window or widget that holds `on`, or `on` itself) at
+// `ratio` that `logical`, a rectangle of `on` in its logical pixels, takes up.
+inline QRect DeviceArea(const QWidget* in, const QWidget* on, const QRect& logical, qreal ratio) {
     const QRectF at(on->mapTo(in, logical.topLeft()), logical.size());
     return QRectF(at.topLeft() * ratio, at.size() * ratio).toAlignedRect();
 }
 
+// Where `stop` shows that it has the keyboard, in device pixels of the picture of `in` (`stop` or a
+// window it stands in) at `ratio`: an item view with a current entry in sight along the part of that
+// entry in sight, every other stop (an item view with none in sight too) along its own edge.
+inline QRect SignArea(const QWidget* in, const QWidget* stop, qreal ratio) {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(stop); view && view->currentIndex().isValid()) {
+        const QRect entry = view->visualRect(view->currentIndex()) & view->viewport()->rect();
+        if (!entry.isEmpty()) return DeviceArea(in, view->viewport(), entry, ratio);
+    }
+    return DeviceArea(in, stop, stop->rect(), ratio);
+}
+
 // How many pixels of `stop`, an item view, differ plainly between the two pictures of `in` along
 // its edge, outside the contents its frame holds: the ring that shows it has the keyboard while it
-// has no current entry.
+// has no current entry in sight.
 inline int EdgePixels(const QImage& focused, const QImage& unfocused, const QWidget* in,
                       const QAbstractItemView* stop, qreal ratio) {
-    const auto device = [&](const QRect& logical) {
-        const QRectF at(stop->mapTo(in, logical.topLeft()), logical.size());
-        return QRectF(at.topLeft() * ratio, at.size() * ratio).toAlignedRect();
-    };
-    const QRect whole = device(stop->rect()), contents = device(stop->contentsRect());
+    const QRect whole = DeviceArea(in, stop, stop->rect(), ratio),
+                contents = DeviceArea(in, stop, stop->contentsRect(), ratio);
     int seen = 0;
     for (int y = whole.top(); y <= whole.bottom(); ++y)
         for (int x = whole.left(); x <= whole.right(); ++x)

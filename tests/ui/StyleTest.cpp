@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -286,8 +287,14 @@ TEST_F(FocusRing, ARadioButtonsRingLeavesItsRectangleAndItsNeighbourWhole) {
 
 // The ring's outer and inner bands, read across the middle of each side of a control in its
 // window's picture, at places whose edges fall on every fraction of a device pixel: the same widths
-// on all four sides, together the ring's depth.
+// on all four sides, together the ring's depth; the outer band, over the control's outline, as many
+// device pixels as a logical pixel holds whole, so that the outline shows it whole wherever the edge
+// falls, and the inner band the rest.
 TEST_F(FocusRing, TheRingsBandsSplitItsDepthAlikeOnEverySide) {
+    const struct {
+        qreal ratio;
+        int outer;
+    } kOuterBands[] = {{1, 1}, {1.25, 1}, {1.5, 1}, {1.75, 1}, {2, 2}};
     const struct {
         const char* kind;
         QSize size;
@@ -309,6 +316,9 @@ TEST_F(FocusRing, TheRingsBandsSplitItsDepthAlikeOnEverySide) {
     };
     const qreal ratio = page.devicePixelRatioF();
     const int depth = static_cast<int>(std::lround(2 * ratio));
+    const auto band = std::find_if(std::begin(kOuterBands), std::end(kOuterBands),
+                                   [&](const auto& b) { return qFuzzyCompare(b.ratio, ratio); });
+    ASSERT_NE(band, std::end(kOuterBands)) << "no outer band's width known at scale " << ratio;
     for (const auto& kind : kinds)
         for (const QPoint at : {QPoint(10, 10), QPoint(11, 12), QPoint(12, 13), QPoint(13, 11)}) {
             SCOPED_TRACE(std::string(kind.kind) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
@@ -340,7 +350,8 @@ TEST_F(FocusRing, TheRingsBandsSplitItsDepthAlikeOnEverySide) {
             for (const std::string& side : sides) EXPECT_EQ(side, sides[0]) << seen;
             const int outer = std::stoi(sides[0]), inner = std::stoi(sides[0].substr(sides[0].find('+') + 1));
             EXPECT_EQ(outer + inner, depth) << seen;
-            EXPECT_GE(std::min(outer, inner), 1) << seen;
+            EXPECT_EQ(outer, band->outer) << "the outer band's width, " << seen;
+            EXPECT_GE(inner, 1) << seen;
         }
 }
 

@@ -1,10 +1,12 @@
-// Runs at each scale factor, in a real X server with no window manager: Tab, pressed through the X
+// Runs at scale factors 1 and 2, as every X test does (tests/CMakeLists.txt runs only some others at
+// 1.25, 1.5 and 1.75 too), in a real X server with no window manager: Tab, pressed through the X
 // server, walks every stop of the Load ROM and the Save ROM dialogs, Qt's own file dialogs, round to
 // the stop they open on, in a folder that holds images and a folder; each stop shows on the screen,
 // as the user sees it, a sign plain at a glance where it is that it did not show before the Tab: the
 // ring (on a list of places or files, around its current entry), or a field's highlighted frame. A
 // folder opened by Return in the file list shows the list's sign at once, and one sign only once Down
-// has given the list a current entry.
+// has given the list a current entry. A file list whose current entry the wheel has scrolled out of
+// sight shows the keyboard along its edge, and the edge follows the entry scrolled into sight and out.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
@@ -110,16 +113,19 @@ protected:
         EXPECT_TRUE(done) << "the dialog never came up with the keyboard and the folder's entries";
     }
 
-    // Each dialog opened from an editor in a folder that holds the images and `inside`, a folder
-    // that holds them too, the pointer away from it, and `act` done there.
-    void InEachDialog(const char* inside, const std::function<void(QFileDialog*)>& act) {
-        const std::string folder = TempPath("x11-dialog-focus");
+    // Each dialog opened from an editor in a folder that holds the images, `more` files of their
+    // kind and `inside`, a folder that holds the images too, the pointer away from it, and `act`
+    // done there.
+    void InEachDialog(const char* inside, const std::function<void(QFileDialog*)>& act, int more = 0) {
+        const std::string folder = TempPath("x11-dialog-focus-" + std::to_string(more));
         std::filesystem::create_directories(folder + "/" + inside);
         const rom::RomImage image = MakeSyntheticRom();
         for (const char* name : kImages) {
             WriteFile(folder + "/" + name, image, image.size());
             WriteFile(folder + "/" + inside + "/" + name, image, image.size());
         }
+        // The file list shows them by their name alone.
+        for (int i = 0; i < more; ++i) WriteFile(folder + "/more-" + std::to_string(i) + ".nes", image, 0);
         // A field's caret that stays, so that what the screen shows stays still.
         QStyleHints* hints = QGuiApplication::styleHints();
         const int flash = hints->cursorFlashTime();
@@ -191,6 +197,71 @@ TEST_F(DialogFocus, TheFileListShowsTheKeyboardAtOnceInAFolderOpenedByReturn) {
         EXPECT_EQ(EdgePixels(focused, Shown(dialog), dialog, files, ratio), 0)
             << "the file list shows the ring along its edge beside its current entry's";
     });
+}
+
+// Far more files than the file list shows at once: it scrolls.
+constexpr int kMoreFiles = 80;
+// Far more notches of the wheel than the file list needs to scroll from one end to the other.
+constexpr int kTurnsAcross = 100;
+
+// The file list given its first entry as the current one by Tab, and the wheel turned over it
+// until that entry is out of sight: given the keyboard again by Tab, the list shows it by the ring
+// along its edge, as while it has no current entry. The wheel bringing the entry back into sight
+// takes the edge's ring away at once (the entry's own ring shows the keyboard), and taking it out of
+// sight again brings the edge's ring back.
+TEST_F(DialogFocus, TheFileListShowsTheKeyboardAlongItsEdgeWhileItsCurrentEntryIsOutOfSight) {
+    InEachDialog(
+        kInside,
+        [&](QFileDialog* dialog) {
+            const qreal ratio = dialog->windowHandle()->devicePixelRatio();
+            // The file list in the view the dialog shows: a list, or a tree of details.
+            QAbstractItemView* files = nullptr;
+            for (const char* name : {"listView", "treeView"})
+                if (auto* view = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(name)); view && view->isVisible())
+                    files = view;
+            ASSERT_NE(files, nullptr) << "the dialog shows no file list";
+            const int entries = 1 + static_cast<int>(std::size(kImages)) + kMoreFiles;
+            ASSERT_TRUE(WaitFor([&] { return files->model()->rowCount(files->rootIndex()) >= entries; },
+                                "the file list to show every entry of the folder"));
+            const auto isFiles = [&](QWidget* w) { return w == files; };
+            if (!TabUntil(isFiles, "the file list")) return;
+            ASSERT_TRUE(files->currentIndex().isValid()) << "Tab gave the file list no current entry";
+            if (!TabUntil([&](QWidget* w) { return w != files; }, "a stop after the file list")) return;
+            QAbstractSlider* bar = files->horizontalScrollBar();
+            if (bar->maximum() == 0) bar = files->verticalScrollBar();
+            ASSERT_GT(bar->maximum(), 0) << "the file list does not scroll";
+            const auto inSight = [&] {
+                return files->visualRect(files->currentIndex()).intersects(files->viewport()->rect());
+            };
+            // The wheel turned over the list to its end or its start, and the pointer moved away.
+            const auto wheelTo = [&](bool end) {
+                const QPoint middle = OnScreen(files->viewport(), files->viewport()->rect().center());
+                x.MoveTo(middle.x(), middle.y());
+                x.Turn(end ? kTurnsAcross : -kTurnsAcross);
+                const bool there = WaitFor([&] { return bar->value() == (end ? bar->maximum() : bar->minimum()); },
+                                           end ? "the wheel to scroll the file list to its end"
+                                               : "the wheel to scroll the file list to its start");
+                x.MoveTo(0, 0);
+                return there;
+            };
+            const QImage atStart = Shown(dialog);
+            ASSERT_TRUE(wheelTo(true));
+            ASSERT_FALSE(inSight()) << "the current entry is in sight at the list's end";
+            const QImage atEnd = Shown(dialog);
+            // Where the list shows the keyboard with its current entry out of sight: along its edge.
+            const QRect edge = SignArea(dialog, files, ratio);
+            if (!TabUntil(isFiles, "the file list")) return;
+            ASSERT_FALSE(inSight()) << "Tab brought the current entry into sight";
+            EXPECT_GE(EdgePixels(Shown(dialog), atEnd, dialog, files, ratio), RingsWorth(edge))
+                << "the file list shows no ring along its edge while its current entry is out of sight";
+            ASSERT_TRUE(wheelTo(false));
+            EXPECT_EQ(EdgePixels(Shown(dialog), atStart, dialog, files, ratio), 0)
+                << "the ring along the file list's edge stays once its current entry is back in sight";
+            ASSERT_TRUE(wheelTo(true));
+            EXPECT_GE(EdgePixels(Shown(dialog), atEnd, dialog, files, ratio), RingsWorth(edge))
+                << "the ring along the file list's edge does not come back once its current entry is out of sight again";
+        },
+        kMoreFiles);
 }
 
 }  // namespace

@@ -83,6 +83,19 @@ TEST_F(DoubleClick, OnAShiftButtonMovesTheTileTwice) {
     ASSERT_NE(tile1, nullptr);
     ASSERT_TRUE(tile1->Checked()) << "the sprite's first tile is the one the buttons move";
     const auto record = static_cast<std::size_t>(ed.State().SpriteOffset + 1);
+    // The server clicks only what lies on its screen.
+    const QRect screen = x.Screen();
+    const auto text = [](const QRect& r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+               std::to_string(r.y());
+    };
+    for (const Shift& shift : kShifts) {
+        QWidget* button = ed.Control(shift.name);
+        ASSERT_NE(button, nullptr) << shift.name;
+        const QRect on = x.Covers(button, button->rect());
+        ASSERT_TRUE(screen.contains(on)) << "the shift button " << shift.name << " lies at device pixels "
+                                         << text(on) << ", not all on the screen, " << text(screen);
+    }
 
     for (const Shift& shift : kShifts) {
         SCOPED_TRACE(shift.name);
