@@ -2,12 +2,14 @@
 // or pastes into a file dialog's name field, as fast as the keys come, with Return pressed at once,
 // is the file saved or loaded. The folder holds the loaded file and files whose names share the
 // typed name's beginning, so that Qt's own completion selects their rows in the dialog's list on the
-// way; none of them is written, and none is loaded in the name's stead.
+// way; none of them is written, and none is loaded in the name's stead. A file clicked in the list
+// puts its name in the field and is the one taken.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileSystemModel>
@@ -45,13 +47,15 @@ enum class Way {
     // the program still counts as held would leave it: Qt answers with a selected row before the
     // name typed.
     TypedOverASelectedRow,
+    // The file clicked in the dialog's list, which puts its name in the field.
+    Clicked,
 };
 
 struct Case {
     const char* name;
     bool save;          // Save ROM; else Load ROM
     Way way;
-    const char* typed;  // the name typed, after the case's folder
+    const char* typed;  // the name typed, after the case's folder; the file's name clicked
     const char* file;   // the file written or loaded
 };
 
@@ -67,6 +71,8 @@ const Case kCases[] = {
     {"load, pasted", false, Way::Pasted, "ba.nes-2.nes", "ba.nes-2.nes"},
     {"load, typed to a dialog the program counts inactive", false, Way::TypedInactive, "ba.nes-2.nes", "ba.nes-2.nes"},
     {"load, typed over a selected row", false, Way::TypedOverASelectedRow, "bank-old.nes", "bank-old.nes"},
+    {"save, a file clicked in the list", true, Way::Clicked, "bank.nes", "bank.nes"},
+    {"load, a file clicked in the list", false, Way::Clicked, "bank-old.nes", "bank-old.nes"},
 };
 
 // The folder's files besides the one a save makes: the loaded one first.
@@ -106,6 +112,24 @@ protected:
                 ASSERT_EQ(QApplication::focusWidget(), nullptr);
                 x.Type(path);
                 break;
+            case Way::Clicked: {
+                // The list shown (Qt's dialog keeps a detail view or a list, as last used).
+                QAbstractItemView* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+                if (!view || !view->isVisible()) view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+                ASSERT_NE(view, nullptr);
+                auto* model = qobject_cast<QFileSystemModel*>(view->model());
+                ASSERT_NE(model, nullptr);
+                const QModelIndex row = model->index(QString::fromStdString(folder + "/" + c.typed));
+                if (!WaitFor([&] { return view->viewport()->rect().contains(view->visualRect(row)); },
+                             "the file's row in sight in the dialog's list")) {
+                    late = "the file's row never came into sight";
+                    break;
+                }
+                ClickAt(view->viewport(), view->visualRect(row).center());
+                if (!WaitFor([&] { return field->text() == QString::fromLatin1(c.typed); }, "the clicked file's name in the field"))
+                    late = "the clicked file's name never showed in the field";
+                break;
+            }
             case Way::TypedOverASelectedRow: {
                 x.Type(path);
                 if (!WaitFor([&] { return field->text() == QString::fromStdString(path); }, "the typed name in the field")) {
@@ -180,6 +204,7 @@ TEST_F(FileName, TheNameTypedOrPastedIsTheFileSavedOrLoaded) {
             EXPECT_TRUE(ed.State().RomImage == kept[c.file].bytes) << "the image loaded is " << c.file << "'s";
         }
         for (const auto& [name, k] : kept) {
+            if (c.save && name == c.file) continue;
             EXPECT_TRUE(ReadFile(folder + "/" + name) == k.bytes) << name << " was written";
             EXPECT_EQ(std::filesystem::last_write_time(folder + "/" + name), k.written) << name << " was written";
         }
