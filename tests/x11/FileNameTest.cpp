@@ -187,7 +187,9 @@ TEST_F(FileName, TheNameTypedOrPastedIsTheFileSavedOrLoaded) {
         ed.Menu("LoadROM2");
         ASSERT_EQ(ed.State().RomLoaded, 1);
         ed.State().RomImage[100] = 0xEE;
+        // The real file dialogs; a refusal is kept, as the editor's test window keeps it, not shown.
         ui::AppServices() = ui::DesktopServices();
+        ui::AppServices().ShowError = [&ed](const std::string& m) { ed.errors.push_back(m); };
         ed.Window().setGeometry(200, 100, 900, 700);
         ASSERT_TRUE(WaitShown(&ed.Window()));
         // The times a file was written are read once every write of the setup has settled.
