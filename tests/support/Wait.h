@@ -1,5 +1,6 @@
 // Every wait of the tests, for anything the program, Qt or the X server does in its own time: a
-// window shown or made active, a dialog come up, a key or a click answered.
+// window shown or made active, a dialog come up, a key or a click answered; and every loop that
+// steps until something holds.
 #pragma once
 #include <string>
 
@@ -23,6 +24,14 @@ template <class Done>
 [[nodiscard]] ::testing::AssertionResult WaitFor(Done done, const std::string& what) {
     if (QTest::qWaitFor(done, BusyLimit())) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "waited " << BusyLimit() << " ms for " << what;
+}
+
+// Does `step` until `done()` holds, `limit` times at most; whether it holds then. A walk, a popup
+// or a search that no longer ends fails the test that waits on it instead of holding the suite.
+template <class Done, class Step>
+[[nodiscard]] bool RepeatUntil(Done done, Step step, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) step();
+    return done();
 }
 
 // The window `w` stands in, by its name or else its kind, for a failure to name.
