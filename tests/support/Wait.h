@@ -3,7 +3,9 @@
 // steps until something holds.
 #pragma once
 #include <string>
+#include <utility>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -25,6 +27,23 @@ template <class Done>
     if (QTest::qWaitFor(done, BusyLimit())) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "waited " << BusyLimit() << " ms for " << what;
 }
+
+// What a test waits for while Qt runs a loop of its own, as a dialog does, where no WaitFor can
+// stand: a watch run in that loop names each step as it begins, which starts its clock again, and
+// gives up, closing the dialog, once the step is late.
+class Waiting {
+public:
+    void For(std::string what) {
+        what_ = std::move(what);
+        clock_.start();
+    }
+    bool Late() const { return clock_.elapsed() > BusyLimit(); }
+    std::string Failure() const { return "waited " + std::to_string(BusyLimit()) + " ms for " + what_; }
+
+private:
+    std::string what_;
+    QElapsedTimer clock_;
+};
 
 // Does `step` until `done()` holds, `limit` times at most; whether it holds then. A walk, a popup
 // or a search that no longer ends fails the test that waits on it instead of holding the suite.

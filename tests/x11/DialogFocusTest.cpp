@@ -23,6 +23,7 @@
 #include "support/Driver.h"
 #include "support/FocusSign.h"
 #include "support/SyntheticRom.h"
+#include "support/Wait.h"
 #include "ui/Application.h"
 #include "x11/XServer.h"
 
@@ -89,11 +90,18 @@ protected:
     }
 
     // `act` done in the dialog the entry opens, once it has the keyboard and its file list shows the
-    // folder's entries, and the dialog closed.
+    // folder's entries, and the dialog closed. The dialog runs a loop of its own until it closes:
+    // one that never comes up so is closed once that is late.
     void InTheDialogOf(Editor& ed, const Dialog& d, const std::function<void(QFileDialog*)>& act) {
         bool done = false;
+        Waiting waiting;
+        waiting.For("the dialog to come up with the keyboard and the folder's entries in its file list");
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (waiting.Late()) {
+                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                return;
+            }
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (done || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
                 !dialog->isAncestorOf(QApplication::focusWidget()))
@@ -107,7 +115,9 @@ protected:
         });
         watch.start(10);
         ed.Menu(d.item);
-        EXPECT_TRUE(done) << "the dialog never came up with the keyboard and the folder's entries";
+        EXPECT_TRUE(done) << (waiting.Late() ? waiting.Failure()
+                                             : "the dialog closed, or never came up, before it had the keyboard "
+                                               "and the folder's entries");
     }
 
     // Each dialog opened from an editor in a folder that holds the images and `inside`, a folder
