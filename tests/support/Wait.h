@@ -1,6 +1,6 @@
 // Every wait of the tests, for anything the program, Qt or the X server does in its own time: a
-// window shown or made active, a dialog come up, a key or a click answered; and every loop that
-// steps until something holds.
+// window shown or made active, a dialog come up, a key or a click answered, a round trip to the X
+// server; and every loop that steps until something holds.
 #pragma once
 #include <string>
 #include <utility>
@@ -52,6 +52,20 @@ template <class Done, class Step>
     for (int i = 0; i < limit && !done(); ++i) step();
     return done();
 }
+
+// A call that holds the test until another program answers it, as a round trip to the X server
+// does: no loop of Qt's runs meanwhile, so no wait's limit can end it. While one stands, a watch
+// on a thread of its own ends the program once it has stood BusyLimit(), saying what it waited for.
+class Blocking {
+public:
+    explicit Blocking(std::string what);
+    ~Blocking();
+    Blocking(const Blocking&) = delete;
+    Blocking& operator=(const Blocking&) = delete;
+
+private:
+    unsigned long long id_;
+};
 
 // The window `w` stands in, by its name or else its kind, for a failure to name.
 inline std::string WindowName(const QWidget* w) {

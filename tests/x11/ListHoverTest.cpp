@@ -512,6 +512,7 @@ TEST_F(ListHover, AWindowMovedUnderARestingPointerShadesTheListThatComesUnderIt)
             // Another client's request, carried out by the server alone: Qt learns of the move
             // only as the server tells it.
             const QPoint to = was.topLeft() + OnScreen(rested, text) - OnScreen(comes, text);
+            const Blocking answer("the X server to move the window at another client's asking");
             xcb_connection_t* c = xcb_connect(nullptr, nullptr);
             ASSERT_EQ(xcb_connection_has_error(c), 0) << "a connection of the test's own to the X server";
             const uint32_t place[] = {static_cast<uint32_t>(to.x()), static_cast<uint32_t>(to.y())};
