@@ -115,7 +115,7 @@ protected:
         });
         watch.start(10);
         ed.Menu(d.item);
-        EXPECT_TRUE(done) << (waiting.Late() ? waiting.Failure()
+        ASSERT_TRUE(done) << (waiting.Late() ? waiting.Failure()
                                              : "the dialog closed, or never came up, before it had the keyboard "
                                                "and the folder's entries");
     }
@@ -145,7 +145,8 @@ protected:
             x.MoveTo(0, 0);
             ASSERT_TRUE(WaitShown(&ed.Window()));
             ASSERT_FALSE(ed.Window().frameGeometry().contains(QPoint(0, 0)));
-            InTheDialogOf(ed, d, act);
+            // A dialog that never comes up ends the test: the next would wait as long in vain.
+            ASSERT_NO_FATAL_FAILURE(InTheDialogOf(ed, d, act));
         }
         hints->setCursorFlashTime(flash);
     }
