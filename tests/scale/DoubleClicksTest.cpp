@@ -29,7 +29,7 @@ TEST_P(DoubleClicks, ActAsAtScaleOne) {
     ASSERT_TRUE(WaitShown(stage.window.get()));
     QWindow* handle = stage.window->windowHandle();
     const double ratio = handle->devicePixelRatio();
-    stage.Place(ratio);
+    ASSERT_NO_FATAL_FAILURE(stage.Place(ratio));
     SCOPED_TRACE("scale " + std::to_string(ratio) + ", " + stage.Where());
     stage.Play(GetParam(), [&](QPoint device, bool soon) { ClickDevicePixel(handle, device, soon ? 50 : kApart); });
 }

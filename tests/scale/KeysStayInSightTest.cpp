@@ -100,8 +100,9 @@ TEST_F(KeysStayInSight, APageOpenedAgainOpensWithNoListFocused) {
     QMenuBar* bar = window.findChild<QMenuBar*>();
     const auto walkTo = [&](const QString& item) {
         PressKey(window, Qt::Key_F10);
-        for (int i = 0; i < 12 && Walked(bar)->text() != item; ++i) PressKey(window, Qt::Key_Right);
-        ASSERT_EQ(Walked(bar)->text(), item);
+        ASSERT_TRUE(RepeatUntil([&] { return Walked(bar) && Walked(bar)->text() == item; },
+                                [&] { PressKey(window, Qt::Key_Right); }, 12))
+            << "F10 and Right never walked to " << item.toStdString();
     };
     const struct {
         const char* page;   // the menu item
@@ -238,20 +239,18 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
     ClickText(first);
     Reactivate();
     // Walk on until the next stop lies below the view, then place it just below.
-    for (int i = 0; i < 200; ++i) {
-        QWidget* now = QApplication::focusWidget();
-        QWidget* next = NextStop(now);
-        const int top = next->mapTo(frame->Content(), QPoint(0, 0)).y();
-        if (top > view) {
-            frame->SetVertPosition(top - view + 1);  // its first row just out of view
-            const int bottom = top + next->height();
-            PressKey(window, Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), next);
-            EXPECT_EQ(frame->VertPosition(), bottom + 50 - view) << "scrolled until the list and its margin show";
-            break;
-        }
-        PressKey(window, Qt::Key_Tab);
-    }
+    const auto nextBelow = [&] {
+        return NextStop(QApplication::focusWidget())->mapTo(frame->Content(), QPoint(0, 0)).y() > view;
+    };
+    ASSERT_TRUE(RepeatUntil(nextBelow, [&] { PressKey(window, Qt::Key_Tab); }, 200))
+        << "Tab never came to a stop whose next one lies below the frame's view";
+    QWidget* next = NextStop(QApplication::focusWidget());
+    const int top = next->mapTo(frame->Content(), QPoint(0, 0)).y();
+    frame->SetVertPosition(top - view + 1);  // its first row just out of view
+    const int bottom = top + next->height();
+    PressKey(window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(frame->VertPosition(), bottom + 50 - view) << "scrolled until the list and its margin show";
 
     QWidget other;
     other.show();

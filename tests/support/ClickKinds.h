@@ -221,11 +221,16 @@ struct Stage {
 
     // Places the control, once the window is shown at `ratio`, where its last column is one Qt's
     // rounding hands to what lies after it, where the scale has such columns, and the neighbour two
-    // logical pixels after it, well within the distance of a double click.
+    // logical pixels after it, well within the distance of a double click. A factor in quarters
+    // rounds its edges alike every four logical pixels: where eight give no such column, none will.
     void Place(double ratio) {
-        const QRect acts = s.acts.translated(s.control->pos());
+        constexpr int kFarthest = 8;
+        const int first = 20 + s.acts.translated(s.control->pos()).right() + 1;
         int shift = 0;
-        while (ratio != 1 && !RoundedPast(20 + shift + acts.right() + 1, ratio)) ++shift;
+        ASSERT_TRUE(ratio == 1 ||
+                    RepeatUntil([&] { return RoundedPast(first + shift, ratio); }, [&] { ++shift; }, kFarthest))
+            << "searched the edges " << first << " to " << first + kFarthest << " at scale " << ratio
+            << " for one where Qt's rounding hands the last device column before it to what lies after it: none";
         s.control->move(s.control->pos() + QPoint(20 + shift, 0));
         const QRect at = s.acts.translated(s.control->pos());
         neighbour->move(at.right() + 3, at.center().y() - neighbour->height() / 2);

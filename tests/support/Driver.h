@@ -57,14 +57,6 @@ private:
     std::unique_ptr<app::TForm1> window_;
 };
 
-// Does `step` until `done()` holds, `limit` times at most; whether it holds then. A walk or a
-// popup that no longer ends fails the test that waits on it instead of holding the suite.
-template <class Done, class Step>
-[[nodiscard]] bool RepeatUntil(Done done, Step step, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) step();
-    return done();
-}
-
 // Closes the popups open now (a list's, menus) with Escape, one at a time; false where one is
 // still open after as many Escapes as popups could stand over one another.
 bool ClosePopups();

@@ -1,8 +1,11 @@
 // Every wait of the tests, for anything the program, Qt or the X server does in its own time: a
-// window shown or made active, a dialog come up, a key or a click answered.
+// window shown or made active, a dialog come up, a key or a click answered, a round trip to the X
+// server; and every loop that steps until something holds.
 #pragma once
 #include <string>
+#include <utility>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -24,6 +27,45 @@ template <class Done>
     if (QTest::qWaitFor(done, BusyLimit())) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "waited " << BusyLimit() << " ms for " << what;
 }
+
+// What a test waits for while Qt runs a loop of its own, as a dialog does, where no WaitFor can
+// stand: a watch run in that loop names each step as it begins, which starts its clock again, and
+// gives up, closing the dialog, once the step is late.
+class Waiting {
+public:
+    void For(std::string what) {
+        what_ = std::move(what);
+        clock_.start();
+    }
+    bool Late() const { return clock_.elapsed() > BusyLimit(); }
+    std::string Failure() const { return "waited " + std::to_string(BusyLimit()) + " ms for " + what_; }
+
+private:
+    std::string what_;
+    QElapsedTimer clock_;
+};
+
+// Does `step` until `done()` holds, `limit` times at most; whether it holds then. A walk, a popup
+// or a search that no longer ends fails the test that waits on it instead of holding the suite.
+template <class Done, class Step>
+[[nodiscard]] bool RepeatUntil(Done done, Step step, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) step();
+    return done();
+}
+
+// A call that holds the test until another program answers it, as a round trip to the X server
+// does: no loop of Qt's runs meanwhile, so no wait's limit can end it. While one stands, a watch
+// on a thread of its own ends the program once it has stood BusyLimit(), saying what it waited for.
+class Blocking {
+public:
+    explicit Blocking(std::string what);
+    ~Blocking();
+    Blocking(const Blocking&) = delete;
+    Blocking& operator=(const Blocking&) = delete;
+
+private:
+    unsigned long long id_;
+};
 
 // The window `w` stands in, by its name or else its kind, for a failure to name.
 inline std::string WindowName(const QWidget* w) {

@@ -26,6 +26,7 @@
 #include "support/Driver.h"
 #include "support/FocusSign.h"
 #include "support/SyntheticRom.h"
+#include "support/Wait.h"
 #include "ui/Application.h"
 #include "x11/XServer.h"
 
@@ -92,11 +93,18 @@ protected:
     }
 
     // `act` done in the dialog the entry opens, once it has the keyboard and its file list shows the
-    // folder's entries, and the dialog closed.
+    // folder's entries, and the dialog closed. The dialog runs a loop of its own until it closes:
+    // one that never comes up so is closed once that is late.
     void InTheDialogOf(Editor& ed, const Dialog& d, const std::function<void(QFileDialog*)>& act) {
         bool done = false;
+        Waiting waiting;
+        waiting.For("the dialog to come up with the keyboard and the folder's entries in its file list");
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (waiting.Late()) {
+                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                return;
+            }
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (done || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
                 !dialog->isAncestorOf(QApplication::focusWidget()))
@@ -110,7 +118,9 @@ protected:
         });
         watch.start(10);
         ed.Menu(d.item);
-        EXPECT_TRUE(done) << "the dialog never came up with the keyboard and the folder's entries";
+        ASSERT_TRUE(done) << (waiting.Late() ? waiting.Failure()
+                                             : "the dialog closed, or never came up, before it had the keyboard "
+                                               "and the folder's entries");
     }
 
     // Each dialog opened from an editor in a folder that holds the images, `more` files of their
@@ -141,7 +151,8 @@ protected:
             x.MoveTo(0, 0);
             ASSERT_TRUE(WaitShown(&ed.Window()));
             ASSERT_FALSE(ed.Window().frameGeometry().contains(QPoint(0, 0)));
-            InTheDialogOf(ed, d, act);
+            // A dialog that never comes up ends the test: the next would wait as long in vain.
+            ASSERT_NO_FATAL_FAILURE(InTheDialogOf(ed, d, act));
         }
         hints->setCursorFlashTime(flash);
     }

@@ -136,7 +136,7 @@ TEST_P(DoubleClicksThroughX, ActAsAtScaleOne) {
     stage.window->show();
     ASSERT_TRUE(WaitShown(stage.window.get()));
     const double ratio = stage.window->windowHandle()->devicePixelRatio();
-    stage.Place(ratio);
+    ASSERT_NO_FATAL_FAILURE(stage.Place(ratio));
     SCOPED_TRACE("scale " + std::to_string(ratio) + ", " + stage.Where());
     const QPoint origin = x.Covers(stage.window.get(), stage.window->rect()).topLeft();
     QPoint first;

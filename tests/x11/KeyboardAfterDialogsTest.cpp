@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +28,7 @@
 #include "support/Driver.h"
 #include "support/Highlight.h"
 #include "support/SyntheticRom.h"
+#include "support/Wait.h"
 #include "ui/Application.h"
 #include "x11/XServer.h"
 
@@ -85,22 +85,6 @@ QPoint ShownPart(const QWidget* w) {
     const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
     return w->mapFromGlobal(global.intersected(w->screen()->geometry()).center());
 }
-
-// What the test waits for now, on a clock started with it: each step through the dialogs starts it
-// again.
-class Waiting {
-public:
-    void For(std::string what) {
-        what_ = std::move(what);
-        clock_.start();
-    }
-    bool Late() const { return clock_.elapsed() > BusyLimit(); }
-    std::string Failure() const { return "waited " + std::to_string(BusyLimit()) + " ms for " + what_; }
-
-private:
-    std::string what_;
-    QElapsedTimer clock_;
-};
 
 class KeyboardAfterDialogs : public RealX {
 protected:

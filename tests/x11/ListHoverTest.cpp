@@ -8,6 +8,7 @@
 // pointer, clicks and keys go through the X server, as a user's do.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -216,14 +216,12 @@ protected:
         ASSERT_GT(item, 0) << "no top item named " << page;
         const int was = ed.State().EditMode;
         x.Press(XServer::Key::F10);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Walked(bar) == top[0]; }, BusyLimit())) << "F10 to start the walk";
+        ASSERT_TRUE(WaitFor([&] { return Walked(bar) == top[0]; }, "F10 to start the walk"));
         for (int step = 0; step < item; ++step) x.Press(XServer::Key::Right);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Walked(bar) == top[item]; }, BusyLimit()))
-            << "Right to walk to item " << item;
+        ASSERT_TRUE(WaitFor([&] { return Walked(bar) == top[item]; }, "Right to walk to item " + std::to_string(item)));
         x.Press(XServer::Key::Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (again || ed.State().EditMode != was) && !Walked(bar); },
-                                    BusyLimit()))
-            << "Return to open " << page;
+        ASSERT_TRUE(WaitFor([&] { return (again || ed.State().EditMode != was) && !Walked(bar); },
+                            std::string("Return to open ") + page));
     }
 
     // The pointer moved to `at` of `w` (`below` device pixels further down), or out of the window
@@ -233,14 +231,12 @@ protected:
         if (w) {
             const QPoint p = OnScreen(w, at) + QPoint(0, below);
             x.MoveTo(p.x(), p.y());
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return seen.MovedTo(p - x.OnScreen(window->winId()).topLeft()); }, BusyLimit()))
-                << "the window to take in the pointer's move to " << at.x() << "," << at.y() << " of "
-                << w->objectName().toStdString();
+            ASSERT_TRUE(WaitFor([&] { return seen.MovedTo(p - x.OnScreen(window->winId()).topLeft()); },
+                                "the window to take in the pointer's move to " + std::to_string(at.x()) + "," +
+                                    std::to_string(at.y()) + " of " + w->objectName().toStdString()));
         } else {
             x.MoveTo(0, 0);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.Left(); }, BusyLimit()))
-                << "the window to take in the pointer's leaving it";
+            ASSERT_TRUE(WaitFor([&] { return seen.Left(); }, "the window to take in the pointer's leaving it"));
         }
         QApplication::processEvents();
     }
@@ -291,8 +287,8 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         const QPoint beside(list->x() + list->width() / 2, list->y() - 2);
         ASSERT_EQ(page->childAt(beside), nullptr) << "the page shows nothing just above the list";
         ClickAt(page, beside);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, BusyLimit()))
-            << "a click in the page to make the window the active one";
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; },
+                            "a click in the page to make the window the active one"));
         const QImage before = Shown(list);
 
         // Where the pointer rests on the list after its use, if it does, or on another list it went to.
@@ -336,14 +332,13 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
         } else if (c.use == Use::TextClick) {
             on = text;
             ClickAt(list, text);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, BusyLimit())) << "a click on the text";
+            ASSERT_TRUE(WaitFor([&] { return list->hasFocus(); }, "a click on the text to give the list the keyboard"));
             if (QApplication::activePopupWidget()) x.Press(XServer::Key::Escape);
         } else {
             ClickAt(list, arrow);
             QAbstractItemView* view = list->view();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && QApplication::activePopupWidget(); },
-                                        BusyLimit()))
-                << "a click on the arrow to open the list's popup";
+            ASSERT_TRUE(WaitFor([&] { return view->isVisible() && QApplication::activePopupWidget(); },
+                                "a click on the arrow to open the list's popup"));
             if (c.use == Use::ArrowEscape) {
                 x.Press(XServer::Key::Escape);
             } else if (c.use == Use::ArrowEscapeOverAnotherList) {
@@ -381,8 +376,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
                 }
             }
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, BusyLimit()))
-            << "the popup to close";
+        ASSERT_TRUE(WaitFor([&] { return !QApplication::activePopupWidget(); }, "the popup to close"));
         QScrollBar* bar = FrameOf(list) ? FrameOf(list)->verticalScrollBar() : nullptr;
         const int scroll = bar ? bar->value() : 0;
         switch (c.change) {
@@ -405,8 +399,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             ASSERT_NE(bar, nullptr) << "the list stands in no frame";
             PointerSeen seen(window.windowHandle());
             x.Turn(2);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.Turns() == 2; }, BusyLimit()))
-                << "the window to take in two turns of the wheel";
+            ASSERT_TRUE(WaitFor([&] { return seen.Turns() == 2; }, "the window to take in two turns of the wheel"));
             QApplication::processEvents();
             break;
         }
@@ -415,8 +408,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             for (int i = 0; i < 40 && bar->value() == scroll; ++i) {
                 const QWidget* was = QApplication::focusWidget();
                 x.Press(XServer::Key::Tab);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != was; }, BusyLimit()))
-                    << "Tab to move the keyboard on";
+                ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() != was; }, "Tab to move the keyboard on"));
                 QApplication::processEvents();
             }
             break;
@@ -451,8 +443,7 @@ TEST_F(ListHover, TheShadeShowsExactlyWhileThePointerIsOverTheList) {
             for (Judged& j : judged) {
                 PaintsSeen paints(j.list);
                 j.list->update();
-                ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, BusyLimit()))
-                    << "the list to be drawn again";
+                ASSERT_TRUE(WaitFor([&] { return paints.count > 0; }, "the list to be drawn again"));
                 j.redrawn = Shown(j.list);
             }
         } else {
@@ -521,6 +512,7 @@ TEST_F(ListHover, AWindowMovedUnderARestingPointerShadesTheListThatComesUnderIt)
             // Another client's request, carried out by the server alone: Qt learns of the move
             // only as the server tells it.
             const QPoint to = was.topLeft() + OnScreen(rested, text) - OnScreen(comes, text);
+            const Blocking answer("the X server to move the window at another client's asking");
             xcb_connection_t* c = xcb_connect(nullptr, nullptr);
             ASSERT_EQ(xcb_connection_has_error(c), 0) << "a connection of the test's own to the X server";
             const uint32_t place[] = {static_cast<uint32_t>(to.x()), static_cast<uint32_t>(to.y())};

@@ -1,9 +1,11 @@
 #include "XServer.h"
 
 // Before the X headers, whose macros would otherwise take over names in Qt's.
+#include "support/Wait.h"
 #include "ui/DevicePixels.h"
 
 #include <cstdlib>
+#include <string>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -18,9 +20,16 @@ namespace {
 
 Display* Dpy(void* d) { return static_cast<Display*>(d); }
 
+// Waits until the server has taken every request sent on `d`, `what` they asked of it.
+void Sync(Display* d, const char* what) {
+    const Blocking answer(std::string("the X server to take ") + what);
+    XSync(d, False);
+}
+
 }  // namespace
 
 XServer::XServer() {
+    const Blocking answer("the X server to accept a connection and say whether it has XTest");
     Display* d = XOpenDisplay(nullptr);
     if (!d) return;
     int event = 0, error = 0, major = 0, minor = 0;
@@ -37,6 +46,8 @@ XServer::~XServer() {
 
 void XServer::Stroke(unsigned long keysym, bool ctrl) {
     Display* d = Dpy(display_);
+    // The key's code comes from the keyboard's mapping, which the first look-up asks of the server.
+    const Blocking answer("the X server to take a key's press and release");
     const KeyCode code = XKeysymToKeycode(d, keysym);
     if (!code) return;
     // A character on a key's second level wants Shift.
@@ -68,7 +79,7 @@ void XServer::Type(const std::string& text) {
 void XServer::MoveTo(int x, int y) {
     Display* d = Dpy(display_);
     XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-    XSync(d, False);
+    Sync(d, "the pointer's move");
 }
 
 void XServer::Click(int x, int y) {
@@ -84,13 +95,13 @@ void XServer::Clicks(const std::vector<QPoint>& points) {
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
     }
-    XSync(d, False);
+    Sync(d, "the clicks");
 }
 
 void XServer::Hold(bool down) {
     Display* d = Dpy(display_);
     XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
-    XSync(d, False);
+    Sync(d, down ? "the button's press" : "the button's release");
 }
 
 void XServer::Turn(int turns) {
@@ -101,12 +112,13 @@ void XServer::Turn(int turns) {
         XTestFakeButtonEvent(d, button, True, CurrentTime);
         XTestFakeButtonEvent(d, button, False, CurrentTime);
     }
-    XSync(d, False);
+    Sync(d, "the wheel's turns");
 }
 
 unsigned long XServer::FocusWindow() {
     Window focus = 0;
     int revert = 0;
+    const Blocking answer("the X server to say which window has the input focus");
     XGetInputFocus(Dpy(display_), &focus, &revert);
     return focus;
 }
@@ -116,6 +128,7 @@ QPoint XServer::Pointer() {
     Window root = 0, child = 0;
     int x = 0, y = 0, inX = 0, inY = 0;
     unsigned int mask = 0;
+    const Blocking answer("the X server to say where the pointer is");
     XQueryPointer(d, DefaultRootWindow(d), &root, &child, &x, &y, &inX, &inY, &mask);
     return {x, y};
 }
@@ -123,6 +136,7 @@ QPoint XServer::Pointer() {
 QRect XServer::OnScreen(unsigned long window) {
     Display* d = Dpy(display_);
     XWindowAttributes a{};
+    const Blocking answer("the X server to say where a window lies");
     if (!XGetWindowAttributes(d, window, &a)) return {};
     int x = 0, y = 0;
     Window child = 0;
@@ -137,6 +151,7 @@ bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int n = 0;
+    const Blocking answer("the X server to list its windows in their stacking order");
     if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return false;
     // The root's children come bottom first.
     int upperAt = -1, lowerAt = -1;
@@ -160,11 +175,13 @@ QImage XServer::Shown(const QWidget* w, int margin) {
     // A round trip on Qt's own connection: the server answers only once it has carried out every
     // request Qt sent before it, the pictures of its last paints among them.
     if (auto* qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        const Blocking answer("the X server to carry out what Qt asked of it");
         xcb_connection_t* c = qt->connection();
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
     Display* d = Dpy(display_);
     const QRect area = Covers(w, w->rect().adjusted(-margin, -margin, margin, margin));
+    const Blocking answer("the X server to hand over what the screen shows");
     XImage* shot = XGetImage(d, DefaultRootWindow(d), area.x(), area.y(), static_cast<unsigned>(area.width()),
                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (!shot) return {};
