@@ -92,9 +92,24 @@ protected:
         const std::string path = folder + "/" + c.typed;
         bool answered = false;
         std::string late;
+        std::string gaveUp;
+        Waiting waiting;
+        waiting.For("the file dialog to come up with the keyboard in its name field");
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (waiting.Late()) {
+                // A dialog that never takes the keyboard, or that takes Return for nothing and stays
+                // open, must not hold the test: it is closed, and the case fails.
+                if (gaveUp.empty()) {
+                    gaveUp = waiting.Failure();
+                    if (auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr)
+                        gaveUp += "; its field shows \"" + field->text().toStdString() + "\"";
+                }
+                if (modal) modal->close();
+                return;
+            }
             if (!dialog || answered) return;
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!field || QApplication::focusWidget() != field) return;
@@ -147,20 +162,17 @@ protected:
             }
             }
             x.Press(XServer::Key::Return);
+            waiting.For("Return to close the file dialog");
         });
         watch.start(10);
         QMetaObject::invokeMethod(&ed.Window(), [&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); }, Qt::QueuedConnection);
-        // A dialog that took Return for nothing stays open: it is closed, and the case fails on the
-        // files below.
-        const auto closed = WaitFor([&] { return answered && !QApplication::activeModalWidget(); },
-                                    "Return to close the file dialog with the name typed");
-        if (!closed)
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << closed.message() << "; its field shows \""
-                              << dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().toStdString()
-                              << "\"";
-                dialog->reject();
-            }
+        // The command runs the dialog in a loop of its own, which the watch closes once late; here
+        // it has closed.
+        while (gaveUp.empty() && !(answered && !QApplication::activeModalWidget())) {
+            ASSERT_FALSE(waiting.Late()) << waiting.Failure();
+            QTest::qWait(10);
+        }
+        EXPECT_TRUE(gaveUp.empty()) << gaveUp;
         EXPECT_TRUE(late.empty()) << late;
         QApplication::processEvents();
     }
