@@ -1,4 +1,4 @@
-// Runs at each scale factor, in a real X server with no window manager: each of the editor's file
+// Runs at scale factors 1 and 2, in a real X server with no window manager: each of the editor's file
 // dialogs and message boxes opens centred over the window and above it, kept whole on the screen
 // where the window reaches past the screen's edge, and whenever one closes the window has the
 // keyboard, whether the user reached the dialog by clicks or by the menu bar's walk by keys, and

@@ -1,4 +1,4 @@
-// Runs at each scale factor, in a real X server with no window manager: in a window too narrow for
+// Runs at scale factors 1 and 2, in a real X server with no window manager: in a window too narrow for
 // all the menu bar's items, a walk by keys that has opened a menu shows every item it comes to
 // highlighted, on the bar or in the list behind the "»" button, and Return opens it. The keys go
 // through the X server to the window that has the X input focus, as a user's do.
