@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -44,6 +46,36 @@ private:
     std::string what_;
     QElapsedTimer clock_;
 };
+
+// Walks the user through dialogs, which Qt runs in loops of their own where no WaitFor can stand:
+// `begin()` opens the first, `step(modal)` runs every few milliseconds in whatever loop runs then,
+// with the modal window open (none at times), and names each step it takes in `waiting`, until
+// `done()` holds. A step that stays late closes the open dialog, so that its loop ends; the result
+// then fails naming what was awaited, and what `said(modal)` tells of that dialog.
+template <class Begin, class Step, class Done, class Said>
+[[nodiscard]] ::testing::AssertionResult ThroughDialogs(Waiting& waiting, Begin begin, Step step, Done done,
+                                                        Said said) {
+    std::string gaveUp;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (waiting.Late()) {
+            if (gaveUp.empty()) gaveUp = waiting.Failure() + said(modal);
+            if (modal) modal->close();
+            return;
+        }
+        step(modal);
+    });
+    watch.start(10);
+    begin();
+    if (::testing::Test::HasFatalFailure()) return ::testing::AssertionFailure() << "the way to the dialog failed";
+    while (gaveUp.empty() && !done()) {
+        if (waiting.Late()) return ::testing::AssertionFailure() << waiting.Failure();
+        QTest::qWait(10);
+    }
+    if (!gaveUp.empty()) return ::testing::AssertionFailure() << gaveUp;
+    return ::testing::AssertionSuccess();
+}
 
 // Does `step` until `done()` holds, `limit` times at most; whether it holds then. A walk, a popup
 // or a search that no longer ends fails the test that waits on it instead of holding the suite.

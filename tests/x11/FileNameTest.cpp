@@ -92,24 +92,10 @@ protected:
         const std::string path = folder + "/" + c.typed;
         bool answered = false;
         std::string late;
-        std::string gaveUp;
         Waiting waiting;
         waiting.For("the file dialog to come up with the keyboard in its name field");
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
+        const auto step = [&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (waiting.Late()) {
-                // A dialog that never takes the keyboard, or that takes Return for nothing and stays
-                // open, must not hold the test: it is closed, and the case fails.
-                if (gaveUp.empty()) {
-                    gaveUp = waiting.Failure();
-                    if (auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr)
-                        gaveUp += "; its field shows \"" + field->text().toStdString() + "\"";
-                }
-                if (modal) modal->close();
-                return;
-            }
             if (!dialog || answered) return;
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!field || QApplication::focusWidget() != field) return;
@@ -163,16 +149,21 @@ protected:
             }
             x.Press(XServer::Key::Return);
             waiting.For("Return to close the file dialog");
-        });
-        watch.start(10);
-        QMetaObject::invokeMethod(&ed.Window(), [&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); }, Qt::QueuedConnection);
-        // The command runs the dialog in a loop of its own, which the watch closes once late; here
-        // it has closed.
-        while (gaveUp.empty() && !(answered && !QApplication::activeModalWidget())) {
-            ASSERT_FALSE(waiting.Late()) << waiting.Failure();
-            QTest::qWait(10);
-        }
-        EXPECT_TRUE(gaveUp.empty()) << gaveUp;
+        };
+        // A dialog that never takes the keyboard, or that takes Return for nothing and stays open,
+        // must not hold the test: it is closed, and the case fails naming what its field shows.
+        const auto said = [](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            return field ? "; its field shows \"" + field->text().toStdString() + "\"" : std::string();
+        };
+        EXPECT_TRUE(ThroughDialogs(
+            waiting,
+            [&] {
+                QMetaObject::invokeMethod(&ed.Window(), [&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); },
+                                          Qt::QueuedConnection);
+            },
+            step, [&] { return answered && !QApplication::activeModalWidget(); }, said));
         EXPECT_TRUE(late.empty()) << late;
         QApplication::processEvents();
     }

@@ -147,19 +147,11 @@ protected:
         const bool boxWanted = c.box != BoxClose::None;
         bool answered = false;
         bool closedBox = false;
-        std::string gaveUp;
         QPointer<QLineEdit> field;
         Waiting waiting;
         waiting.For("the file dialog to come up with the keyboard in its file-name field");
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (waiting.Late()) {
-                // A dialog that never takes the keyboard or never closes must not hang the test.
-                if (gaveUp.empty()) gaveUp = waiting.Failure();
-                if (modal) modal->close();
-                return;
-            }
+        // A dialog that never takes the keyboard or never closes must not hang the test.
+        const auto step = [&](QWidget* modal) {
             if (!modal || QApplication::activeWindow() != modal) return;
             if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !answered) {
                 if (!field) {
@@ -198,15 +190,11 @@ protected:
                     waiting.For("a click on OK to close the message box");
                 }
             }
-        });
-        watch.start(10);
-        ASSERT_NO_FATAL_FAILURE(Reach(ed, c, way));
+        };
         // The command runs the dialogs in loops of their own; here they have all closed.
-        while (gaveUp.empty() && !(answered && !QApplication::activeModalWidget())) {
-            ASSERT_FALSE(waiting.Late()) << waiting.Failure();
-            QTest::qWait(10);
-        }
-        ASSERT_TRUE(gaveUp.empty()) << gaveUp;
+        ASSERT_TRUE(ThroughDialogs(
+            waiting, [&] { Reach(ed, c, way); }, step, [&] { return answered && !QApplication::activeModalWidget(); },
+            [](QWidget*) { return std::string(); }));
         EXPECT_EQ(closedBox, boxWanted) << "a message box came up or not, as the case says";
     }
 
