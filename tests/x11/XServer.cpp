@@ -44,7 +44,7 @@ XServer::~XServer() {
     if (display_) XCloseDisplay(Dpy(display_));
 }
 
-void XServer::Stroke(unsigned long keysym, bool ctrl) {
+void XServer::Stroke(unsigned long keysym, unsigned long modifier) {
     Display* d = Dpy(display_);
     // The key's code comes from the keyboard's mapping, which the first look-up asks of the server.
     const Blocking answer("the X server to take a key's press and release");
@@ -53,17 +53,19 @@ void XServer::Stroke(unsigned long keysym, bool ctrl) {
     // A character on a key's second level wants Shift.
     const bool shift = XkbKeycodeToKeysym(d, code, 0, 0) != keysym;
     const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
-    const KeyCode ctrlCode = XKeysymToKeycode(d, XK_Control_L);
-    if (ctrl) XTestFakeKeyEvent(d, ctrlCode, True, CurrentTime);
+    const KeyCode heldCode = modifier ? XKeysymToKeycode(d, modifier) : 0;
+    if (heldCode) XTestFakeKeyEvent(d, heldCode, True, CurrentTime);
     if (shift) XTestFakeKeyEvent(d, shiftCode, True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
     if (shift) XTestFakeKeyEvent(d, shiftCode, False, CurrentTime);
-    if (ctrl) XTestFakeKeyEvent(d, ctrlCode, False, CurrentTime);
+    if (heldCode) XTestFakeKeyEvent(d, heldCode, False, CurrentTime);
     XSync(d, False);
 }
 
-void XServer::Paste() { Stroke(XK_v, true); }
+void XServer::Paste() { Stroke(XK_v, XK_Control_L); }
+
+void XServer::Mnemonic(char letter) { Stroke(static_cast<unsigned char>(letter), XK_Alt_L); }
 
 void XServer::Press(Key key) {
     // The keysym of each Key, in the enum's order.

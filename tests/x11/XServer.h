@@ -38,6 +38,8 @@ public:
     void Type(const std::string& text);
     // Ctrl+V, as a user pastes.
     void Paste();
+    // Alt and a lower-case letter, as a user presses a button's mnemonic.
+    void Mnemonic(char letter);
     // The pointer moved to a point of the screen, in the screen's own (device) pixels.
     void MoveTo(int x, int y);
     // The pointer moved there and the left button pressed and released, as a user clicks.
@@ -71,7 +73,8 @@ public:
     QImage Shown(const QWidget* w, int margin = 0);
 
 private:
-    void Stroke(unsigned long keysym, bool ctrl = false);
+    // The key pressed and released, with `modifier`'s key (a keysym; none where 0) held around it.
+    void Stroke(unsigned long keysym, unsigned long modifier = 0);
     void* display_ = nullptr;
 };
 
