@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace ui {
@@ -117,17 +119,32 @@ QString NameToOpen(const QString& typed) {
     return QFileInfo::exists(withSuffix) ? withSuffix : typed;
 }
 
-// Qt's file dialog answers with the name its field shows only while no row of its list is selected,
-// and its own completion selects rows behind the user's back: each time the field's text changes,
-// it selects the row of the file the text names so far, a name without an extension taken with the
-// default suffix ("b" names "b.nes"), and lets go of the rows it selected before only while the field
-// has the keyboard in Qt's eyes (QFileDialogPrivate::autoCompleteFileName, connected to the field's
-// textChanged). Without a window manager the X server may send the keys to the dialog while Qt counts
-// no window as the active one: each row so selected then also wrote its name into the field over what
-// was typed (QFileDialogPrivate::selectionChanged writes a selected file's name into a field that has
-// not the keyboard), and the dialog answered with that row, so Save ROM replaced another file than the
-// one named, the one loaded among them. This dialog answers with the name its field shows, and a key
-// that reaches the field makes the dialog the active window, as the window system treats it.
+// What Qt's file dialog takes when it is accepted, and where this dialog sets Qt's answer aside.
+//
+// A row selected in the list outranks the name the field shows, and Qt's own completion selects
+// rows behind the user's back: each time the field's text changes, it selects the row of the file
+// the text names so far, a name without an extension taken with the default suffix ("b" names
+// "b.nes"), and lets go of the rows it selected before only while the field has the keyboard in
+// Qt's eyes (QFileDialogPrivate::_q_autoCompleteFileName, connected to the field's textChanged).
+// Without a window manager the X server may send the keys to the dialog while Qt counts no window
+// as the active one: each row so selected then also wrote its name into the field over what was
+// typed (QFileDialogPrivate::_q_selectionChanged writes a selected file's name into a field that
+// has not the keyboard), and the dialog answered with that row, so Save ROM replaced another file
+// than the one named, the one loaded among them. So a file row never outranks the name the field
+// shows; a file clicked in the list has written its name there already.
+//
+// A folder row selected in the list is the user's choice of a folder (a click, the arrow keys; Qt
+// relabels the button "Open"): the button, its mnemonic and Return enter it, as in Qt's own dialog,
+// and nothing is written or loaded.
+//
+// Qt takes a relative name in the folder the dialog shows, but asks the program's working folder
+// whether it names a folder (QFileDialogPrivate::addDefaultSuffixToFiles and QFileDialog::accept
+// look at a QFileInfo of the bare name): once the dialog showed another folder than the one the
+// editor was started in, "bdir" saved "bdir.nes" beside the folder bdir and "bdir/" a hidden
+// "bdir/.nes". Here every name is taken in the folder the dialog shows: Qt is handed it as a full
+// path. A name that names a folder enters it and leaves the field's text selected, as Qt does after
+// "..", so that the next name typed replaces it instead of going on from it. A name whose folder
+// does not exist goes on to the load or the save, which refuses it naming that folder.
 class FileNameDialog : public OverTheWindow<QFileDialog> {
 public:
     FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode) : OverTheWindow<QFileDialog>(parent) {
@@ -149,7 +166,8 @@ public:
         if (field_) {
             field_->installEventFilter(this);
             // While the completion list is open it takes the keys and hands them to the field
-            // itself. Installed after the completion's own filter, this one sees them first.
+            // itself, past the field's filters. Installed after the completion's own filter, this
+            // one sees them first.
             if (QCompleter* completer = field_->completer()) completer->popup()->installEventFilter(this);
         }
         // The name Qt accepts, as it accepts it.
@@ -160,29 +178,88 @@ public:
     std::optional<QString> Chosen() const { return chosen_; }
 
     void accept() override {
-        // A file clicked in the list has written its name into the field; any row still selected
-        // once the field shows a name is left behind by something else, and must not outrank it.
-        // An empty field leaves the list's choice to Qt (a folder clicked is entered).
-        if (field_ && list_ && list_->selectionModel() && !field_->text().isEmpty())
-            list_->selectionModel()->clearSelection();
-        QFileDialog::accept();
+        if (!field_ || !list_ || !list_->selectionModel()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString text = field_->text();
+        const QString named = Named(text);
+        if (const QModelIndex folder = ChosenFolder(); folder.isValid()) {
+            // The folder chosen in the list: Qt enters it, with nothing else selected to come first.
+            list_->selectionModel()->select(folder, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QFileDialog::accept();
+        } else {
+            if (!text.isEmpty()) list_->selectionModel()->clearSelection();
+            if (named.isEmpty() || named == text) {
+                QFileDialog::accept();
+            } else if (QFileInfo(named).isDir()) {
+                setDirectory(named);
+            } else {
+                // Qt gets the full path, so that nothing of its answer hangs on the working folder;
+                // where the dialog stays open, the field shows again what the user typed.
+                {
+                    const QSignalBlocker quiet(field_);
+                    field_->setText(named);
+                }
+                QFileDialog::accept();
+                if (isVisible()) field_->setText(text);
+            }
+        }
+        // A name that named a folder, now entered: its text stays selected, as Qt leaves ".." (the
+        // selection is no change of the text, so nothing of Qt's hears of it).
+        if (isVisible() && !named.isEmpty() && field_->text() == text && QFileInfo(named).isDir() &&
+            directory().canonicalPath() == QFileInfo(named).canonicalFilePath())
+            field_->selectAll();
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // A key for the field (or for its completion list, which hands it on to the field) while the
-        // field is the dialog's focus control but Qt counts another window, or none, as active.
+        // field is the dialog's focus control but Qt counts another window, or none, as active: the
+        // window system gave this dialog the keyboard, since the key came to it, so Qt is told so,
+        // and its completion then lets go of the rows it selected before. Qt's focus window stays
+        // unset until the window system's next focus event, so an input method may not see the field
+        // meanwhile. QApplication::setActiveWindow is not deprecated in the Qt 6.4 the editor builds
+        // on; the warning is silenced for Qt 6.5 on, which deprecates it.
         if (e->type() == QEvent::KeyPress && field_ && focusWidget() == field_ && QApplication::focusWidget() != field_) {
-            // The window system gave this dialog the keyboard, since the key came to it.
             QT_WARNING_PUSH
             QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(this);
             QT_WARNING_POP
+            // While a popup is open (the completion list), Qt makes the window active but hands its
+            // focus control no keyboard; the field takes it itself.
+            if (QApplication::focusWidget() != field_) field_->setFocus(Qt::ActiveWindowFocusReason);
         }
         return OverTheWindow<QFileDialog>::eventFilter(o, e);
     }
 
 private:
+    // The row of a folder selected among the rows the list shows; none where no such row is. Qt's
+    // completion also selects rows the list does not show: a name with ".." in it selects the
+    // folders it passes through ("../there" selected the folder above and "there"), and Qt took the
+    // first of them.
+    QModelIndex ChosenFolder() const {
+        for (const QModelIndex& row : list_->selectionModel()->selectedRows())
+            if (row.parent() == list_->rootIndex() && QFileInfo(row.data(QFileSystemModel::FilePathRole).toString()).isDir())
+                return row;
+        return {};
+    }
+
+    // The name the field shows as a full path, taken in the folder the dialog shows ("~" and "~/..."
+    // in the home folder); empty where Qt's own reading of the field stands: no name, "..", several
+    // names in quotes, "~user".
+    QString Named(const QString& text) const {
+        if (text.isEmpty() || text == QStringLiteral("..") || text.contains(u'"')) return {};
+        const QString folder = directory().absolutePath();
+        if (QFileInfo(text).isAbsolute()) return text;
+        if (text.startsWith(u'~') && !QFileInfo::exists(QDir(folder).absoluteFilePath(text))) {
+            if (text == QStringLiteral("~")) return QDir::homePath();
+            if (text.startsWith(QStringLiteral("~/"))) return QDir::homePath() + text.mid(1);
+            return {};
+        }
+        return QDir(folder).absoluteFilePath(text);
+    }
+
     QPointer<QLineEdit> field_;
     QPointer<QAbstractItemView> list_;
     std::optional<QString> chosen_;

@@ -1,24 +1,35 @@
-// Runs at scale factors 1 and 2, in a real X server with no window manager: the name the user types
-// or pastes into a file dialog's name field, as fast as the keys come, with Return pressed at once,
-// is the file saved or loaded. The folder holds the loaded file and files whose names share the
-// typed name's beginning, so that Qt's own completion selects their rows in the dialog's list on the
-// way; none of them is written, and none is loaded in the name's stead. A file clicked in the list
-// puts its name in the field and is the one taken.
+// Runs at scale factors 1 and 2, in a real X server with no window manager: what the user names or
+// chooses in a file dialog is what the dialog takes.
+// - The name typed or pasted into the name field, as fast as the keys come, with Return pressed at
+//   once, is the file saved or loaded. The folder holds the loaded file and files whose names share
+//   the typed name's beginning, so that Qt's own completion selects their rows in the dialog's list
+//   on the way; none of them is written, and none is loaded in the name's stead. A file clicked in
+//   the list puts its name in the field and is the one taken.
+// - A folder chosen in the list (clicked, then the button, its mnemonic or Return) is entered:
+//   nothing is written or loaded, and the field keeps its text.
+// - A name is taken in the folder the dialog shows, never in the editor's working folder, which
+//   here is another one holding folders of some of the names typed: a name that names a folder
+//   enters it and leaves its text selected, so the next name typed replaces it; a name whose folder
+//   is not there is refused by the save or the load, which names that folder.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileSystemModel>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
@@ -27,69 +38,206 @@
 #include "x11/XServer.h"
 
 using namespace testing_support;
+namespace fs = std::filesystem;
 
 namespace {
 
-// How the name reaches the field, and what happened in the dialog meanwhile.
-enum class Way {
+// What the user does in the dialog, one step after another. A name or row given as `arg` is taken
+// in the folder the dialog shows first; "$" at its start stands for that folder's full path.
+enum class Do {
     // One key at a time with no pause, all sent before the program answers the first.
-    Typed,
+    Type,
     // Ctrl+V, the name on the clipboard.
-    Pasted,
+    Paste,
     // Typed while the program counts no window as the active one, though the X server sends the keys
     // to the dialog: without a window manager, on a busy machine, the server's focus and Qt's active
     // window part for a while. Qt's dialog then took each row its completion selected on the way
     // ("b", with a save's default suffix, names the loaded "b.nes"; "ba.nes", on the way to
     // "ba.nes-2.nes", names "ba.nes") for a name the user chose, wrote it into the field over what
     // was typed, and answered with that row.
-    TypedInactive,
-    // Typed, then a row of the list selected behind the field before Return, as a drag with a button
-    // the program still counts as held would leave it: Qt answers with a selected row before the
-    // name typed.
-    TypedOverASelectedRow,
-    // The file clicked in the dialog's list, which puts its name in the field.
-    Clicked,
+    TypeInactive,
+    // Typed until the completion list shows what goes on from it; then the program counts no window
+    // active and no control has the keyboard, while the list stays open and takes the keys that
+    // follow, handing them to the field itself.
+    TypeToCompletionInactive,
+    // A row of the list selected behind the field, as a drag with a button the program still counts
+    // as held would leave it: Qt answers with a selected row before the name typed.
+    SelectBehind,
+    // The row clicked in the list: a file's puts its name in the field, a folder's is chosen (the
+    // button reads "Open").
+    Click,
+    // The row double clicked.
+    DoubleClick,
+    // The name field clicked, so that it has the keyboard.
+    ClickField,
+    // The accept button clicked.
+    Button,
+    // Alt and the accept button's mnemonic, as its label shows it then.
+    Mnemonic,
+    // Return, where the keyboard is.
+    Return,
+    // Waits until the field shows `arg`.
+    Shows,
+    // Waits until the dialog shows the folder `arg`.
+    Entered,
+};
+
+struct Step {
+    Do what;
+    std::string arg = {};
 };
 
 struct Case {
     const char* name;
-    bool save;          // Save ROM; else Load ROM
-    Way way;
-    const char* typed;  // the name typed, after the case's folder; the file's name clicked
-    const char* file;   // the file written or loaded
+    bool save;  // Save ROM; else Load ROM
+    std::vector<Step> steps;
+    // The file saved or loaded, in the folder the dialog showed first; none where the dialog took
+    // no file.
+    std::string file = {};
+    // Where it took none: the folder it is left open in, what its field shows then and whether that
+    // text is selected...
+    std::string openIn = {};
+    std::string field = {};
+    bool selected = false;
+    // ...or the refusal the save or the load reports, "$" standing for the first folder's full path.
+    std::string refusal = {};
 };
+
+using enum Do;
 
 const Case kCases[] = {
-    {"save, typed", true, Way::Typed, "bank2", "bank2.nes"},
-    {"save, typed with the extension", true, Way::Typed, "bank2.nes", "bank2.nes"},
+    // Names typed or pasted, with rows of other files selected on the way.
+    {"save, typed", true, {{Type, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed with the extension", true, {{Type, "$/bank2.nes"}, {Return}}, "bank2.nes"},
     // Return while the completion list shows the files whose names go on from it.
-    {"save, typed, the beginning of other names", true, Way::Typed, "ban", "ban.nes"},
-    {"save, pasted", true, Way::Pasted, "bank2", "bank2.nes"},
-    {"save, typed to a dialog the program counts inactive", true, Way::TypedInactive, "bank2", "bank2.nes"},
-    {"save, typed over a selected row", true, Way::TypedOverASelectedRow, "bank2", "bank2.nes"},
-    {"load, typed", false, Way::Typed, "ba.nes-2.nes", "ba.nes-2.nes"},
-    {"load, pasted", false, Way::Pasted, "ba.nes-2.nes", "ba.nes-2.nes"},
-    {"load, typed to a dialog the program counts inactive", false, Way::TypedInactive, "ba.nes-2.nes", "ba.nes-2.nes"},
-    {"load, typed over a selected row", false, Way::TypedOverASelectedRow, "bank-old.nes", "bank-old.nes"},
-    {"save, a file clicked in the list", true, Way::Clicked, "bank.nes", "bank.nes"},
-    {"load, a file clicked in the list", false, Way::Clicked, "bank-old.nes", "bank-old.nes"},
+    {"save, typed, the beginning of other names", true, {{Type, "$/ban"}, {Return}}, "ban.nes"},
+    {"save, pasted", true, {{Paste, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed to a dialog the program counts inactive", true, {{TypeInactive, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed over a selected row", true,
+     {{Type, "$/bank2"}, {Shows, "$/bank2"}, {SelectBehind, "b.nes"}, {Return}}, "bank2.nes"},
+    {"save, typed on into an open completion list while the program counts no window active", true,
+     {{TypeToCompletionInactive, "$/ban"}, {Type, "k2"}, {Return}}, "bank2.nes"},
+    {"load, typed", false, {{Type, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"load, pasted", false, {{Paste, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"load, typed to a dialog the program counts inactive", false, {{TypeInactive, "$/ba.nes-2.nes"}, {Return}},
+     "ba.nes-2.nes"},
+    {"load, typed over a selected row", false,
+     {{Type, "$/bank-old.nes"}, {Shows, "$/bank-old.nes"}, {SelectBehind, "b.nes"}, {Return}}, "bank-old.nes"},
+    {"load, typed on into an open completion list while the program counts no window active", false,
+     {{TypeToCompletionInactive, "$/ba"}, {Type, ".nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"save, a file clicked in the list", true, {{Click, "bank.nes"}, {Return}}, "bank.nes"},
+    {"load, a file clicked in the list", false, {{Click, "bank-old.nes"}, {Return}}, "bank-old.nes"},
+
+    // A folder chosen in the list is entered, whatever the field shows.
+    {"save, a file clicked, then a folder, then the button", true, {{Click, "bank.nes"}, {Click, "bdir"}, {Button}},
+     "", "bdir", "bank.nes"},
+    {"save, a file clicked, then a folder, then the button's mnemonic", true,
+     {{Click, "bank.nes"}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", "bank.nes"},
+    {"save, a name typed, then a folder clicked, then the button", true,
+     {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Button}}, "", "bdir", "bank2"},
+    {"save, a name typed, then a folder clicked, then Return in the field", true,
+     {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir", "bank2"},
+    {"save, a name typed, then a folder clicked, then Return in the list", true,
+     {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Return}}, "", "bdir", "bank2"},
+    {"save, a name typed, then a folder double clicked", true,
+     {{Type, "bank2"}, {Shows, "bank2"}, {DoubleClick, "bdir"}}, "", "bdir", "bank2"},
+    {"load, a file clicked, then a folder, then the button", false,
+     {{Click, "bank-old.nes"}, {Click, "bdir"}, {Button}}, "", "bdir", "bank-old.nes"},
+    {"load, a file clicked, then a folder, then the button's mnemonic", false,
+     {{Click, "bank-old.nes"}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", "bank-old.nes"},
+    {"load, a name typed, then a folder clicked, then the button", false,
+     {{Type, "other.nes"}, {Shows, "other.nes"}, {Click, "bdir"}, {Button}}, "", "bdir", "other.nes"},
+    {"load, a name typed, then a folder clicked, then Return in the field", false,
+     {{Type, "other.nes"}, {Shows, "other.nes"}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir",
+     "other.nes"},
+    {"load, a folder double clicked", false, {{DoubleClick, "bdir"}}, "", "bdir", ""},
+    // Chosen, entered, and the name in the field then saved there.
+    {"save, a name typed, then a folder clicked and entered, then Return in the field", true,
+     {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Button}, {Entered, "bdir"}, {ClickField}, {Return}},
+     "bdir/bank2.nes"},
+
+    // A name that names a folder of the folder shown enters it, its text left selected.
+    {"save, a folder's name", true, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
+    {"save, a folder's name and a slash", true, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
+    {"save, a folder's name after ./", true, {{Type, "./bdir"}, {Return}}, "", "bdir", "./bdir", true},
+    {"save, a folder beside the one shown", true, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
+    {"save, a folder's full path", true, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
+    {"save, a folder's name, then the name to save typed over it", true,
+     {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
+    // The working folder holds a folder "bank2", and "nodir/bank2": names of folders there, not here.
+    {"save, a name that is a folder's only in the working folder", true, {{Type, "bank2"}, {Return}}, "bank2.nes"},
+    {"save, a name whose folder is not there", true, {{Type, "nodir/bank2"}, {Return}}, "", "", "", false,
+     "Cannot save \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
+    {"load, a folder's name", false, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
+    {"load, a folder's name and a slash", false, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
+    {"load, a folder beside the one shown", false, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
+    {"load, a folder's full path", false, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
+    {"load, a name whose folder is not there", false, {{Type, "nodir/bank2.nes"}, {Return}}, "", "", "", false,
+     "Cannot open \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
 };
 
-// The folder's files besides the one a save makes: the loaded one first.
+// The files of the folder shown first besides those a save makes: the loaded one first.
 const char* const kFiles[] = {"b.nes", "ba.nes", "ba.nes-2.nes", "bank.nes", "bank-old.nes"};
+
+// `text` with a "$" at its start standing for `folder`.
+std::string Expand(const std::string& text, const std::string& folder) {
+    return text.starts_with('$') ? folder + text.substr(1) : text;
+}
 
 // A file's bytes and the time it was last written.
 struct Kept {
     rom::RomImage bytes;
-    std::filesystem::file_time_type written;
+    fs::file_time_type written;
 };
+
+// Everything below `root`: its folders, and its files with their bytes and write times.
+struct Tree {
+    std::set<std::string> folders;
+    std::map<std::string, Kept> files;
+};
+
+Tree Read(const std::string& root) {
+    Tree tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string path = entry.path().string();
+        if (entry.is_directory())
+            tree.folders.insert(path);
+        else
+            tree.files[path] = {ReadFile(path), fs::last_write_time(path)};
+    }
+    return tree;
+}
+
+// What the dialog showed when it stayed open.
+struct Left {
+    bool open = false;
+    std::string folder, field, button;
+    bool selected = false;
+};
+
+// The test's own working folder, given back at its end.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder) : old_(QDir::currentPath()) {
+        QDir::setCurrent(QString::fromStdString(folder));
+    }
+    ~InFolder() { QDir::setCurrent(old_); }
+
+private:
+    QString old_;
+};
+
+bool SameFolder(const QString& a, const QString& b) {
+    const QString real = QFileInfo(a).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(b).canonicalFilePath();
+}
 
 class FileName : public RealX {
 protected:
-    // Opens the case's dialog from Files, answers it as the case says once its name field has the
-    // keyboard, and returns once the dialog has closed.
-    void Answer(Editor& ed, const Case& c, const std::string& folder) {
-        const std::string path = folder + "/" + c.typed;
+    // Opens the case's dialog from Files and takes the case's steps once its name field has the
+    // keyboard; returns once the dialog has closed. A dialog the case leaves open is described in
+    // `left`, then cancelled.
+    void Answer(Editor& ed, const Case& c, const std::string& here, Left& left) {
         bool answered = false;
         std::string late;
         Waiting waiting;
@@ -100,55 +248,31 @@ protected:
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!field || QApplication::focusWidget() != field) return;
             answered = true;
-            switch (c.way) {
-            case Way::Typed:
-                x.Type(path);
-                break;
-            case Way::Pasted:
-                QGuiApplication::clipboard()->setText(QString::fromStdString(path));
-                x.Paste();
-                break;
-            case Way::TypedInactive:
-                QApplication::setActiveWindow(nullptr);
-                ASSERT_EQ(QApplication::focusWidget(), nullptr);
-                x.Type(path);
-                break;
-            case Way::Clicked: {
-                // The list shown (Qt's dialog keeps a detail view or a list, as last used).
-                QAbstractItemView* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-                if (!view || !view->isVisible()) view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
-                ASSERT_NE(view, nullptr);
-                auto* model = qobject_cast<QFileSystemModel*>(view->model());
-                ASSERT_NE(model, nullptr);
-                const QModelIndex row = model->index(QString::fromStdString(folder + "/" + c.typed));
-                if (!WaitFor([&] { return view->viewport()->rect().contains(view->visualRect(row)); },
-                             "the file's row in sight in the dialog's list")) {
-                    late = "the file's row never came into sight";
-                    break;
-                }
-                ClickAt(view->viewport(), view->visualRect(row).center());
-                if (!WaitFor([&] { return field->text() == QString::fromLatin1(c.typed); }, "the clicked file's name in the field"))
-                    late = "the clicked file's name never showed in the field";
-                break;
+            for (const Step& s : c.steps) {
+                if (!late.empty() || !dialog->isVisible()) break;
+                Take(dialog, field, s, here, c.save, late);
             }
-            case Way::TypedOverASelectedRow: {
-                x.Type(path);
-                if (!WaitFor([&] { return field->text() == QString::fromStdString(path); }, "the typed name in the field")) {
-                    late = "the typed name never showed in the field";
-                    break;
-                }
-                auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-                ASSERT_NE(list, nullptr);
-                auto* model = qobject_cast<QFileSystemModel*>(list->model());
-                ASSERT_NE(model, nullptr);
-                list->selectionModel()->select(model->index(QString::fromStdString(folder + "/" + kFiles[0])),
-                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                ASSERT_EQ(list->selectionModel()->selectedRows().size(), 1);
-                break;
+            // A step that went wrong ends the case at once.
+            if (!late.empty()) {
+                if (dialog->isVisible()) dialog->reject();
+                return;
             }
+            if (c.openIn.empty()) {
+                waiting.For("the file dialog to close");
+                return;
             }
-            x.Press(XServer::Key::Return);
-            waiting.For("Return to close the file dialog");
+            const QString folder = QString::fromStdString(here + "/" + c.openIn);
+            if (!WaitFor([&] { return !dialog->isVisible() || SameFolder(dialog->directory().absolutePath(), folder); },
+                         "the dialog to enter " + c.openIn + " or to close")) {
+                late = "the dialog neither entered " + c.openIn + " nor closed";
+            } else if (dialog->isVisible()) {
+                const QPushButton* button = AcceptButton(dialog, c.save);
+                left = {true, dialog->directory().absolutePath().toStdString(), field->text().toStdString(),
+                        button ? button->text().toStdString() : "no accept button",
+                        field->hasSelectedText() && field->selectedText() == field->text()};
+                dialog->reject();
+            }
+            waiting.For("the file dialog to close");
         };
         // A dialog that never takes the keyboard, or that takes Return for nothing and stays open,
         // must not hold the test: it is closed, and the case fails naming what its field shows.
@@ -167,51 +291,229 @@ protected:
         EXPECT_TRUE(late.empty()) << late;
         QApplication::processEvents();
     }
+
+private:
+    static QPushButton* AcceptButton(QFileDialog* dialog, bool save) {
+        auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        return box ? box->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
+    }
+
+    // The list the dialog shows (Qt's dialog keeps a detail view or a list, as last used).
+    static QAbstractItemView* ListOf(QFileDialog* dialog) {
+        QAbstractItemView* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        if (!view || !view->isVisible()) view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        return view;
+    }
+
+    // The row of `name`, in the folder the dialog shows, once it is in sight; invalid where it never is.
+    QModelIndex RowInSight(QAbstractItemView* view, const std::string& name, const std::string& here, std::string& late) {
+        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        const QModelIndex row = model ? model->index(QString::fromStdString(here + "/" + name)) : QModelIndex();
+        if (!row.isValid() ||
+            !WaitFor([&] { return view->viewport()->rect().contains(view->visualRect(row)); },
+                     "the row of " + name + " in sight in the dialog's list")) {
+            late = "the row of " + name + " never came into sight";
+            return {};
+        }
+        return row;
+    }
+
+    void Take(QFileDialog* dialog, QLineEdit* field, const Step& s, const std::string& here, bool save,
+              std::string& late) {
+        const std::string arg = Expand(s.arg, here);
+        switch (s.what) {
+        case Type:
+            x.Type(arg);
+            break;
+        case Paste:
+            QGuiApplication::clipboard()->setText(QString::fromStdString(arg));
+            x.Paste();
+            break;
+        case TypeInactive:
+            QApplication::setActiveWindow(nullptr);
+            if (QApplication::focusWidget()) late = "a control kept the keyboard with no window active";
+            x.Type(arg);
+            break;
+        case TypeToCompletionInactive: {
+            x.Type(arg);
+            QAbstractItemView* popup = field->completer() ? field->completer()->popup() : nullptr;
+            if (!popup || !WaitFor([&] { return popup->isVisible() && field->text() == QString::fromStdString(arg); },
+                                   "the completion list open under \"" + arg + "\"")) {
+                late = "the completion list never opened";
+                break;
+            }
+            // Qt keeps the field's keyboard while a popup is open, so the list is closed first and
+            // opened again once no window is active, as a change of the window system's focus
+            // leaves it.
+            popup->hide();
+            QApplication::setActiveWindow(nullptr);
+            field->completer()->complete();
+            if (QApplication::focusWidget() || !popup->isVisible())
+                late = "with no window active, a control kept the keyboard or the completion list closed";
+            break;
+        }
+        case SelectBehind: {
+            auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            auto* model = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+            if (!model) {
+                late = "the dialog has no list of files";
+                break;
+            }
+            list->selectionModel()->select(model->index(QString::fromStdString(here + "/" + arg)),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            if (list->selectionModel()->selectedRows().size() != 1) late = "the row behind the field was not selected";
+            break;
+        }
+        case Click:
+        case DoubleClick: {
+            QAbstractItemView* view = ListOf(dialog);
+            if (!view) {
+                late = "the dialog has no list of files";
+                break;
+            }
+            const QModelIndex row = RowInSight(view, arg, here, late);
+            if (!row.isValid()) break;
+            const QPoint at = OnScreen(view->viewport(), view->visualRect(row).center());
+            if (s.what == DoubleClick) {
+                x.Clicks({at, at});
+                break;
+            }
+            x.Click(at.x(), at.y());
+            const bool folder = QFileInfo(QString::fromStdString(here + "/" + arg)).isDir();
+            if (!WaitFor([&] {
+                    return view->selectionModel()->isSelected(row) &&
+                           (folder || field->text() == QString::fromStdString(arg));
+                }, "the row of " + arg + " chosen"))
+                late = "the row of " + arg + " was never chosen";
+            break;
+        }
+        case ClickField:
+            ClickAt(field, field->rect().center());
+            if (!WaitFor([&] { return QApplication::focusWidget() == field; }, "the name field to have the keyboard"))
+                late = "the name field never had the keyboard";
+            break;
+        case Button:
+        case Mnemonic: {
+            QPushButton* button = AcceptButton(dialog, save);
+            if (!button) {
+                late = "the dialog has no accept button";
+                break;
+            }
+            if (s.what == Button) {
+                ClickAt(button, button->rect().center());
+                break;
+            }
+            const QString label = button->text();
+            const qsizetype amp = label.indexOf(u'&');
+            if (amp < 0 || amp + 1 >= label.size()) {
+                late = "the accept button's label \"" + label.toStdString() + "\" has no mnemonic";
+                break;
+            }
+            x.Mnemonic(label.at(amp + 1).toLower().toLatin1());
+            break;
+        }
+        case Return:
+            x.Press(XServer::Key::Return);
+            break;
+        case Shows:
+            if (!WaitFor([&] { return field->text() == QString::fromStdString(arg); }, "\"" + arg + "\" in the field"))
+                late = "the field never showed \"" + arg + "\"; it shows \"" + field->text().toStdString() + "\"";
+            break;
+        case Entered: {
+            const QString folder = QString::fromStdString(here + "/" + arg);
+            if (!WaitFor([&] { return !dialog->isVisible() || SameFolder(dialog->directory().absolutePath(), folder); },
+                         "the dialog to enter " + arg))
+                late = "the dialog never entered " + arg;
+            else if (!dialog->isVisible())
+                late = "the dialog closed instead of entering " + arg;
+            break;
+        }
+        }
+    }
 };
 
-TEST_F(FileName, TheNameTypedOrPastedIsTheFileSavedOrLoaded) {
+TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
     const rom::RomImage image = MakeSyntheticRom();
+    // The editor's working folder: another than any the dialogs show, with folders of names typed
+    // below, which must not change what those names name.
+    const std::string working = TempPath("file-name-working");
+    fs::create_directories(working + "/bank2");
+    fs::create_directories(working + "/nodir/bank2");
+    const InFolder in(working);
     int n = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = TempPath("file-name-" + std::to_string(++n));
-        std::filesystem::create_directories(folder);
+        const std::string root = TempPath("file-name-" + std::to_string(++n));
+        const std::string here = root + "/a/here";
+        fs::create_directories(here + "/bdir");
+        fs::create_directories(root + "/a/there");
         // Each file's bytes differ from the others' and from the image edited below.
-        std::map<std::string, Kept> kept;
         std::uint8_t mark = 1;
         for (const char* f : kFiles) {
             rom::RomImage bytes = image;
             bytes[100] = mark++;
-            WriteFile(folder + "/" + f, bytes, bytes.size());
-            kept[f] = {bytes, {}};
+            WriteFile(here + "/" + f, bytes, bytes.size());
         }
         Editor ed;
-        ed.openAnswer = folder + "/" + kFiles[0];
+        ed.openAnswer = here + "/" + kFiles[0];
         ed.Menu("LoadROM2");
         ASSERT_EQ(ed.State().RomLoaded, 1);
         ed.State().RomImage[100] = 0xEE;
+        const rom::RomImage edited = ed.State().RomImage;
         // The real file dialogs; a refusal is kept, as the editor's test window keeps it, not shown.
         ui::AppServices() = ui::DesktopServices();
         ui::AppServices().ShowError = [&ed](const std::string& m) { ed.errors.push_back(m); };
         ed.Window().setGeometry(200, 100, 900, 700);
         ASSERT_TRUE(WaitShown(&ed.Window()));
-        // The times a file was written are read once every write of the setup has settled.
-        for (auto& [name, k] : kept) k.written = std::filesystem::last_write_time(folder + "/" + name);
+        // The files' write times are read once every write of the setup has settled.
+        const Tree before = Read(root);
 
-        ASSERT_NO_FATAL_FAILURE(Answer(ed, c, folder));
+        Left left;
+        ASSERT_NO_FATAL_FAILURE(Answer(ed, c, here, left));
 
-        EXPECT_EQ(ed.errors.size(), 0u) << (ed.errors.empty() ? "" : ed.errors.front());
-        const std::string named = folder + "/" + c.file;
-        if (c.save) {
-            EXPECT_TRUE(std::filesystem::exists(named) && ReadFile(named) == ed.State().RomImage)
-                << c.file << " holds the image saved";
+        // What the dialog took, or where it was left open.
+        const std::string taken = c.file.empty() ? "" : here + "/" + c.file;
+        if (c.openIn.empty()) {
+            EXPECT_FALSE(left.open) << "the dialog stayed open in " << left.folder;
         } else {
-            EXPECT_TRUE(ed.State().RomImage == kept[c.file].bytes) << "the image loaded is " << c.file << "'s";
+            EXPECT_TRUE(left.open) << "the dialog closed";
+            EXPECT_TRUE(SameFolder(QString::fromStdString(left.folder), QString::fromStdString(here + "/" + c.openIn)))
+                << left.folder;
+            EXPECT_EQ(left.field, Expand(c.field, here));
+            EXPECT_EQ(left.selected, c.selected) << "whether the field's text is selected";
+            EXPECT_EQ(left.button, c.save ? "&Save" : "&Open");
         }
-        for (const auto& [name, k] : kept) {
-            if (c.save && name == c.file) continue;
-            EXPECT_TRUE(ReadFile(folder + "/" + name) == k.bytes) << name << " was written";
-            EXPECT_EQ(std::filesystem::last_write_time(folder + "/" + name), k.written) << name << " was written";
+        std::string refusal = c.refusal;
+        for (std::size_t at = refusal.find('$'); at != std::string::npos; at = refusal.find('$', at + here.size()))
+            refusal.replace(at, 1, here);
+        if (refusal.empty()) {
+            EXPECT_TRUE(ed.errors.empty()) << ed.errors.front();
+        } else {
+            ASSERT_EQ(ed.errors.size(), 1u);
+            EXPECT_EQ(ed.errors.front(), refusal);
+        }
+        if (!c.save && !taken.empty()) {
+            EXPECT_TRUE(before.files.contains(taken) && ed.State().RomImage == before.files.at(taken).bytes)
+                << "the image loaded is " << c.file << "'s";
+        } else {
+            EXPECT_TRUE(ed.State().RomImage == edited) << "the image in memory changed";
+        }
+        if (c.save && !taken.empty()) {
+            EXPECT_TRUE(fs::exists(taken) && ReadFile(taken) == edited) << c.file << " holds the image saved";
+        }
+
+        // Nothing else was written, made or taken away.
+        const Tree after = Read(root);
+        EXPECT_EQ(after.folders, before.folders);
+        for (const auto& [path, k] : after.files) {
+            if (c.save && path == taken) continue;
+            EXPECT_TRUE(before.files.contains(path)) << path << " was made";
+        }
+        for (const auto& [path, k] : before.files) {
+            if (c.save && path == taken) continue;
+            EXPECT_TRUE(after.files.contains(path) && after.files.at(path).bytes == k.bytes &&
+                        after.files.at(path).written == k.written)
+                << path << " was written";
         }
     }
 }
