@@ -110,7 +110,7 @@ private:
     // The routed event goes on as the platform's own, with its time and QEvent's spontaneous mark:
     // Qt hands a wheel turn a control leaves on to the control's parents (a scroll box) only then
     // (QApplication::notify), and QWidgetWindow passes the mark on to the event it forwards to the
-    // control (QGuiApplication::forwardEvent). QEvent lets only its friends set the mark; QtTest's
+    // control (QCoreApplication::forwardEvent). QEvent lets only its friends set the mark; QtTest's
     // QSpontaneKeyEvent (qtestspontaneevent.h) is one. The event goes to notify() itself, since
     // QCoreApplication::sendEvent clears the mark.
     bool Route(QWindow* window, QInputEvent* original, QInputEvent& routed) {
