@@ -1,4 +1,5 @@
 #include "ConfigFolder.h"
+#include "Wait.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@ const std::string& ConfigFolder() {
         const char* made = mkdtemp(pattern);
         if (!made) std::abort();  // never fall back to the real user's folder
         setenv("XDG_CONFIG_HOME", made, 1);
+        RemoveIfEndedByTheWatch(made);
         return std::string(made);
     }();
     static struct Cleanup {

@@ -1,4 +1,5 @@
 #include "SyntheticRom.h"
+#include "Wait.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +44,9 @@ std::string TempPath(const std::string& name) {
     static const std::filesystem::path dir = [] {
         char pattern[] = "/tmp/drovnik-test-XXXXXX";
         const char* made = mkdtemp(pattern);
-        std::filesystem::path p = made ? made : "/tmp";
-        std::atexit([] {});
-        return p;
+        if (!made) std::abort();  // never fall back to a shared folder, which the clean-up would empty
+        RemoveIfEndedByTheWatch(made);
+        return std::filesystem::path(made);
     }();
     static struct Cleanup {
         ~Cleanup() {

@@ -4,9 +4,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace testing_support {
 
@@ -34,6 +37,11 @@ public:
         standing_.emplace(++last_, Call{Clock::now() + std::chrono::milliseconds(BusyLimit()), std::move(what)});
         changed_.notify_all();
         return last_;
+    }
+
+    void Temporary(std::string folder) {
+        const std::lock_guard lock(mutex_);
+        temporary_.push_back(std::move(folder));
     }
 
     void End(unsigned long long id) {
@@ -64,9 +72,16 @@ private:
             // The test's thread is held in the call, so no assertion of its own can fail: the
             // failure is said here, and the program ends without the exit's clean-up, which might
             // wait for the same answer.
+            std::cout.flush();
+            std::fflush(stdout);
             std::fprintf(stderr, "Failure\nwaited %d ms for %s; the call never returned, so the program ends here\n",
                          BusyLimit(), first.what.c_str());
             std::fflush(stderr);
+            // The exit skips the destructors that would take the program's temporary folders away.
+            for (const std::string& folder : temporary_) {
+                std::error_code ec;
+                std::filesystem::remove_all(folder, ec);
+            }
             std::_Exit(1);
         }
     }
@@ -74,6 +89,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<unsigned long long, Call> standing_;
+    std::vector<std::string> temporary_;
     unsigned long long last_ = 0;
     bool stop_ = false;
     std::thread thread_;
@@ -85,6 +101,8 @@ Watch& TheWatch() {
 }
 
 }  // namespace
+
+void RemoveIfEndedByTheWatch(std::string folder) { TheWatch().Temporary(std::move(folder)); }
 
 Blocking::Blocking(std::string what) : id_(TheWatch().Begin(std::move(what))) {}
 

@@ -87,7 +87,10 @@ template <class Done, class Step>
 
 // A call that holds the test until another program answers it, as a round trip to the X server
 // does: no loop of Qt's runs meanwhile, so no wait's limit can end it. While one stands, a watch
-// on a thread of its own ends the program once it has stood BusyLimit(), saying what it waited for.
+// on a thread of its own ends the program once it has stood BusyLimit(), saying what it waited for;
+// before that it flushes what the program has printed and removes the program's temporary folders.
+// It bounds only the test's own requests made under a Blocking; a round trip Qt makes to the X
+// server itself is bounded by ctest's time limit alone.
 class Blocking {
 public:
     explicit Blocking(std::string what);
@@ -98,6 +101,10 @@ public:
 private:
     unsigned long long id_;
 };
+
+// A temporary folder of the program's own, removed by the watch of Blocking calls where it ends the
+// program (the program's own clean-up removes it at a normal end).
+void RemoveIfEndedByTheWatch(std::string folder);
 
 // The window `w` stands in, by its name or else its kind, for a failure to name.
 inline std::string WindowName(const QWidget* w) {
