@@ -23,13 +23,16 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
@@ -87,92 +90,108 @@ struct Step {
     std::string arg = {};
 };
 
+// What Qt's own file dialog answers to the same steps, where the editor was started in the folder
+// the dialog shows (Qt asks that folder whether a name names a folder).
+enum class Plain {
+    // The same.
+    Alike,
+    // It enters the same folder, but leaves the field's text unselected.
+    Unselected,
+    // Another answer, which the editor mends: besides the rows and keys above, Qt's completion
+    // selects rows the list does not show, the folders a name with ".." or a full path passes
+    // through, and Qt then entered the first of them ("../there" entered the folder above; a full
+    // path often left the dialog where it was).
+    Mended,
+};
+
 struct Case {
     const char* name;
     bool save;  // Save ROM; else Load ROM
+    Plain plain;
     std::vector<Step> steps;
-    // The file saved or loaded, in the folder the dialog showed first; none where the dialog took
-    // no file.
+    // The file the dialog takes, in the folder it showed first; none where it takes no file.
     std::string file = {};
-    // Where it took none: the folder it is left open in, what its field shows then and whether that
-    // text is selected...
+    // Where it takes none: the folder it is left open in, what its field shows then and whether
+    // that text is selected.
     std::string openIn = {};
     std::string field = {};
     bool selected = false;
-    // ...or the refusal the save or the load reports, "$" standing for the first folder's full path.
+    // Where the save or the load refuses the file taken, what it says, "$" standing for the first
+    // folder's full path: nothing is written or loaded.
     std::string refusal = {};
 };
 
 using enum Do;
+using enum Plain;
 
 const Case kCases[] = {
     // Names typed or pasted, with rows of other files selected on the way.
-    {"save, typed", true, {{Type, "$/bank2"}, {Return}}, "bank2.nes"},
-    {"save, typed with the extension", true, {{Type, "$/bank2.nes"}, {Return}}, "bank2.nes"},
+    {"save, typed", true, Alike, {{Type, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed with the extension", true, Alike, {{Type, "$/bank2.nes"}, {Return}}, "bank2.nes"},
     // Return while the completion list shows the files whose names go on from it.
-    {"save, typed, the beginning of other names", true, {{Type, "$/ban"}, {Return}}, "ban.nes"},
-    {"save, pasted", true, {{Paste, "$/bank2"}, {Return}}, "bank2.nes"},
-    {"save, typed to a dialog the program counts inactive", true, {{TypeInactive, "$/bank2"}, {Return}}, "bank2.nes"},
-    {"save, typed over a selected row", true,
+    {"save, typed, the beginning of other names", true, Alike, {{Type, "$/ban"}, {Return}}, "ban.nes"},
+    {"save, pasted", true, Alike, {{Paste, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed to a dialog the program counts inactive", true, Mended, {{TypeInactive, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed over a selected row", true, Mended,
      {{Type, "$/bank2"}, {Shows, "$/bank2"}, {SelectBehind, "b.nes"}, {Return}}, "bank2.nes"},
-    {"save, typed on into an open completion list while the program counts no window active", true,
+    {"save, typed on into an open completion list while the program counts no window active", true, Mended,
      {{TypeToCompletionInactive, "$/ban"}, {Type, "k2"}, {Return}}, "bank2.nes"},
-    {"load, typed", false, {{Type, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"load, pasted", false, {{Paste, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"load, typed to a dialog the program counts inactive", false, {{TypeInactive, "$/ba.nes-2.nes"}, {Return}},
+    {"load, typed", false, Alike, {{Type, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"load, pasted", false, Alike, {{Paste, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"load, typed to a dialog the program counts inactive", false, Mended, {{TypeInactive, "$/ba.nes-2.nes"}, {Return}},
      "ba.nes-2.nes"},
-    {"load, typed over a selected row", false,
+    {"load, typed over a selected row", false, Mended,
      {{Type, "$/bank-old.nes"}, {Shows, "$/bank-old.nes"}, {SelectBehind, "b.nes"}, {Return}}, "bank-old.nes"},
-    {"load, typed on into an open completion list while the program counts no window active", false,
+    {"load, typed on into an open completion list while the program counts no window active", false, Mended,
      {{TypeToCompletionInactive, "$/ba"}, {Type, ".nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"save, a file clicked in the list", true, {{Click, "bank.nes"}, {Return}}, "bank.nes"},
-    {"load, a file clicked in the list", false, {{Click, "bank-old.nes"}, {Return}}, "bank-old.nes"},
+    {"save, a file clicked in the list", true, Alike, {{Click, "bank.nes"}, {Return}}, "bank.nes"},
+    {"load, a file clicked in the list", false, Alike, {{Click, "bank-old.nes"}, {Return}}, "bank-old.nes"},
 
     // A folder chosen in the list is entered, whatever the field shows.
-    {"save, a file clicked, then a folder, then the button", true, {{Click, "bank.nes"}, {Click, "bdir"}, {Button}},
+    {"save, a file clicked, then a folder, then the button", true, Alike, {{Click, "bank.nes"}, {Click, "bdir"}, {Button}},
      "", "bdir", "bank.nes"},
-    {"save, a file clicked, then a folder, then the button's mnemonic", true,
+    {"save, a file clicked, then a folder, then the button's mnemonic", true, Alike,
      {{Click, "bank.nes"}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", "bank.nes"},
-    {"save, a name typed, then a folder clicked, then the button", true,
+    {"save, a name typed, then a folder clicked, then the button", true, Alike,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Button}}, "", "bdir", "bank2"},
-    {"save, a name typed, then a folder clicked, then Return in the field", true,
+    {"save, a name typed, then a folder clicked, then Return in the field", true, Alike,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir", "bank2"},
-    {"save, a name typed, then a folder clicked, then Return in the list", true,
+    {"save, a name typed, then a folder clicked, then Return in the list", true, Alike,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Return}}, "", "bdir", "bank2"},
-    {"save, a name typed, then a folder double clicked", true,
+    {"save, a name typed, then a folder double clicked", true, Alike,
      {{Type, "bank2"}, {Shows, "bank2"}, {DoubleClick, "bdir"}}, "", "bdir", "bank2"},
-    {"load, a file clicked, then a folder, then the button", false,
+    {"load, a file clicked, then a folder, then the button", false, Alike,
      {{Click, "bank-old.nes"}, {Click, "bdir"}, {Button}}, "", "bdir", "bank-old.nes"},
-    {"load, a file clicked, then a folder, then the button's mnemonic", false,
+    {"load, a file clicked, then a folder, then the button's mnemonic", false, Alike,
      {{Click, "bank-old.nes"}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", "bank-old.nes"},
-    {"load, a name typed, then a folder clicked, then the button", false,
+    {"load, a name typed, then a folder clicked, then the button", false, Alike,
      {{Type, "other.nes"}, {Shows, "other.nes"}, {Click, "bdir"}, {Button}}, "", "bdir", "other.nes"},
-    {"load, a name typed, then a folder clicked, then Return in the field", false,
+    {"load, a name typed, then a folder clicked, then Return in the field", false, Alike,
      {{Type, "other.nes"}, {Shows, "other.nes"}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir",
      "other.nes"},
-    {"load, a folder double clicked", false, {{DoubleClick, "bdir"}}, "", "bdir", ""},
+    {"load, a folder double clicked", false, Alike, {{DoubleClick, "bdir"}}, "", "bdir", ""},
     // Chosen, entered, and the name in the field then saved there.
-    {"save, a name typed, then a folder clicked and entered, then Return in the field", true,
+    {"save, a name typed, then a folder clicked and entered, then Return in the field", true, Alike,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Button}, {Entered, "bdir"}, {ClickField}, {Return}},
      "bdir/bank2.nes"},
 
     // A name that names a folder of the folder shown enters it, its text left selected.
-    {"save, a folder's name", true, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
-    {"save, a folder's name and a slash", true, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
-    {"save, a folder's name after ./", true, {{Type, "./bdir"}, {Return}}, "", "bdir", "./bdir", true},
-    {"save, a folder beside the one shown", true, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
-    {"save, a folder's full path", true, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
-    {"save, a folder's name, then the name to save typed over it", true,
+    {"save, a folder's name", true, Unselected, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
+    {"save, a folder's name and a slash", true, Unselected, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
+    {"save, a folder's name after ./", true, Unselected, {{Type, "./bdir"}, {Return}}, "", "bdir", "./bdir", true},
+    {"save, a folder beside the one shown", true, Mended, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
+    {"save, a folder's full path", true, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
+    {"save, a folder's name, then the name to save typed over it", true, Mended,
      {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
     // The working folder holds a folder "bank2", and "nodir/bank2": names of folders there, not here.
-    {"save, a name that is a folder's only in the working folder", true, {{Type, "bank2"}, {Return}}, "bank2.nes"},
-    {"save, a name whose folder is not there", true, {{Type, "nodir/bank2"}, {Return}}, "", "", "", false,
+    {"save, a name that is a folder's only in the working folder", true, Alike, {{Type, "bank2"}, {Return}}, "bank2.nes"},
+    {"save, a name whose folder is not there", true, Alike, {{Type, "nodir/bank2"}, {Return}}, "nodir/bank2.nes", "", "", false,
      "Cannot save \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
-    {"load, a folder's name", false, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
-    {"load, a folder's name and a slash", false, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
-    {"load, a folder beside the one shown", false, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
-    {"load, a folder's full path", false, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
-    {"load, a name whose folder is not there", false, {{Type, "nodir/bank2.nes"}, {Return}}, "", "", "", false,
+    {"load, a folder's name", false, Unselected, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
+    {"load, a folder's name and a slash", false, Unselected, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
+    {"load, a folder beside the one shown", false, Mended, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
+    {"load, a folder's full path", false, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
+    {"load, a name whose folder is not there", false, Alike, {{Type, "nodir/bank2.nes"}, {Return}}, "nodir/bank2.nes", "", "", false,
      "Cannot open \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
 };
 
@@ -234,10 +253,27 @@ bool SameFolder(const QString& a, const QString& b) {
 
 class FileName : public RealX {
 protected:
-    // Opens the case's dialog from Files and takes the case's steps once its name field has the
-    // keyboard; returns once the dialog has closed. A dialog the case leaves open is described in
-    // `left`, then cancelled.
-    void Answer(Editor& ed, const Case& c, const std::string& here, Left& left) {
+    // The folders of case `n` below `root`: "a/here", where the dialog opens, with the files, the
+    // loaded one among them, and the folder "bdir"; beside it "a/there". Returns the first.
+    static std::string MakeFolders(const std::string& root, const rom::RomImage& image) {
+        const std::string here = root + "/a/here";
+        fs::create_directories(here + "/bdir");
+        fs::create_directories(root + "/a/there");
+        // Each file's bytes differ from the others' and from the image edited below.
+        std::uint8_t mark = 1;
+        for (const char* f : kFiles) {
+            rom::RomImage bytes = image;
+            bytes[100] = mark++;
+            WriteFile(here + "/" + f, bytes, bytes.size());
+        }
+        return here;
+    }
+
+    // Opens the case's dialog with `open` (queued, so the dialog's loop runs in the test's) and takes
+    // the case's steps once its name field has the keyboard; returns once the dialog has closed. A
+    // dialog the case leaves open is described in `left`, then cancelled.
+    template <class Open>
+    void Answer(Open open, const Case& c, const std::string& here, Left& left) {
         bool answered = false;
         std::string late;
         Waiting waiting;
@@ -283,16 +319,37 @@ protected:
         };
         EXPECT_TRUE(ThroughDialogs(
             waiting,
-            [&] {
-                QMetaObject::invokeMethod(&ed.Window(), [&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); },
-                                          Qt::QueuedConnection);
-            },
-            step, [&] { return answered && !QApplication::activeModalWidget(); }, said));
+            [&] { QMetaObject::invokeMethod(qApp, open, Qt::QueuedConnection); }, step, [&] { return answered && !QApplication::activeModalWidget(); }, said));
         EXPECT_TRUE(late.empty()) << late;
         QApplication::processEvents();
     }
 
 private:
+    // Qt pairs a press with the press before it into a double click where both came within the
+    // double-click time at nearly the same place, in any window: a case's click on the row an
+    // earlier case clicked last would act as a double click. So each click of a step stands apart in
+    // time from the last one near it (the server stamps a press no earlier than it is sent).
+    void Apart(QPoint at) {
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const int near = qCeil(hints->mouseDoubleClickDistance() * qApp->devicePixelRatio()) + 1;
+        if (!clicked_.since.isValid() || (at - clicked_.at).manhattanLength() > 2 * near) return;
+        const qint64 rest = hints->mouseDoubleClickInterval() + 1 - clicked_.since.elapsed();
+        if (rest > 0) QTest::qWait(static_cast<int>(rest));
+    }
+
+    void ClickApart(QPoint at) {
+        Apart(at);
+        x.Click(at.x(), at.y());
+        clicked_ = {at, QElapsedTimer()};
+        clicked_.since.start();
+    }
+
+    // Where and when a step last clicked, in the screen's device pixels.
+    struct {
+        QPoint at;
+        QElapsedTimer since;
+    } clicked_;
+
     static QPushButton* AcceptButton(QFileDialog* dialog, bool save) {
         auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         return box ? box->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
@@ -375,10 +432,13 @@ private:
             if (!row.isValid()) break;
             const QPoint at = OnScreen(view->viewport(), view->visualRect(row).center());
             if (s.what == DoubleClick) {
+                Apart(at);
                 x.Clicks({at, at});
+                clicked_ = {at, QElapsedTimer()};
+                clicked_.since.start();
                 break;
             }
-            x.Click(at.x(), at.y());
+            ClickApart(at);
             const bool folder = QFileInfo(QString::fromStdString(here + "/" + arg)).isDir();
             if (!WaitFor([&] {
                     return view->selectionModel()->isSelected(row) &&
@@ -388,7 +448,7 @@ private:
             break;
         }
         case ClickField:
-            ClickAt(field, field->rect().center());
+            ClickApart(OnScreen(field, field->rect().center()));
             if (!WaitFor([&] { return QApplication::focusWidget() == field; }, "the name field to have the keyboard"))
                 late = "the name field never had the keyboard";
             break;
@@ -400,7 +460,7 @@ private:
                 break;
             }
             if (s.what == Button) {
-                ClickAt(button, button->rect().center());
+                ClickApart(OnScreen(button, button->rect().center()));
                 break;
             }
             const QString label = button->text();
@@ -444,16 +504,7 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::string root = TempPath("file-name-" + std::to_string(++n));
-        const std::string here = root + "/a/here";
-        fs::create_directories(here + "/bdir");
-        fs::create_directories(root + "/a/there");
-        // Each file's bytes differ from the others' and from the image edited below.
-        std::uint8_t mark = 1;
-        for (const char* f : kFiles) {
-            rom::RomImage bytes = image;
-            bytes[100] = mark++;
-            WriteFile(here + "/" + f, bytes, bytes.size());
-        }
+        const std::string here = MakeFolders(root, image);
         Editor ed;
         ed.openAnswer = here + "/" + kFiles[0];
         ed.Menu("LoadROM2");
@@ -469,10 +520,9 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
         const Tree before = Read(root);
 
         Left left;
-        ASSERT_NO_FATAL_FAILURE(Answer(ed, c, here, left));
+        ASSERT_NO_FATAL_FAILURE(Answer([&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); }, c, here, left));
 
         // What the dialog took, or where it was left open.
-        const std::string taken = c.file.empty() ? "" : here + "/" + c.file;
         if (c.openIn.empty()) {
             EXPECT_FALSE(left.open) << "the dialog stayed open in " << left.folder;
         } else {
@@ -483,6 +533,7 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
             EXPECT_EQ(left.selected, c.selected) << "whether the field's text is selected";
             EXPECT_EQ(left.button, c.save ? "&Save" : "&Open");
         }
+        const std::string taken = c.refusal.empty() ? (c.file.empty() ? "" : here + "/" + c.file) : "";
         std::string refusal = c.refusal;
         for (std::size_t at = refusal.find('$'); at != std::string::npos; at = refusal.find('$', at + here.size()))
             refusal.replace(at, 1, here);
@@ -514,6 +565,48 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
             EXPECT_TRUE(after.files.contains(path) && after.files.at(path).bytes == k.bytes &&
                         after.files.at(path).written == k.written)
                 << path << " was written";
+        }
+    }
+}
+
+// Qt's own file dialog, set up as the editor's and started in the folder it shows, answers every
+// case the editor does not mend as the editor's does: the editor sets Qt's answer aside only where
+// it mends it.
+TEST_F(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
+    const rom::RomImage image = MakeSyntheticRom();
+    int n = 0;
+    for (const Case& c : kCases) {
+        ++n;
+        if (c.plain == Mended) continue;
+        SCOPED_TRACE(c.name);
+        const std::string here = MakeFolders(TempPath("file-name-qt-" + std::to_string(n)), image);
+        const InFolder in(here);
+        Editor ed;
+        ed.Window().setGeometry(200, 100, 900, 700);
+        ASSERT_TRUE(WaitShown(&ed.Window()));
+        QFileDialog dialog(&ed.Window());
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (c.save) dialog.setDefaultSuffix(QStringLiteral("nes"));
+        dialog.setNameFilter(QStringLiteral("*.nes"));
+        dialog.setDirectory(QString::fromStdString(here));
+        QString took;
+        QObject::connect(&dialog, &QFileDialog::fileSelected, [&](const QString& file) { took = file; });
+
+        Left left;
+        ASSERT_NO_FATAL_FAILURE(Answer([&] { dialog.exec(); }, c, here, left));
+
+        const std::string file = c.file.empty() ? "" : QDir::cleanPath(QString::fromStdString(here + "/" + c.file)).toStdString();
+        EXPECT_EQ(QDir::cleanPath(took).toStdString(), file) << "the file taken";
+        EXPECT_EQ(left.open, !c.openIn.empty()) << "whether the dialog stayed open";
+        if (left.open) {
+            EXPECT_TRUE(SameFolder(QString::fromStdString(left.folder), QString::fromStdString(here + "/" + c.openIn)))
+                << left.folder;
+            EXPECT_EQ(left.field, Expand(c.field, here));
+            EXPECT_EQ(left.selected, c.plain == Alike && c.selected) << "whether the field's text is selected";
+            EXPECT_EQ(left.button, c.save ? "&Save" : "&Open");
         }
     }
 }
