@@ -20,6 +20,7 @@
 
 #include "support/ConfigFolder.h"
 #include "support/Driver.h"
+#include "support/Folders.h"
 #include "support/SyntheticRom.h"
 #include "ui/Application.h"
 
@@ -99,10 +100,6 @@ DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::stri
     return seen;
 }
 
-bool SameFolder(const std::string& a, const std::string& b) {
-    const QString real = QFileInfo(QString::fromStdString(a)).canonicalFilePath();
-    return !real.isEmpty() && real == QFileInfo(QString::fromStdString(b)).canonicalFilePath();
-}
 
 std::string MakeFolder(const std::string& name) {
     const std::string path = TempPath(name);
@@ -116,17 +113,6 @@ QString SettingsFile() {
     return QString::fromStdString(ConfigFolder()) + QStringLiteral("/Drovnik/Drovnik 2.0.conf");
 }
 
-// A test's own current folder, given back at its end.
-class InFolder {
-public:
-    explicit InFolder(const std::string& folder) : old_(QDir::currentPath()) {
-        QDir::setCurrent(QString::fromStdString(folder));
-    }
-    ~InFolder() { QDir::setCurrent(old_); }
-
-private:
-    QString old_;
-};
 
 // A configuration folder that holds nothing yet, and a current folder of the test's own.
 class FileDialogs : public ::testing::Test {

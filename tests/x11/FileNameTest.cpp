@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/Folders.h"
 #include "support/SyntheticRom.h"
 #include "ui/Application.h"
 #include "x11/XServer.h"
@@ -234,22 +235,7 @@ struct Left {
     bool selected = false;
 };
 
-// The test's own working folder, given back at its end.
-class InFolder {
-public:
-    explicit InFolder(const std::string& folder) : old_(QDir::currentPath()) {
-        QDir::setCurrent(QString::fromStdString(folder));
-    }
-    ~InFolder() { QDir::setCurrent(old_); }
 
-private:
-    QString old_;
-};
-
-bool SameFolder(const QString& a, const QString& b) {
-    const QString real = QFileInfo(a).canonicalFilePath();
-    return !real.isEmpty() && real == QFileInfo(b).canonicalFilePath();
-}
 
 class FileName : public RealX {
 protected:
@@ -297,9 +283,7 @@ protected:
                 waiting.For("the file dialog to close");
                 return;
             }
-            const QString folder = QString::fromStdString(here + "/" + c.openIn);
-            if (!WaitFor([&] { return !dialog->isVisible() || SameFolder(dialog->directory().absolutePath(), folder); },
-                         "the dialog to enter " + c.openIn + " or to close")) {
+            if (!EnteredOrClosed(dialog, here, c.openIn)) {
                 late = "the dialog neither entered " + c.openIn + " nor closed";
             } else if (dialog->isVisible()) {
                 const QPushButton* button = AcceptButton(dialog, c.save);
@@ -342,6 +326,15 @@ private:
         x.Click(at.x(), at.y());
         clicked_ = {at, QElapsedTimer()};
         clicked_.since.start();
+    }
+
+    // Waits until the dialog shows the folder `name` of `here`, or has closed; false where neither
+    // comes.
+    static bool EnteredOrClosed(const QFileDialog* dialog, const std::string& here, const std::string& name) {
+        return WaitFor([&] {
+            return !dialog->isVisible() ||
+                   SameFolder(dialog->directory().absolutePath().toStdString(), here + "/" + name);
+        }, "the dialog to enter " + name + " or to close");
     }
 
     // Where and when a step last clicked, in the screen's device pixels.
@@ -480,9 +473,7 @@ private:
                 late = "the field never showed \"" + arg + "\"; it shows \"" + field->text().toStdString() + "\"";
             break;
         case Entered: {
-            const QString folder = QString::fromStdString(here + "/" + arg);
-            if (!WaitFor([&] { return !dialog->isVisible() || SameFolder(dialog->directory().absolutePath(), folder); },
-                         "the dialog to enter " + arg))
+            if (!EnteredOrClosed(dialog, here, arg))
                 late = "the dialog never entered " + arg;
             else if (!dialog->isVisible())
                 late = "the dialog closed instead of entering " + arg;
@@ -527,7 +518,7 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
             EXPECT_FALSE(left.open) << "the dialog stayed open in " << left.folder;
         } else {
             EXPECT_TRUE(left.open) << "the dialog closed";
-            EXPECT_TRUE(SameFolder(QString::fromStdString(left.folder), QString::fromStdString(here + "/" + c.openIn)))
+            EXPECT_TRUE(SameFolder(left.folder, here + "/" + c.openIn))
                 << left.folder;
             EXPECT_EQ(left.field, Expand(c.field, here));
             EXPECT_EQ(left.selected, c.selected) << "whether the field's text is selected";
@@ -602,7 +593,7 @@ TEST_F(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
         EXPECT_EQ(QDir::cleanPath(took).toStdString(), file) << "the file taken";
         EXPECT_EQ(left.open, !c.openIn.empty()) << "whether the dialog stayed open";
         if (left.open) {
-            EXPECT_TRUE(SameFolder(QString::fromStdString(left.folder), QString::fromStdString(here + "/" + c.openIn)))
+            EXPECT_TRUE(SameFolder(left.folder, here + "/" + c.openIn))
                 << left.folder;
             EXPECT_EQ(left.field, Expand(c.field, here));
             EXPECT_EQ(left.selected, c.plain == Alike && c.selected) << "whether the field's text is selected";
