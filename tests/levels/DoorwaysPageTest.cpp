@@ -6,8 +6,10 @@
 #include "LevelFixtures.h"
 #include "gfx/EditorState.h"
 #include "rom/DoorTable.h"
+#include "support/ListPick.h"
 
 using namespace level_fixtures;
+using testing_support::PickText;
 
 namespace {
 
@@ -98,6 +100,49 @@ TEST_F(Doorways, EachRoundEntryOpensItsAreasDoorList) {
         EXPECT_EQ(S().AreaCode, r.areaCode);
         EXPECT_EQ(S().DoorDestinationTableOffset, doors.destinationTableOffset);
         EXPECT_EQ(List("DoorS")->Count(), doors.doorCount);
+    }
+}
+
+// "Round 1" chosen after each other entry of "Select Round:" opens Round 1's doors again: the list
+// names its six doors, the fields show its first door, and a pick writes that door's byte and
+// nothing else. Every other area's first door holds other values.
+TEST_F(Doorways, RoundOneChosenAfterAnotherEntryShowsAndWritesItsOwnDoors) {
+    for (const rom::DoorList& doors : rom::DoorLists) {
+        SetByte(rom::DoorRecordOffset(doors.destinationTableOffset, 1), 0x02);
+        SetByte(rom::DoorRecordOffset(doors.destinationTableOffset, 1) + 1, 0x07);
+        SetByte(rom::DoorRecordOffset(doors.roomTableOffset, 1), 0xB1);
+        SetByte(rom::DoorRecordOffset(doors.roomTableOffset, 1) + 1, 0x4C);
+    }
+    SetDoor(1, 0x08, 0x2A, 0x93, 0xA5);
+    const int screenAt = rom::DoorRecordOffset(round1.destinationTableOffset, 1) + 1;
+    ed.Menu("AlterDoorways1");
+    ASSERT_EQ(List("RSelect")->Count(), 16);
+    rom::RomImage want = S().RomImage;
+    for (int k = 1; k < 16; ++k) {
+        const std::string other = List("RSelect")->Item(k);
+        SCOPED_TRACE("after " + other);
+        PickText(List("RSelect"), other);
+        ASSERT_EQ(List("DoorS")->Count(), rom::DoorLists[static_cast<std::size_t>(k)].doorCount);
+        EXPECT_EQ(List("SSSelect")->Text(), "7");
+
+        PickText(List("RSelect"), "Round 1");
+        EXPECT_EQ(List("RSelect")->Text(), "Round 1");
+        EXPECT_EQ(S().AreaCode, 2);
+        ASSERT_EQ(List("DoorS")->Count(), round1.doorCount);
+        for (int d = 0; d < round1.doorCount; ++d) EXPECT_EQ(List("DoorS")->Item(d), std::to_string(d + 1));
+        EXPECT_EQ(List("DoorSelect")->Count(), round1.doorCount);  // the level page's list follows
+        EXPECT_EQ(List("DoorS")->Text(), "1");
+        EXPECT_EQ(List("DTSelect")->Text(), "Round 1 Room");
+        EXPECT_EQ(List("SSSelect")->Text(), std::to_string(want[static_cast<std::size_t>(screenAt)]));
+        EXPECT_EQ(List("DCSelect")->Text(), "First Boss");
+        EXPECT_EQ(List("DLTSelect")->Text(), "Screen 3");
+        EXPECT_EQ(List("SXSelect")->Text(), "5");
+        EXPECT_EQ(List("SYSelect")->Text(), "10");
+
+        const std::string screen = std::to_string(100 + k);
+        PickText(List("SSSelect"), screen);
+        want[static_cast<std::size_t>(screenAt)] = static_cast<std::uint8_t>(100 + k);
+        ASSERT_EQ(FirstDifference(want, S().RomImage), -1) << "\"Set Screen At:\" " << screen;
     }
 }
 
