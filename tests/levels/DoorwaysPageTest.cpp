@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,9 @@ TEST_F(Doorways, RoundOneChosenAfterAnotherEntryShowsAndWritesItsOwnDoors) {
         PickText(List("RSelect"), "Round 1");
         EXPECT_EQ(List("RSelect")->Text(), "Round 1");
         EXPECT_EQ(S().AreaCode, 2);
-        ASSERT_EQ(List("DoorS")->Count(), round1.doorCount);
-        for (int d = 0; d < round1.doorCount; ++d) EXPECT_EQ(List("DoorS")->Item(d), std::to_string(d + 1));
+        EXPECT_EQ(List("DoorS")->Count(), round1.doorCount);
+        for (int d = 0; d < std::min(round1.doorCount, List("DoorS")->Count()); ++d)
+            EXPECT_EQ(List("DoorS")->Item(d), std::to_string(d + 1));
         EXPECT_EQ(List("DoorSelect")->Count(), round1.doorCount);  // the level page's list follows
         EXPECT_EQ(List("DoorS")->Text(), "1");
         EXPECT_EQ(List("DTSelect")->Text(), "Round 1 Room");
