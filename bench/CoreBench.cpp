@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string>
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -34,9 +37,12 @@ static void BM_DrawTileSheet(benchmark::State& st) {
 BENCHMARK(BM_DrawTileSheet)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Settings go to a folder of this run's own, never the user's.
     testing_support::ConfigFolder();
+    // Headless unless another platform is named, on a screen that holds the window as designed.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) == "offscreen")
+        setenv("QT_QPA_PLATFORM", testing_support::OffscreenPlatform().c_str(), 1);
     ui::PrepareQt();
     QApplication app(argc, argv);
     // Where mouse, wheel and key input goes, in every window, and the looks controls share.

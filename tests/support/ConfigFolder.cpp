@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace testing_support {
 
@@ -22,6 +23,12 @@ const std::string& ConfigFolder() {
         }
     } cleanup;
     return folder;
+}
+
+std::string OffscreenPlatform() {
+    const std::string file = ConfigFolder() + "/screen.json";
+    std::ofstream(file) << R"({"screens": [{"name": "", "x": 0, "y": 0, "width": 2880, "height": 1800}]})";
+    return "offscreen:configfile=" + file;
 }
 
 }  // namespace testing_support

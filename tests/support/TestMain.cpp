@@ -67,10 +67,11 @@ TEST(TestProgram, RunsAtItsFactorOnItsPlatform) {
 
 int main(int argc, char** argv) {
     gPlatform = ChoosePlatform();
-    setenv("QT_QPA_PLATFORM", gPlatform.c_str(), 1);
     gFactor = TakeScaleArgument(argc, argv);
     // Settings go to a folder of this run's own, never the user's.
     testing_support::ConfigFolder();
+    setenv("QT_QPA_PLATFORM",
+           gPlatform == "offscreen" ? testing_support::OffscreenPlatform().c_str() : gPlatform.c_str(), 1);
     ui::PrepareQt();
     QApplication app(argc, argv);
     // A text cursor that blinks makes two pictures of one focused list differ by when each was
