@@ -1,7 +1,11 @@
 #include "MainWindow.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include "ui/Application.h"
 #include "ui/ImageChoices.h"
@@ -13,11 +17,49 @@ namespace app {
 TForm1* Form1 = nullptr;
 OverFlowEditing OverFlow;
 
+namespace {
+
+// The window's first place and size: the design's (242, 53, 1133 by 807) where the free area of
+// the screen that holds that place takes them whole; else moved toward the area, then shrunk to
+// it, along each axis, so that every part of the window, its menu bar included, can be reached.
+// The heights then follow the window by the layout rule; what a narrower window cuts off is
+// scrolled to. No window manager has framed the window before it is first shown, so the frame Qt
+// knows of then is none; a window manager keeps its own frame on the screen.
+QRect FirstPlace() {
+    const QRect wanted(242, 53, 1133, 807);
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return wanted;
+    const QRect room = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    // Along one axis, counted from the screen's edge. Qt rounds a window's corner and its size to
+    // device pixels each on its own, so at a fractional ratio the far edge can fall a device pixel
+    // past the area's: the window then moves back, or shrinks where it cannot, a pixel at a time.
+    const auto fit = [ratio](int at, int size, int from, int length) {
+        size = std::min(size, length);
+        at = std::clamp(at, from, from + length - size);
+        const int end = qRound(from * ratio) + qRound(length * ratio);
+        while (size > 0 && qRound(at * ratio) + qRound(size * ratio) > end) {
+            if (at > from)
+                --at;
+            else
+                --size;
+        }
+        return std::pair{at, size};
+    };
+    const QPoint origin = screen->geometry().topLeft();
+    const auto [x, width] = fit(wanted.x() - origin.x(), wanted.width(), room.x() - origin.x(), room.width());
+    const auto [y, height] = fit(wanted.y() - origin.y(), wanted.height(), room.y() - origin.y(), room.height());
+    return {origin.x() + x, origin.y() + y, width, height};
+}
+
+}  // namespace
+
 TForm1::TForm1() {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Drovnik 2.0"));
-    setGeometry(242, 53, 1133, 807);
+    setGeometry(FirstPlace());
     BuildFrames();
     Swatches = std::make_unique<gfx::PaletteSwatches>(State, Frames);
     Sheet = std::make_unique<gfx::TileSheet>(State, Frames, *Swatches);

@@ -10,6 +10,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
@@ -147,6 +148,22 @@ QRect XServer::OnScreen(unsigned long window) {
 }
 
 QRect XServer::Screen() { return OnScreen(DefaultRootWindow(Dpy(display_))); }
+
+void XServer::SetWorkArea(const std::optional<QRect>& area) {
+    Display* d = Dpy(display_);
+    const Atom workArea = [&] {
+        const Blocking answer("the X server to name the work area's property");
+        return XInternAtom(d, "_NET_WORKAREA", False);
+    }();
+    if (area) {
+        const long values[] = {area->x(), area->y(), area->width(), area->height()};
+        XChangeProperty(d, DefaultRootWindow(d), workArea, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(values), 4);
+    } else {
+        XDeleteProperty(d, DefaultRootWindow(d), workArea);
+    }
+    Sync(d, "the desktop's work area");
+}
 
 bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {
     Display* d = Dpy(display_);

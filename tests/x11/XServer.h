@@ -4,6 +4,7 @@
 // where the keyboard really is.
 #pragma once
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,10 @@ public:
     QRect OnScreen(unsigned long window);
     // The screen itself, in device pixels.
     QRect Screen();
+    // The part of the screen a desktop leaves free for windows (its work area, in device pixels),
+    // as a desktop's panels set it on the root window for every program to read; none, the whole
+    // screen. The server has taken it on return.
+    void SetWorkArea(const std::optional<QRect>& area);
     // Whether top-level window `upper` lies above `lower` in the server's stacking order.
     bool StandsAbove(unsigned long upper, unsigned long lower);
     // The device pixels of the screen that `part` of `w` (a rectangle in its logical pixels) covers
