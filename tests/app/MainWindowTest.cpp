@@ -77,8 +77,9 @@ TEST(MainWindow, StartsWithItsFrameAndState) {
         }
         EXPECT_EQ(ui::Visible(w), f.visible) << f.name;
     }
-    // The layout rule has already run for the starting height of 807, without being asked.
-    EXPECT_EQ(ed.Window().height(), 807);
+    // The layout rule has already run for the starting height of 807, without being asked: the
+    // tests' screen holds the window at its starting place and size.
+    EXPECT_EQ(ed.Window().geometry(), QRect(242, 53, 1133, 807));
     EXPECT_EQ(ed.Control("GroupBox1")->height(), 523);
     EXPECT_EQ(ed.Control("ScrollBox2")->height(), 507);
     EXPECT_EQ(ed.Control("ScrollBox11")->height(), 508);
