@@ -644,8 +644,9 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
         if (refusal.empty()) {
             EXPECT_TRUE(ed.errors.empty()) << ed.errors.front();
         } else {
-            ASSERT_EQ(ed.errors.size(), 1u);
-            EXPECT_EQ(ed.errors.front(), refusal);
+            // Not an assertion: a failing case leaves the later ones to run.
+            EXPECT_EQ(ed.errors.size(), 1u);
+            EXPECT_EQ(ed.errors.empty() ? "" : ed.errors.front(), refusal);
         }
         if (!c.save && !taken.empty()) {
             EXPECT_TRUE(before.files.contains(taken) && ed.State().RomImage == before.files.at(taken).bytes)
