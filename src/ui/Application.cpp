@@ -257,10 +257,10 @@ private:
     // The folder the user chose in the list: its row the list's current one (a click or the arrow
     // keys make it so), selected, and among the rows the list shows; none where no such row is.
     // Qt's completion selects rows without making them current, also rows the list does not show:
-    // a name typed through a folder of the list ("$/roms/a.nes" where the list shows roms) selects
-    // that folder's row on the way, and where the field lacked the keyboard in Qt's eyes at the next
-    // key, the row stayed selected and Return entered the folder instead of taking the file named;
-    // "../there" selected the folder above and "there".
+    // a full path typed through a folder of the list (".../roms/a.nes" where the list shows roms)
+    // selects that folder's row on the way, and Qt lets go of it only while the field has the
+    // keyboard in its eyes; where it stayed selected, Return entered the folder instead of taking the
+    // file named. "../there" selected the folder above and "there".
     QString ChosenFolder() const {
         const QItemSelectionModel* selection = list_->selectionModel();
         const QModelIndex row = selection->currentIndex().siblingAtColumn(0);

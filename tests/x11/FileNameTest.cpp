@@ -200,9 +200,9 @@ const Case kCases[] = {
      {{Click, "bdir"}, {AlsoSelect, "bank.nes"}, {Button}}, "", "bdir", "bank.nes"},
     {"load, a folder clicked and a file row selected besides, then the button", false, Mended,
      {{Click, "bdir"}, {AlsoSelect, "bank-old.nes"}, {Button}}, "", "bdir", "bank-old.nes"},
-    // A full path through a folder the list shows, its row left selected by Qt's completion on the
-    // way (where the field lacked the keyboard in Qt's eyes at a key, on a busy machine), the
-    // completion list open under the name at Return: the file named is taken.
+    // A full path through a folder the list shows, its row left selected behind the field as Qt's
+    // completion selects it on the way (it lets go only while the field has the keyboard in its
+    // eyes): the file named is taken, not the folder entered.
     {"save, a full path through a folder of the list, its row left selected", true, Mended,
      {{Type, "$/bdir/bank"}, {Shows, "$/bdir/bank"}, {SelectBehind, "bdir"}, {Return}}, "bdir/bank.nes"},
     {"load, a full path through a folder of the list, its row left selected", false, Mended,
