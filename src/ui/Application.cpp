@@ -52,20 +52,21 @@ void PageLayoutHold::End() {
 
 namespace {
 
-// While a dialog is up, the window the user works in: the editor's main window, whether or not it
-// had the keyboard when the dialog opened (without a window manager no window has it until the
-// user clicks into one). When the dialog has closed, that window takes the keyboard itself: without
+// While a dialog is up, the window the user works in: the dialog it opens over (a message box from a
+// file dialog), else the editor's main window, whether or not it had the keyboard when the dialog
+// opened (without a window manager no window has it until the user clicks into one). When the dialog has closed, that window takes the keyboard itself: without
 // a window manager nothing else gives it back, the X input focus falls to the screen's root, and
 // the user's keys reach no window. Qt may still count the closed dialog as the active window then,
 // so the window asks for the keyboard in any case; with a window manager that only makes it the
 // active window again, as the manager would.
 class KeyboardBackAfterDialog {
 public:
-    KeyboardBackAfterDialog() : window_(MainWindow()) {}
+    KeyboardBackAfterDialog()
+        : window_(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : MainWindow()) {}
     ~KeyboardBackAfterDialog() {
         if (window_ && window_->isVisible() && !window_->isMinimized()) window_->activateWindow();
     }
-    // The editor's main window, where one is shown.
+    // That window, where one is shown.
     QWidget* Window() const { return window_; }
 
 private:
@@ -135,16 +136,23 @@ QString NameToOpen(const QString& typed) {
 //
 // A folder row selected in the list is the user's choice of a folder (a click, the arrow keys; Qt
 // relabels the button "Open"): the button, its mnemonic and Return enter it, as in Qt's own dialog,
-// and nothing is written or loaded.
+// whatever the field holds (Qt itself looks for ".." in the field before the list, and went up
+// again), and the field keeps the name the user typed.
 //
-// Qt takes a relative name in the folder the dialog shows, but asks the program's working folder
-// whether it names a folder (QFileDialogPrivate::addDefaultSuffixToFiles and QFileDialog::accept
-// look at a QFileInfo of the bare name): once the dialog showed another folder than the one the
-// editor was started in, "bdir" saved "bdir.nes" beside the folder bdir and "bdir/" a hidden
-// "bdir/.nes". Here every name is taken in the folder the dialog shows: Qt is handed it as a full
-// path. A name that names a folder enters it and leaves the field's text selected, as Qt does after
-// "..", so that the next name typed replaces it instead of going on from it. A name whose folder
-// does not exist goes on to the load or the save, which refuses it naming that folder.
+// Qt takes a relative name in the folder the dialog shows, but its default-suffix step asks the
+// program's working folder whether the name names a folder (QFileDialogPrivate::
+// addDefaultSuffixToFiles looks at a QFileInfo of the bare name, also of a name in quotes): once the
+// dialog showed another folder than the one the editor was started in, "bdir" saved "bdir.nes"
+// beside the folder bdir, and the name both in quotes replaced a file "both" where the working
+// folder held a folder of that name. So every name is taken here, in the folder the dialog shows; a name in
+// quotes is the same name without them, and several names are refused in plain words (one file is
+// loaded or saved at a time). A folder, chosen in the list or named in the field, is entered by one
+// helper, and a name that named a folder is used up (the field left empty, so that a second Return
+// writes nothing). Only the name of a file reaches QFileDialog::accept, as a full path, so nothing
+// of its answer hangs on the working folder; a name whose folder does not exist goes on to the load
+// or the save, which refuses it naming that folder. Where the field's text is left to Qt ("~user",
+// a network name "//..."), an answer that names no file is no name: the dialog stays open, as for
+// an empty field.
 class FileNameDialog : public OverTheWindow<QFileDialog> {
 public:
     FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode) : OverTheWindow<QFileDialog>(parent) {
@@ -183,33 +191,45 @@ public:
             return;
         }
         const QString text = field_->text();
-        const QString named = Named(text);
-        if (const QModelIndex folder = ChosenFolder(); folder.isValid()) {
-            // The folder chosen in the list: Qt enters it, with nothing else selected to come first.
-            list_->selectionModel()->select(folder, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            QFileDialog::accept();
-        } else {
-            if (!text.isEmpty()) list_->selectionModel()->clearSelection();
-            if (named.isEmpty() || named == text) {
-                QFileDialog::accept();
-            } else if (QFileInfo(named).isDir()) {
-                setDirectory(named);
-            } else {
-                // Qt gets the full path, so that nothing of its answer hangs on the working folder;
-                // where the dialog stays open, the field shows again what the user typed.
-                {
-                    const QSignalBlocker quiet(field_);
-                    field_->setText(named);
-                }
-                QFileDialog::accept();
-                if (isVisible()) field_->setText(text);
-            }
+        if (const QString folder = ChosenFolder(); !folder.isEmpty()) {
+            Enter(folder, text);
+            return;
         }
-        // A name that named a folder, now entered: its text stays selected, as Qt leaves ".." (the
-        // selection is no change of the text, so nothing of Qt's hears of it).
-        if (isVisible() && !named.isEmpty() && field_->text() == text && QFileInfo(named).isDir() &&
-            directory().canonicalPath() == QFileInfo(named).canonicalFilePath())
-            field_->selectAll();
+        // An empty field: Qt's own answer (a file chosen in the list, or the folder shown again).
+        if (text.isEmpty()) {
+            QFileDialog::accept();
+            return;
+        }
+        list_->selectionModel()->clearSelection();
+        const QStringList names = Names(text);
+        if (names.size() > 1) {
+            const bool save = acceptMode() == QFileDialog::AcceptSave;
+            AppServices().ShowError(QStringLiteral("One file is %1 at a time; the name field holds %2 names.")
+                                        .arg(save ? QStringLiteral("saved") : QStringLiteral("loaded"))
+                                        .arg(names.size())
+                                        .toStdString());
+            return;
+        }
+        // Quotes around nothing name nothing.
+        if (names.isEmpty()) return;
+        const QString named = Named(names.front());
+        if (named.isEmpty()) {
+            const QStringList answer = selectedFiles();
+            if (!answer.isEmpty() && !answer.front().isEmpty()) QFileDialog::accept();
+            return;
+        }
+        if (QFileInfo(named).isDir()) {
+            Enter(named, QString());
+            return;
+        }
+        // Where the dialog stays open (Qt refuses an over-long name), the field shows again what the
+        // user typed.
+        {
+            const QSignalBlocker quiet(field_);
+            field_->setText(named);
+        }
+        QFileDialog::accept();
+        if (isVisible()) field_->setText(text);
     }
 
 protected:
@@ -234,30 +254,55 @@ protected:
     }
 
 private:
-    // The row of a folder selected among the rows the list shows; none where no such row is. Qt's
-    // completion also selects rows the list does not show: a name with ".." in it selects the
-    // folders it passes through ("../there" selected the folder above and "there"), and Qt took the
-    // first of them.
-    QModelIndex ChosenFolder() const {
-        for (const QModelIndex& row : list_->selectionModel()->selectedRows())
-            if (row.parent() == list_->rootIndex() && QFileInfo(row.data(QFileSystemModel::FilePathRole).toString()).isDir())
-                return row;
-        return {};
+    // The folder the user chose in the list: its row the list's current one (a click or the arrow
+    // keys make it so), selected, and among the rows the list shows; none where no such row is.
+    // Qt's completion selects rows without making them current, also rows the list does not show:
+    // a full path typed through a folder of the list (".../roms/a.nes" where the list shows roms)
+    // selects that folder's row on the way, and Qt lets go of it only while the field has the
+    // keyboard in its eyes; where it stayed selected, Return entered the folder instead of taking the
+    // file named. "../there" selected the folder above and "there".
+    QString ChosenFolder() const {
+        const QItemSelectionModel* selection = list_->selectionModel();
+        const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
+        const QString path = row.data(QFileSystemModel::FilePathRole).toString();
+        if (!row.isValid() || !selection->isRowSelected(row.row(), row.parent()) || row.parent() != list_->rootIndex() ||
+            !QFileInfo(path).isDir())
+            return {};
+        return path;
     }
 
-    // The name the field shows as a full path, taken in the folder the dialog shows ("~" and "~/..."
-    // in the home folder); empty where Qt's own reading of the field stands: no name, "..", several
-    // names in quotes, "~user".
-    QString Named(const QString& text) const {
-        if (text.isEmpty() || text == QStringLiteral("..") || text.contains(u'"')) return {};
+    // Enters `folder`, every folder the user chose or named, with nothing selected and the field
+    // showing `text`.
+    void Enter(const QString& folder, const QString& text) {
+        setDirectory(folder);
+        if (field_->text() != text) field_->setText(text);
+    }
+
+    // The names the field's text holds: the text itself, or, where it has quotes, each name between
+    // a pair of them, as Qt reads them (the text between the pairs is passed over); names in quotes
+    // with nothing between them are none.
+    static QStringList Names(const QString& text) {
+        if (!text.contains(u'"')) return {text};
+        QStringList names;
+        const QStringList parts = text.split(u'"');
+        for (qsizetype i = 1; i < parts.size(); i += 2)
+            if (!parts[i].isEmpty()) names << parts[i];
+        return names;
+    }
+
+    // A name as a full path, taken in the folder the dialog shows ("~" and "~/..." in the home
+    // folder); empty where Qt's own reading of the name stands: "~user", and a name Qt takes for a
+    // network one ("//...").
+    QString Named(const QString& name) const {
+        if (name.startsWith(QStringLiteral("//"))) return {};
         const QString folder = directory().absolutePath();
-        if (QFileInfo(text).isAbsolute()) return text;
-        if (text.startsWith(u'~') && !QFileInfo::exists(QDir(folder).absoluteFilePath(text))) {
-            if (text == QStringLiteral("~")) return QDir::homePath();
-            if (text.startsWith(QStringLiteral("~/"))) return QDir::homePath() + text.mid(1);
+        if (QFileInfo(name).isAbsolute()) return name;
+        if (name.startsWith(u'~') && !QFileInfo::exists(QDir(folder).absoluteFilePath(name))) {
+            if (name == QStringLiteral("~")) return QDir::homePath();
+            if (name.startsWith(QStringLiteral("~/"))) return QDir::homePath() + name.mid(1);
             return {};
         }
-        return QDir(folder).absoluteFilePath(text);
+        return QDir(folder).absoluteFilePath(name);
     }
 
     QPointer<QLineEdit> field_;

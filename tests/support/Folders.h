@@ -1,5 +1,5 @@
-// Folders as the file-dialog tests need them: a working folder of the test's own, and whether two
-// names name one folder.
+// Folders as the file-dialog tests need them: a working folder and a home folder of the test's own,
+// and whether two names name one folder.
 #pragma once
 #include <string>
 
@@ -21,6 +21,26 @@ public:
 
 private:
     QString old_;
+};
+
+// The home folder ("~") the test's own, given back at its end.
+class HomeFolder {
+public:
+    explicit HomeFolder(const std::string& folder) : old_(qgetenv("HOME")), had_(qEnvironmentVariableIsSet("HOME")) {
+        qputenv("HOME", QByteArray::fromStdString(folder));
+    }
+    ~HomeFolder() {
+        if (had_)
+            qputenv("HOME", old_);
+        else
+            qunsetenv("HOME");
+    }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray old_;
+    bool had_;
 };
 
 // Whether `a` and `b` name one folder that is there, whatever way each is written.

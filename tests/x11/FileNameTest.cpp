@@ -5,12 +5,15 @@
 //   the typed name's beginning, so that Qt's own completion selects their rows in the dialog's list
 //   on the way; none of them is written, and none is loaded in the name's stead. A file clicked in
 //   the list puts its name in the field and is the one taken.
-// - A folder chosen in the list (clicked, then the button, its mnemonic or Return) is entered:
-//   nothing is written or loaded, and the field keeps its text.
+// - A folder chosen in the list (clicked, then the button, its mnemonic or Return) is entered,
+//   whatever the field holds (".." too): nothing is written or loaded, and the field keeps its text.
 // - A name is taken in the folder the dialog shows, never in the editor's working folder, which
 //   here is another one holding folders of some of the names typed: a name that names a folder
-//   enters it and leaves its text selected, so the next name typed replaces it; a name whose folder
-//   is not there is refused by the save or the load, which names that folder.
+//   enters it and is used up, so a second Return writes nothing; a name whose folder is not there
+//   is refused by the save or the load, which names that folder. A name in quotes is the same name
+//   without them; several are refused; "~" is the home folder; "//" names nothing.
+// - Each step that accepts is over once the program has handled its input, so a case whose dialog
+//   closes, stays open or enters a folder where it should not ends at once, and the next case runs.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -67,6 +70,8 @@ enum class Do {
     // A row of the list selected behind the field, as a drag with a button the program still counts
     // as held would leave it: Qt answers with a selected row before the name typed.
     SelectBehind,
+    // A row of the list selected besides those selected already, as Qt's completion selects one.
+    AlsoSelect,
     // The row clicked in the list: a file's puts its name in the field, a folder's is chosen (the
     // button reads "Open").
     Click,
@@ -96,8 +101,9 @@ struct Step {
 enum class Plain {
     // The same.
     Alike,
-    // It enters the same folder, but leaves the field's text unselected.
-    Unselected,
+    // It enters the same folder, but leaves there the folder's name the user typed, where the
+    // editor uses it up.
+    NameKept,
     // Another answer, which the editor mends: besides the rows and keys above, Qt's completion
     // selects rows the list does not show, the folders a name with ".." or a full path passes
     // through, and Qt then entered the first of them ("../there" entered the folder above; a full
@@ -112,11 +118,10 @@ struct Case {
     std::vector<Step> steps;
     // The file the dialog takes, in the folder it showed first; none where it takes no file.
     std::string file = {};
-    // Where it takes none: the folder it is left open in, what its field shows then and whether
-    // that text is selected.
+    // Where it takes none: the folder it is left open in and what its field shows then (its text
+    // never selected).
     std::string openIn = {};
     std::string field = {};
-    bool selected = false;
     // Where the save or the load refuses the file taken, what it says, "$" standing for the first
     // folder's full path: nothing is written or loaded.
     std::string refusal = {};
@@ -124,6 +129,9 @@ struct Case {
 
 using enum Do;
 using enum Plain;
+
+// Names in quotes, as typed.
+#define Q(name) "\"" name "\""
 
 const Case kCases[] = {
     // Names typed or pasted, with rows of other files selected on the way.
@@ -176,32 +184,96 @@ const Case kCases[] = {
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Button}, {Entered, "bdir"}, {ClickField}, {Return}},
      "bdir/bank2.nes"},
 
-    // A name that names a folder of the folder shown enters it, its text left selected.
-    {"save, a folder's name", true, Unselected, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
-    {"save, a folder's name and a slash", true, Unselected, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
-    {"save, a folder's name after ./", true, Unselected, {{Type, "./bdir"}, {Return}}, "", "bdir", "./bdir", true},
-    {"save, a folder beside the one shown", true, Mended, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
-    {"save, a folder's full path", true, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
+    // A folder chosen in the list is entered whatever the field holds, ".." too (Qt looks at the
+    // field first and goes up); a ".." used up, the next folder chosen is entered.
+    {"save, \"..\" pasted, then a folder clicked, then the button", true, Mended,
+     {{Paste, ".."}, {Shows, ".."}, {Click, "bdir"}, {Button}}, "", "bdir", ".."},
+    {"save, \"..\" pasted, then a folder clicked, then Return in the field", true, Mended,
+     {{Paste, ".."}, {Shows, ".."}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir", ".."},
+    {"load, \"..\" pasted, then a folder clicked, then the button's mnemonic", false, Mended,
+     {{Paste, ".."}, {Shows, ".."}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", ".."},
+    {"load, \"..\" entered, then a folder clicked, then the button", false, Mended,
+     {{Type, ".."}, {Return}, {Entered, ".."}, {Click, "../there"}, {Button}}, "", "../there", ""},
+    // A folder clicked, and a file row selected besides, as Qt's completion selects one (Qt writes
+    // its name into the field): the folder is entered.
+    {"save, a folder clicked and a file row selected besides, then the button", true, Mended,
+     {{Click, "bdir"}, {AlsoSelect, "bank.nes"}, {Button}}, "", "bdir", "bank.nes"},
+    {"load, a folder clicked and a file row selected besides, then the button", false, Mended,
+     {{Click, "bdir"}, {AlsoSelect, "bank-old.nes"}, {Button}}, "", "bdir", "bank-old.nes"},
+    // A full path through a folder the list shows, its row left selected behind the field as Qt's
+    // completion selects it on the way (it lets go only while the field has the keyboard in its
+    // eyes): the file named is taken, not the folder entered.
+    {"save, a full path through a folder of the list, its row left selected", true, Mended,
+     {{Type, "$/bdir/bank"}, {Shows, "$/bdir/bank"}, {SelectBehind, "bdir"}, {Return}}, "bdir/bank.nes"},
+    {"load, a full path through a folder of the list, its row left selected", false, Mended,
+     {{Type, "$/bdir/bdir.nes"}, {Shows, "$/bdir/bdir.nes"}, {SelectBehind, "bdir"}, {Return}}, "bdir/bdir.nes"},
+
+    // A name that names a folder of the folder shown enters it, and is used up: the field is left
+    // empty, so a second Return writes nothing (bdir holds a file bdir.nes).
+    {"save, a folder's name", true, NameKept, {{Type, "bdir"}, {Return}}, "", "bdir", ""},
+    {"save, a folder's name and a slash", true, NameKept, {{Type, "bdir/"}, {Return}}, "", "bdir", ""},
+    {"save, a folder's name after ./", true, NameKept, {{Type, "./bdir"}, {Return}}, "", "bdir", ""},
+    {"save, a folder beside the one shown", true, Mended, {{Type, "../there"}, {Return}}, "", "../there", ""},
+    {"save, a folder's full path", true, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", ""},
+    {"save, the folder above", true, Mended, {{Type, ".."}, {Return}}, "", "..", ""},
+    {"save, a folder's name, then Return again", true, Mended, {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Return}},
+     "", "bdir", ""},
+    {"save, a folder's name and a slash, then Return again", true, Mended,
+     {{Type, "bdir/"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir", ""},
     {"save, a folder's name, then the name to save typed over it", true, Mended,
      {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
-    // The working folder holds a folder "bank2", and "nodir/bank2": names of folders there, not here.
+    // The working folder holds a folder "bank2", "both" and "nodir/bank2": names of folders there,
+    // not here, where "both" is a file the filter hides.
     {"save, a name that is a folder's only in the working folder", true, Alike, {{Type, "bank2"}, {Return}}, "bank2.nes"},
-    {"save, a name whose folder is not there", true, Alike, {{Type, "nodir/bank2"}, {Return}}, "nodir/bank2.nes", "", "", false,
+    {"save, a name whose folder is not there", true, Alike, {{Type, "nodir/bank2"}, {Return}}, "nodir/bank2.nes", "", "",
      "Cannot save \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
-    {"load, a folder's name", false, Unselected, {{Type, "bdir"}, {Return}}, "", "bdir", "bdir", true},
-    {"load, a folder's name and a slash", false, Unselected, {{Type, "bdir/"}, {Return}}, "", "bdir", "bdir/", true},
-    {"load, a folder beside the one shown", false, Mended, {{Type, "../there"}, {Return}}, "", "../there", "../there", true},
-    {"load, a folder's full path", false, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", "$/bdir", true},
-    {"load, a name whose folder is not there", false, Alike, {{Type, "nodir/bank2.nes"}, {Return}}, "nodir/bank2.nes", "", "", false,
+    {"load, a folder's name", false, NameKept, {{Type, "bdir"}, {Return}}, "", "bdir", ""},
+    {"load, a folder's name and a slash", false, NameKept, {{Type, "bdir/"}, {Return}}, "", "bdir", ""},
+    {"load, a folder beside the one shown", false, Mended, {{Type, "../there"}, {Return}}, "", "../there", ""},
+    {"load, a folder's full path", false, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", ""},
+    {"load, a folder's name, then Return again", false, Mended, {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Return}},
+     "", "bdir", ""},
+    {"load, a name whose folder is not there", false, Alike, {{Type, "nodir/bank2.nes"}, {Return}}, "nodir/bank2.nes", "", "",
      "Cannot open \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
+    // "//" names nothing: the dialog stays open, as for an empty field (Qt answered an empty name).
+    {"save, //", true, Mended, {{Type, "//"}, {Return}}, "", ".", "//"},
+    {"load, //", false, Mended, {{Type, "//"}, {Return}}, "", ".", "//"},
+
+    // A name in quotes is the same name without them.
+    {"save, a name in quotes that is a folder's only in the working folder", true, Mended,
+     {{Type, Q("both")}, {Return}}, "both.nes"},
+    {"save, a name in quotes", true, Mended, {{Type, Q("bank2")}, {Return}}, "bank2.nes"},
+    {"load, a folder's name in quotes", false, NameKept, {{Type, Q("bdir")}, {Return}}, "", "bdir", ""},
+    {"load, a name in quotes", false, Alike, {{Type, Q("bank-old.nes")}, {Return}}, "bank-old.nes"},
+    // Several names: nothing is written or loaded, and the dialog says why.
+    {"save, several names in quotes", true, Mended, {{Type, Q("a.nes") " " Q("b.nes")}, {Return}}, "", ".",
+     Q("a.nes") " " Q("b.nes"), "One file is saved at a time; the name field holds 2 names."},
+    {"load, several names in quotes", false, Mended, {{Type, Q("bank-old.nes") " " Q("bdir")}, {Return}}, "", ".",
+     Q("bank-old.nes") " " Q("bdir"), "One file is loaded at a time; the name field holds 2 names."},
+
+    // "~" is the home folder (the test's own): a name of the home folder.
+    {"save, ~", true, NameKept, {{Type, "~"}, {Return}}, "", "../../home", ""},
+    {"save, a name below ~", true, Alike, {{Type, "~/sub/name"}, {Return}}, "../../home/sub/name.nes"},
+    {"load, ~", false, NameKept, {{Type, "~"}, {Return}}, "", "../../home", ""},
+    {"load, a name below ~", false, Alike, {{Type, "~/sub/name.nes"}, {Return}}, "../../home/sub/name.nes"},
 };
 
 // The files of the folder shown first besides those a save makes: the loaded one first.
-const char* const kFiles[] = {"b.nes", "ba.nes", "ba.nes-2.nes", "bank.nes", "bank-old.nes"};
+const char* const kFiles[] = {"b.nes",         "ba.nes",        "ba.nes-2.nes",
+                              "bank.nes",      "bank-old.nes",  "bdir/bdir.nes",
+                              "../../home/sub/name.nes"};
 
 // `text` with a "$" at its start standing for `folder`.
 std::string Expand(const std::string& text, const std::string& folder) {
     return text.starts_with('$') ? folder + text.substr(1) : text;
+}
+
+// What the case's steps type, "$" standing for `folder`.
+std::string Typed(const Case& c, const std::string& folder) {
+    std::string typed;
+    for (const Step& s : c.steps)
+        if (s.what == Do::Type) typed += Expand(s.arg, folder);
+    return typed;
 }
 
 // A file's bytes and the time it was last written.
@@ -240,11 +312,14 @@ struct Left {
 class FileName : public RealX {
 protected:
     // The folders of case `n` below `root`: "a/here", where the dialog opens, with the files, the
-    // loaded one among them, and the folder "bdir"; beside it "a/there". Returns the first.
+    // loaded one among them, a file "both" the filter hides and the folder "bdir"; beside it
+    // "a/there"; and "home", the home folder while the case runs. Returns the first.
     static std::string MakeFolders(const std::string& root, const rom::RomImage& image) {
         const std::string here = root + "/a/here";
         fs::create_directories(here + "/bdir");
         fs::create_directories(root + "/a/there");
+        fs::create_directories(root + "/home/sub");
+        WriteFile(here + "/both", image, 9);
         // Each file's bytes differ from the others' and from the image edited below.
         std::uint8_t mark = 1;
         for (const char* f : kFiles) {
@@ -274,24 +349,18 @@ protected:
                 if (!late.empty() || !dialog->isVisible()) break;
                 Take(dialog, field, s, here, c.save, late);
             }
-            // A step that went wrong ends the case at once.
-            if (!late.empty()) {
-                if (dialog->isVisible()) dialog->reject();
-                return;
-            }
-            if (c.openIn.empty()) {
-                waiting.For("the file dialog to close");
-                return;
-            }
-            if (!EnteredOrClosed(dialog, here, c.openIn)) {
-                late = "the dialog neither entered " + c.openIn + " nor closed";
-            } else if (dialog->isVisible()) {
+            // Each step that accepts has been handled by now (see Take): the dialog has closed, or it
+            // shows what it was left with.
+            if (late.empty() && dialog->isVisible()) {
                 const QPushButton* button = AcceptButton(dialog, c.save);
                 left = {true, dialog->directory().absolutePath().toStdString(), field->text().toStdString(),
                         button ? button->text().toStdString() : "no accept button",
                         field->hasSelectedText() && field->selectedText() == field->text()};
-                dialog->reject();
+                if (c.openIn.empty()) late = "the dialog stayed open in " + left.folder;
             }
+            // A case that went wrong, or whose dialog is left open, ends at once: no later wait
+            // stands on it.
+            if (dialog->isVisible()) dialog->reject();
             waiting.For("the file dialog to close");
         };
         // A dialog that never takes the keyboard, or that takes Return for nothing and stays open,
@@ -328,20 +397,32 @@ private:
         clicked_.since.start();
     }
 
-    // Waits until the dialog shows the folder `name` of `here`, or has closed; false where neither
-    // comes.
-    static bool EnteredOrClosed(const QFileDialog* dialog, const std::string& here, const std::string& name) {
-        return WaitFor([&] {
-            return !dialog->isVisible() ||
-                   SameFolder(dialog->directory().absolutePath().toStdString(), here + "/" + name);
-        }, "the dialog to enter " + name + " or to close");
-    }
-
     // Where and when a step last clicked, in the screen's device pixels.
     struct {
         QPoint at;
         QElapsedTimer since;
     } clicked_;
+
+    // Counts the input events of `type` (Return only, for a key) that reach a window of the program,
+    // each once the program has handled it and what it did at once (a call queued behind it): a
+    // step that accepts is over once its input is, whatever the dialog did with it.
+    class Handled : public QObject {
+    public:
+        explicit Handled(QEvent::Type type) : type_(type) { qApp->installEventFilter(this); }
+        ~Handled() override { qApp->removeEventFilter(this); }
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o->isWindowType() && e->type() == type_ &&
+                (type_ != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return))
+                QMetaObject::invokeMethod(this, [this] { ++count; }, Qt::QueuedConnection);
+            return false;
+        }
+
+    private:
+        QEvent::Type type_;
+    };
 
     static QPushButton* AcceptButton(QFileDialog* dialog, bool save) {
         auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -358,7 +439,8 @@ private:
     // The row of `name`, in the folder the dialog shows, once it is in sight; invalid where it never is.
     QModelIndex RowInSight(QAbstractItemView* view, const std::string& name, const std::string& here, std::string& late) {
         auto* model = qobject_cast<QFileSystemModel*>(view->model());
-        const QModelIndex row = model ? model->index(QString::fromStdString(here + "/" + name)) : QModelIndex();
+        const QModelIndex row =
+            model ? model->index(QDir::cleanPath(QString::fromStdString(here + "/" + name))) : QModelIndex();
         if (!row.isValid() ||
             !WaitFor([&] { return view->viewport()->rect().contains(view->visualRect(row)); },
                      "the row of " + name + " in sight in the dialog's list")) {
@@ -402,16 +484,21 @@ private:
                 late = "with no window active, a control kept the keyboard or the completion list closed";
             break;
         }
-        case SelectBehind: {
+        case SelectBehind:
+        case AlsoSelect: {
             auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
             auto* model = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
             if (!model) {
                 late = "the dialog has no list of files";
                 break;
             }
-            list->selectionModel()->select(model->index(QString::fromStdString(here + "/" + arg)),
-                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            if (list->selectionModel()->selectedRows().size() != 1) late = "the row behind the field was not selected";
+            const QModelIndex row = model->index(QString::fromStdString(here + "/" + arg));
+            list->selectionModel()->select(row, (s.what == SelectBehind ? QItemSelectionModel::ClearAndSelect
+                                                                         : QItemSelectionModel::Select) |
+                                                    QItemSelectionModel::Rows);
+            if (!list->selectionModel()->isSelected(row) ||
+                (s.what == SelectBehind && list->selectionModel()->selectedRows().size() != 1))
+                late = "the row of " + arg + " was not selected";
             break;
         }
         case Click:
@@ -426,10 +513,22 @@ private:
             const QPoint at = OnScreen(view->viewport(), view->visualRect(row).center());
             if (s.what == DoubleClick) {
                 Apart(at);
+                const Handled released(QEvent::MouseButtonRelease);
                 x.Clicks({at, at});
                 clicked_ = {at, QElapsedTimer()};
                 clicked_.since.start();
+                if (!WaitFor([&] { return released.count >= 2; }, "the double click on " + arg + " handled"))
+                    late = "the double click on " + arg + " never reached the dialog";
                 break;
+            }
+            // An open completion list takes the first click for closing itself, as it does the user's.
+            if (QAbstractItemView* popup = field->completer() ? field->completer()->popup() : nullptr;
+                popup && popup->isVisible()) {
+                ClickApart(at);
+                if (!WaitFor([&] { return !popup->isVisible(); }, "the completion list closed by a click")) {
+                    late = "a click never closed the completion list";
+                    break;
+                }
             }
             ClickApart(at);
             const bool folder = QFileInfo(QString::fromStdString(here + "/" + arg)).isDir();
@@ -452,33 +551,43 @@ private:
                 late = "the dialog has no accept button";
                 break;
             }
-            if (s.what == Button) {
-                ClickApart(OnScreen(button, button->rect().center()));
-                break;
-            }
             const QString label = button->text();
             const qsizetype amp = label.indexOf(u'&');
-            if (amp < 0 || amp + 1 >= label.size()) {
+            if (s.what == Mnemonic && (amp < 0 || amp + 1 >= label.size())) {
                 late = "the accept button's label \"" + label.toStdString() + "\" has no mnemonic";
                 break;
             }
-            x.Mnemonic(label.at(amp + 1).toLower().toLatin1());
+            // Connected after the button box's own handler, so the dialog has answered the click once
+            // this hears of it.
+            bool clicked = false;
+            const QMetaObject::Connection seen =
+                QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
+            if (s.what == Button)
+                ClickApart(OnScreen(button, button->rect().center()));
+            else
+                x.Mnemonic(label.at(amp + 1).toLower().toLatin1());
+            if (!WaitFor([&] { return clicked; }, "the accept button's click handled"))
+                late = "the accept button was never clicked";
+            QObject::disconnect(seen);
             break;
         }
-        case Return:
+        case Return: {
+            const Handled pressed(QEvent::KeyPress);
             x.Press(XServer::Key::Return);
+            if (!WaitFor([&] { return pressed.count > 0; }, "Return handled"))
+                late = "Return never reached a window of the program";
             break;
+        }
         case Shows:
             if (!WaitFor([&] { return field->text() == QString::fromStdString(arg); }, "\"" + arg + "\" in the field"))
                 late = "the field never showed \"" + arg + "\"; it shows \"" + field->text().toStdString() + "\"";
             break;
-        case Entered: {
-            if (!EnteredOrClosed(dialog, here, arg))
-                late = "the dialog never entered " + arg;
-            else if (!dialog->isVisible())
+        case Entered:
+            if (!dialog->isVisible())
                 late = "the dialog closed instead of entering " + arg;
+            else if (!SameFolder(dialog->directory().absolutePath().toStdString(), here + "/" + arg))
+                late = "the dialog shows " + dialog->directory().absolutePath().toStdString() + ", not " + arg;
             break;
-        }
         }
     }
 };
@@ -489,6 +598,7 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
     // below, which must not change what those names name.
     const std::string working = TempPath("file-name-working");
     fs::create_directories(working + "/bank2");
+    fs::create_directories(working + "/both");
     fs::create_directories(working + "/nodir/bank2");
     const InFolder in(working);
     int n = 0;
@@ -496,6 +606,7 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
         SCOPED_TRACE(c.name);
         const std::string root = TempPath("file-name-" + std::to_string(++n));
         const std::string here = MakeFolders(root, image);
+        const HomeFolder home(root + "/home");
         Editor ed;
         ed.openAnswer = here + "/" + kFiles[0];
         ed.Menu("LoadROM2");
@@ -521,18 +632,21 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
             EXPECT_TRUE(SameFolder(left.folder, here + "/" + c.openIn))
                 << left.folder;
             EXPECT_EQ(left.field, Expand(c.field, here));
-            EXPECT_EQ(left.selected, c.selected) << "whether the field's text is selected";
-            EXPECT_EQ(left.button, c.save ? "&Save" : "&Open");
+            EXPECT_FALSE(left.selected) << "the field's text is selected";
+            // Qt labels the button "Open" while the field holds "..", which it would go up to.
+            EXPECT_EQ(left.button, c.save && c.field != ".." ? "&Save" : "&Open");
         }
-        const std::string taken = c.refusal.empty() ? (c.file.empty() ? "" : here + "/" + c.file) : "";
+        const std::string taken =
+            c.refusal.empty() && !c.file.empty() ? fs::path(here + "/" + c.file).lexically_normal().string() : "";
         std::string refusal = c.refusal;
         for (std::size_t at = refusal.find('$'); at != std::string::npos; at = refusal.find('$', at + here.size()))
             refusal.replace(at, 1, here);
         if (refusal.empty()) {
             EXPECT_TRUE(ed.errors.empty()) << ed.errors.front();
         } else {
-            ASSERT_EQ(ed.errors.size(), 1u);
-            EXPECT_EQ(ed.errors.front(), refusal);
+            // Not an assertion: a failing case leaves the later ones to run.
+            EXPECT_EQ(ed.errors.size(), 1u);
+            EXPECT_EQ(ed.errors.empty() ? "" : ed.errors.front(), refusal);
         }
         if (!c.save && !taken.empty()) {
             EXPECT_TRUE(before.files.contains(taken) && ed.State().RomImage == before.files.at(taken).bytes)
@@ -570,8 +684,10 @@ TEST_F(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
         ++n;
         if (c.plain == Mended) continue;
         SCOPED_TRACE(c.name);
-        const std::string here = MakeFolders(TempPath("file-name-qt-" + std::to_string(n)), image);
+        const std::string root = TempPath("file-name-qt-" + std::to_string(n));
+        const std::string here = MakeFolders(root, image);
         const InFolder in(here);
+        const HomeFolder home(root + "/home");
         Editor ed;
         ed.Window().setGeometry(200, 100, 900, 700);
         ASSERT_TRUE(WaitShown(&ed.Window()));
@@ -595,9 +711,9 @@ TEST_F(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
         if (left.open) {
             EXPECT_TRUE(SameFolder(left.folder, here + "/" + c.openIn))
                 << left.folder;
-            EXPECT_EQ(left.field, Expand(c.field, here));
-            EXPECT_EQ(left.selected, c.plain == Alike && c.selected) << "whether the field's text is selected";
-            EXPECT_EQ(left.button, c.save ? "&Save" : "&Open");
+            EXPECT_EQ(left.field, c.plain == NameKept ? Typed(c, here) : Expand(c.field, here));
+            EXPECT_FALSE(left.selected) << "the field's text is selected";
+            EXPECT_EQ(left.button, c.save && c.field != ".." ? "&Save" : "&Open");
         }
     }
 }
