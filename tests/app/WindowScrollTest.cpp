@@ -5,7 +5,6 @@
 // brings it back. The bar goes where the window shows the page's full width; the heights follow
 // the window's height with the bar as without it, and nothing a user works with lies under it.
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include <QAbstractItemView>
@@ -119,20 +118,8 @@ TEST_P(WindowScroll, TabReachesEveryListAndShowsItWhole) {
     for (const char* page : kEveryPage) {
         ed.Menu(page);
         QApplication::processEvents();
-        const std::vector<QComboBox*> lists = PageLists(ed);
-        std::set<QWidget*> want(lists.begin(), lists.end()), walked;
-        QWidget* first = nullptr;
-        for (std::size_t step = 0; step < 4 * lists.size() + 4; ++step) {
-            PressKey(window, Qt::Key_Tab);
-            QWidget* at = QApplication::focusWidget();
-            if (at == rest || at == first) break;
-            if (!first) first = at;
-            EXPECT_TRUE(ShownWhole(at)) << page << " at " << SizeName(size) << ": " << Name(at)
-                                        << " has the focus where it is not seen whole";
-            if (want.count(at)) walked.insert(at);
-        }
-        EXPECT_EQ(walked.size(), want.size()) << page << " at " << SizeName(size) << ": Tab left lists out";
-        rest->setFocus();
+        ExpectTabWalksEveryList(ed, rest, std::string(page) + " at " + SizeName(size),
+                                [&] { PressKey(window, Qt::Key_Tab); });
     }
 }
 

@@ -1,6 +1,7 @@
 // The window narrower than the page, as its tests meet it offscreen and on the X server: the pages,
 // the window sizes, the lists a page shows, and what a choice in a list writes.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,28 @@ inline bool ExpectTheChoiceWroteItsBytes(Editor& ed, QComboBox* list, const rom:
     EXPECT_TRUE(ed.State().RomImage == made) << what << ": the choice wrote other bytes than its own";
     EXPECT_EQ(ChosenIn(list), now) << what;
     return true;
+}
+
+// Tab, pressed by `tab` from the window's rest `rest` with the page on screen, walks every list
+// the page shows, and the frames and the window show each stop whole while it has the focus. The
+// walk ends once every list has had the focus.
+template <class Tab>
+void ExpectTabWalksEveryList(Editor& ed, QWidget* rest, const std::string& what, Tab tab) {
+    const std::vector<QComboBox*> lists = PageLists(ed);
+    std::set<QWidget*> want(lists.begin(), lists.end()), walked;
+    QWidget* first = nullptr;
+    for (std::size_t step = 0; step < 4 * lists.size() + 4; ++step) {
+        tab();
+        QWidget* at = QApplication::focusWidget();
+        if (!at || at == rest || at == first) break;
+        if (!first) first = at;
+        EXPECT_TRUE(ShownWhole(at)) << what << ": " << Name(at) << " has the focus where it is not seen whole";
+        if (want.count(at)) walked.insert(at);
+        // Every list walked: a page of one list would keep the focus there.
+        if (walked.size() == want.size()) break;
+    }
+    EXPECT_EQ(walked.size(), want.size()) << what << ": Tab left lists out";
+    rest->setFocus();
 }
 
 }  // namespace testing_support
