@@ -113,3 +113,38 @@ INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScrollX, ::testing::ValuesIn(kNarr
                              return "At" + std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());
                          });
+
+using WindowScrollHover = RealX;
+
+// With the pointer resting where a list past the window's edge comes into view, the window's
+// sideways scroll bringing it there gives the list the hover, and scrolling it away takes it back:
+// the hover shade follows the window's scroll as it follows a frame's.
+TEST_F(WindowScrollHover, TheHoverFollowsTheWindowsSidewaysScroll) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    window.resize(800, 600);
+    ASSERT_TRUE(WaitShown(&window));
+    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
+    QScrollBar* bar = SidewaysBar(window);
+    ed.Menu("BrasksLab1");
+    auto* list = ed.Control<QComboBox>("BertAttackA");
+    ASSERT_NE(list, nullptr);
+    ui::ScrollIntoView(list);
+    QApplication::processEvents();
+    ASSERT_TRUE(ShownWhole(list));
+    const int shown = bar->value();
+    const QPoint p = OnScreen(list, QPoint(list->width() / 2, list->height() / 2));
+    bar->setValue(0);
+    QApplication::processEvents();
+    ASSERT_EQ(ui::SeenNow(list), ui::Seen::Nothing);
+    x.MoveTo(p.x(), p.y());
+    ASSERT_TRUE(WaitFor([&] { return window.underMouse(); }, "the pointer to come over the window"));
+    for (int round = 0; round < 2; ++round) {
+        bar->setValue(shown);
+        EXPECT_TRUE(WaitFor([&] { return list->underMouse(); }, "the list scrolled under the pointer to have the hover"));
+        bar->setValue(0);
+        EXPECT_TRUE(WaitFor([&] { return !list->underMouse(); }, "the list scrolled away to lose the hover"));
+    }
+    x.MoveTo(0, 0);
+}
