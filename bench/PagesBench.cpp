@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractScrollArea>
 #include <QImage>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 
 #include "Frame.h"
@@ -160,4 +162,24 @@ void BM_TabStepBetweenUsedLists(benchmark::State& st, const char* entry) {
 }
 BENCHMARK_CAPTURE(BM_TabStepBetweenUsedLists, Lab, "BrasksLab1")->Apply(bench_support::UserAction);
 
+// One step of the window's sideways bar on a page, in a window narrower than the page, with the
+// repaint it causes: the step moves every group box, and what it brings into view is painted.
+void BM_SidewaysStep(benchmark::State& st, const char* entry) {
+    testing_support::Editor ed;
+    ed.LoadImage(testing_support::MakeSyntheticRom());
+    ed.Window().resize(800, 600);
+    ed.Menu(entry);
+    auto* sideways = ed.Window().findChild<QAbstractScrollArea*>(QStringLiteral("Form1Scroll"));
+    if (!sideways) {
+        st.SkipWithError("the window does not scroll sideways");
+        return;
+    }
+    QScrollBar* bar = sideways->horizontalScrollBar();
+    EachWithFrame(st, ed.Window(), [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
+                  [&] { bar->setValue(bar->maximum() / 2); });
+}
+BENCHMARK_CAPTURE(BM_SidewaysStep, Enemies, "Enemies1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_SidewaysStep, Level7, "Round74")->Apply(bench_support::UserAction);
+
 }  // namespace
+

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "ui/Application.h"
 #include "ui/ImageChoices.h"
@@ -106,12 +107,21 @@ void TForm1::BuildFrames() {
     // The client area shows no sign of the focus and takes no key: it holds the keyboard while no
     // control the user sees does, such as when a page has just opened.
     ui::SetFocusRest(client);
+    // The client area scrolls sideways where the window is narrower than what it shows, one more
+    // frame around every page: its bar along the bottom comes and goes with the width, and the
+    // heights follow the window (FormResize), so it has no bar down.
+    auto* sideways = new ui::TScrollBox(client, "Form1Scroll", 0, 0, client->width(), client->height());
+    sideways->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* fill = new QVBoxLayout(client);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(sideways);
+    QWidget* area = sideways->Content();
 
-    Image1 = new ui::TImage(client, "Image1", 0, 0, 1073, 641);
+    Image1 = new ui::TImage(area, "Image1", 0, 0, 1073, 641);
     auto& f = Frames;
-    f.GroupBox1 = new ui::TGroupBox(client, "GroupBox1", 0, 0, 1113, 529, "Level Arrangement", ui::clMaroon, false);
-    f.GroupBox2 = new ui::TGroupBox(client, "GroupBox2", 0, 528, 913, 217, "Tiles", ui::clMaroon, false);
-    f.GroupBox3 = new ui::TGroupBox(client, "GroupBox3", 912, 528, 201, 217, "Selection", ui::clMaroon, false);
+    f.GroupBox1 = new ui::TGroupBox(area, "GroupBox1", 0, 0, 1113, 529, "Level Arrangement", ui::clMaroon, false);
+    f.GroupBox2 = new ui::TGroupBox(area, "GroupBox2", 0, 528, 913, 217, "Tiles", ui::clMaroon, false);
+    f.GroupBox3 = new ui::TGroupBox(area, "GroupBox3", 912, 528, 201, 217, "Selection", ui::clMaroon, false);
 
     // Created in this order so that, where several show at once, the later lies over the earlier.
     struct FrameRow { int n; ui::TGroupBox* parent; int left, top, width, height; bool visible; };

@@ -20,6 +20,7 @@
 #include "support/FocusMark.h"
 #include "support/KeyboardWindow.h"
 #include "ui/ColorBox.h"
+#include "ui/Seen.h"
 
 using namespace testing_support;
 
@@ -74,8 +75,8 @@ TEST_F(KeyboardFocus, APageChangeLeavesNoKeyWithTheListsItHides) {
 // has the focus, shows a mark of it all around its edge, two logical pixels deep and no deeper, that
 // stands out from the page and from what the same pixels show without the focus (at every scale). Shift+Tab walks the
 // same stops back. In a window narrower than the page, a list its right edge cuts or lies before
-// is no stop; in a window lower than the workshop's page, every list of the page is a stop, and
-// Tab shows it whole. Each walk is a test of its own, so that each stays short on a busy machine; its page
+// is a stop too, and the window scrolls sideways to show it whole; in a window lower than the
+// workshop's page, every list of the page is a stop, and Tab shows it whole. Each walk is a test of its own, so that each stays short on a busy machine; its page
 // is opened while the first list of the walk before it in the table has the focus.
 struct TabWalk {
     const char* page;  // nullptr: the window just after a load
@@ -88,7 +89,7 @@ const std::vector<TabWalk> kTabWalks = [] {
     for (const PageKind& k : kKinds) walks.push_back({k.item, 0});
     walks.push_back({"BrasksLab1", 800});
     walks.push_back({"Enemies1", 700});
-    // Both narrow and low: a list the right edge cuts is no stop, however low the frame's view.
+    // Both narrow and low: the window and the page's frame both scroll to a list the right edge cuts.
     walks.push_back({"BrasksLab1", 800, 350});
     walks.push_back({"Enemies1", 700, 350});
     for (int height : {650, 600, 400}) walks.push_back({"SpriteWorkshop1", 0, height});
@@ -118,7 +119,7 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
     // The lists the page shows, and of a group of radio buttons the one checked. Before any page,
     // the pages made ahead lie under the frames laid over them: nothing of them shows.
     std::vector<QWidget*> want;
-    int past = 0;  // the lists the window's right edge cuts or lies before
+    int past = 0;  // the lists the window's right edge cuts or lies before as the page opens
     for (QObject* o : order.made) {
         if (!o) continue;
         auto* w = static_cast<QWidget*>(o);
@@ -126,10 +127,8 @@ TEST_P(KeyboardFocusTab, TabWalksThePagesListsInTheirOrderAndEachShowsItsFocus) 
         auto* radio = dynamic_cast<ui::TRadioButton*>(w);
         if (page && (list || (radio && radio->Checked())) && w->isVisible() && w->isEnabled() &&
             InShownFrame(ed, w)) {
-            if (AcrossTheWindow(w))
-                want.push_back(w);
-            else
-                ++past;
+            want.push_back(w);
+            past += !AcrossTheWindow(w);
         }
     }
     if (walk.width) {
@@ -312,23 +311,6 @@ TEST_F(KeyboardFocus, AListClickedWhereItsFrameCutsItComesWhollyIntoView) {
 // However a control the user sees goes out of sight while it has the focus, the window's client
 // area takes the focus, and the next key reaches no control.
 TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
-    const QSize full = window.size();
-    // A list of `page` focused by a click where the whole page shows, then the window narrowed
-    // until its right edge lies at the list's left edge, or cuts the list through its middle, and
-    // lowered to `height` where given.
-    const auto narrowOver = [&](const char* page, const char* name, bool past, int height = 0) {
-        window.resize(full);
-        ed.Menu(page);
-        QWidget* list = ed.Control(name);
-        ClickText(list);
-        Reactivate();
-        ASSERT_EQ(QApplication::focusWidget(), list) << name;
-        ASSERT_TRUE(AcrossTheWindow(list)) << name;
-        const int left = list->mapTo(&window, QPoint(0, 0)).x();
-        window.resize(past ? left : left + list->width() / 2, height ? height : full.height());
-        QApplication::processEvents();
-        ASSERT_FALSE(AcrossTheWindow(list)) << name;
-    };
     const struct {
         const char* how;
         std::function<void()> act;
@@ -365,18 +347,6 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
              PressKey(window, Qt::Key_Return);
              Reactivate();
          }},
-        {"a focused list of Brask's Lab, the window narrowed until the list lies past its right edge",
-         [&] { narrowOver("BrasksLab1", "BertAttackA", true); }},
-        {"a focused list of Brask's Lab, the window narrowed until its right edge cuts the list",
-         [&] { narrowOver("BrasksLab1", "JumpSwingA", false); }},
-        {"a focused list of the Enemies page, the window narrowed until the list lies past its right edge",
-         [&] { narrowOver("Enemies1", "BossSelection", true); }},
-        {"a focused list of the Enemies page, the window narrowed until its right edge cuts the list",
-         [&] { narrowOver("Enemies1", "BossLife", false); }},
-        {"a focused list of Brask's Lab, the window narrowed until its right edge cuts the list, and low",
-         [&] { narrowOver("BrasksLab1", "JumpSwingA", false, 350); }},
-        {"a focused list of the Enemies page, the window narrowed until its right edge cuts the list, and low",
-         [&] { narrowOver("Enemies1", "BossLife", false, 350); }},
     };
     for (const auto& way : ways) {
         const rom::RomImage before = ed.State().RomImage;
@@ -385,6 +355,58 @@ TEST_F(KeyboardFocus, AControlGoneOutOfSightKeepsNoKeys) {
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_End}) PressKey(window, key);
         EXPECT_EQ(QApplication::focusWidget(), rest) << way.how;
         EXPECT_EQ(ed.State().RomImage, before) << way.how;
+    }
+}
+
+// A window narrowed over a focused list, until its right edge lies at the list's left edge or cuts
+// the list through its middle, and lowered where given, keeps the keyboard on the list: the window
+// scrolls sideways to it. A key for the list the window shows nothing of changes nothing and brings
+// it into view, and the next key acts; one for the list the window cuts acts at once; the list is
+// shown whole after either.
+TEST_F(KeyboardFocus, AWindowNarrowedOverAFocusedListKeepsItsKeyboard) {
+    const QSize full = window.size();
+    const struct {
+        const char* page;
+        const char* list;
+        bool past;   // the window's edge at the list's left edge, not through its middle
+        int height;  // 0: the window's own
+    } rows[] = {
+        {"BrasksLab1", "BertAttackA", true, 0}, {"BrasksLab1", "JumpSwingA", false, 0},
+        {"Enemies1", "BossSelection", true, 0}, {"Enemies1", "BossLife", false, 0},
+        {"BrasksLab1", "JumpSwingA", false, 350}, {"Enemies1", "BossLife", false, 350},
+        {"BrasksLab1", "BertAttackA", true, 350},
+    };
+    for (const auto& row : rows) {
+        const std::string how = std::string(row.page) + " " + row.list + (row.past ? " past" : " cut") +
+                                (row.height ? " at " + std::to_string(row.height) + " high" : "");
+        window.resize(full);
+        ed.Menu(row.page);
+        auto* list = ed.Control<ui::TComboBox>(row.list);
+        ClickText(list);
+        Reactivate();
+        ASSERT_EQ(QApplication::focusWidget(), list) << how;
+        ASSERT_TRUE(AcrossTheWindow(list)) << how;
+        list->UserPick(0);
+        const int left = list->mapTo(&window, QPoint(0, 0)).x();
+        window.resize(row.past ? left : left + list->width() / 2, row.height ? row.height : full.height());
+        QApplication::processEvents();
+        ASSERT_FALSE(AcrossTheWindow(list)) << how;
+        EXPECT_EQ(QApplication::focusWidget(), list) << how << ": the keyboard after the window narrowed";
+        // A low window's page frame may show nothing of the list either.
+        const bool nothing = ui::SeenNow(list) == ui::Seen::Nothing;
+        if (!row.height) {
+            ASSERT_EQ(nothing, row.past) << how;
+        }
+        const rom::RomImage before = ed.State().RomImage;
+        PressKey(window, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), list) << how;
+        EXPECT_TRUE(ShownWhole(list)) << how << ": the window does not show the list after a key";
+        EXPECT_EQ(list->ItemIndex(), nothing ? 0 : 1) << how;
+        if (nothing) {
+            EXPECT_EQ(ed.State().RomImage, before) << how << ": a key for a list the user sees nothing of";
+            PressKey(window, Qt::Key_Down);
+            EXPECT_EQ(list->ItemIndex(), 1) << how << ": the next key";
+        }
     }
 }
 

@@ -270,8 +270,9 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
 // whole with the margin a Tab step leaves; a list the frame shows nothing of is only brought into
 // view by the first key; a list shown whole stays where it is, also where less than that margin
 // lies between it and the frame's edge. A window narrowed until its right edge cuts the focused
-// list, or lies before it, gives the keyboard back to the window at once: no bar scrolls there,
-// and no key changes a byte; a list whose right edge is the window's is shown whole and acts.
+// list, or lies before it, keeps the keyboard on the list, as a frame does: a key for the list cut
+// acts, one for the list past the edge only brings it into view, and the window scrolls sideways
+// to show it whole with that margin; a list whose right edge is the window's is shown whole and acts.
 TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
     enum class At { CutBottom, CutTop, Away, Middle, NearBottom, NearTop, CutByWindow, PastWindow, WindowsEdge };
     const struct {
@@ -285,7 +286,7 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         {"shown whole", At::Middle, true},
         {"shown whole, near the frame's bottom edge", At::NearBottom, true},
         {"shown whole, near the frame's top edge", At::NearTop, true},
-        {"cut by the right edge of a window narrowed over it", At::CutByWindow, false},
+        {"cut by the right edge of a window narrowed over it", At::CutByWindow, true},
         {"past the right edge of a window narrowed over it", At::PastWindow, false},
         {"shown whole, its right edge the window's", At::WindowsEdge, true},
     };
@@ -333,8 +334,7 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
             window.resize(narrow, window.height());
             QApplication::processEvents();
             ASSERT_EQ(window.width(), narrow) << row.how;
-            EXPECT_EQ(QApplication::focusWidget(), row.writes ? list : rest)
-                << row.how << ": the keyboard after the window narrowed";
+            EXPECT_EQ(QApplication::focusWidget(), list) << row.how << ": the keyboard after the window narrowed";
         }
         const int scrolled = frame->VertPosition();
         const QRect before(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
@@ -351,9 +351,14 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         for (std::size_t i = 0; i < image.size(); ++i) changed += image[i] != ed.State().RomImage[i];
         EXPECT_EQ(changed, row.writes ? 1 : 0) << row.how;
         EXPECT_EQ(list->ItemIndex(), row.writes ? 1 : 0) << row.how;
-        // The frames show the list whole after the key; the window's edge still cuts what it cut.
-        const bool cut = row.at == At::CutByWindow || row.at == At::PastWindow;
-        EXPECT_EQ(ShownWhole(list), !cut) << row.how;
+        // The frames, the window's sideways scroll among them, show the list whole after the key.
+        EXPECT_TRUE(ShownWhole(list)) << row.how;
+        if (row.at == At::CutByWindow || row.at == At::PastWindow) {
+            const QWidget* client = ed.Window().centralWidget();
+            const QRect seen(list->mapTo(client, QPoint(0, 0)), list->size());
+            EXPECT_TRUE(client->rect().adjusted(50, 0, -50, 0).contains(seen))
+                << row.how << ": the window shows the list with the margin a Tab step leaves";
+        }
         const QRect after(list->mapTo(frame->viewport(), QPoint(0, 0)), list->size());
         if (whole)
             EXPECT_EQ(frame->VertPosition(), scrolled) << row.how << ": the frame does not move";
@@ -361,7 +366,7 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
             EXPECT_TRUE(frame->viewport()->rect().adjusted(0, 50, 0, -50).contains(after))
                 << row.how << ": shown with the margin a Tab step leaves";
         if (byWindow) {
-            EXPECT_EQ(QApplication::focusWidget(), row.writes ? list : rest) << row.how << ": after the key";
+            EXPECT_EQ(QApplication::focusWidget(), list) << row.how << ": after the key";
             window.resize(width, window.height());
         }
     }

@@ -1,10 +1,12 @@
 // Runs at each scale factor. A list's popup follows its list: where the list goes out of sight (the
-// window narrowed or lowered over it, its frame scrolled away from it, its page hidden) the popup
+// window narrowed or lowered over it, its frame or the window's sideways scroll taken away from it,
+// its page hidden) the popup
 // closes without a choice, and the keys and the click meant for the popup change no byte. F10, or
 // Alt pressed and released alone, in an open popup closes it without a choice and starts the menu
 // bar's walk; Alt with another key or a click does not, nor one pressed in a popup closed since.
 // Every kind of list alike: the lists and the colour lists.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <QAbstractItemView>
@@ -23,7 +25,7 @@ using namespace testing_support;
 
 namespace {
 
-enum class Change { Narrow, Lower, Scroll, HidePage };
+enum class Change { Narrow, Lower, Scroll, ScrollWindow, HidePage };
 enum class Finish { Keys, Click };
 
 struct Row {
@@ -31,7 +33,7 @@ struct Row {
     const char* page;  // the menu item that opens the list's page
     const char* list;
     Change change;
-    int size;  // the window's new width or height
+    int size;  // the window's new width or height; the window's width while it scrolls sideways
 };
 const Row kRows[] = {
     {"the Lab's window narrowed to 800", "BrasksLab1", "BertAttackA", Change::Narrow, 800},
@@ -42,6 +44,11 @@ const Row kRows[] = {
     {"the palette page's window narrowed to 900", "Round14", "ColorBox1", Change::Narrow, 900},
     {"the palette page's window lowered to 300", "Round14", "ColorBox4", Change::Lower, 300},
     {"the palette page hidden by another page's menu item", "Round14", "ColorBox2", Change::HidePage, 0},
+    {"the Lab's window, 800 wide, scrolled sideways away from it", "BrasksLab1", "BertAttackA", Change::ScrollWindow, 800},
+    {"the Enemies page's window, 640 wide, scrolled sideways away from it", "Enemies1", "BossLife",
+     Change::ScrollWindow, 640},
+    {"the palette page's window, 900 wide, scrolled sideways away from it", "Round14", "ColorBox1",
+     Change::ScrollWindow, 900},
 };
 
 // What a user does with a list, and what it shows, for every kind of list.
@@ -133,6 +140,12 @@ TEST_F(PopupOfAListOutOfSight, ClosesWithoutAChoice) {
                 // Every frame it stands in at its top, where the full window shows the list whole.
                 for (QWidget* a = list->parentWidget(); a; a = a->parentWidget())
                     if (auto* frame = dynamic_cast<ui::TScrollBox*>(a)) frame->SetVertPosition(0);
+                // A window narrower than the page scrolled sideways to show the list whole.
+                if (row.change == Change::ScrollWindow) {
+                    window.resize(row.size, full.height());
+                    QApplication::processEvents();
+                    ui::ScrollIntoView(list);
+                }
                 ASSERT_TRUE(ui::InSight(list) && ShownWhole(list));
                 UserPick(list, 0);  // from the first entry, Down, Down reach another
                 OpenByArrow(window, list);
@@ -153,6 +166,7 @@ TEST_F(PopupOfAListOutOfSight, ClosesWithoutAChoice) {
                     frame->SetVertPosition(top > frame->viewport()->height() ? 0 : top + list->height() + 10);
                     break;
                 }
+                case Change::ScrollWindow: SidewaysBar(window)->setValue(0); break;
                 case Change::HidePage: ed.Menu("Round11"); break;
                 }
                 if (row.change == Change::Narrow || row.change == Change::Lower) {
@@ -181,10 +195,11 @@ TEST_F(PopupOfAListOutOfSight, ClosesWithoutAChoice) {
     window.resize(full);
 }
 
-// A list that the window's edge already cut when its popup opened keeps it while the window shows
-// some of the list, also through a resize, and a click on an entry chooses it; once the window shows
-// nothing of the list, the popup closes.
-TEST_F(PopupOfAListOutOfSight, OpenedOnACutListClosesOnlyWhenNothingOfItShows) {
+// A list that the window's edge cuts keeps its popup open while the window shows some of the list,
+// also through a resize, and a click on an entry chooses it, as for a list its frame cuts: the
+// window scrolls sideways to it. Once the window shows nothing of the list, narrowed over it or its
+// sideways scroll taken away from it, the popup closes without a choice.
+TEST_F(PopupOfAListOutOfSight, OnACutListClosesOnlyWhenNothingOfItShows) {
     const QSize full = window.size();
     ed.Menu("BrasksLab1");
     Reactivate();
@@ -194,7 +209,7 @@ TEST_F(PopupOfAListOutOfSight, OpenedOnACutListClosesOnlyWhenNothingOfItShows) {
     const int left = list->mapTo(&window, QPoint(0, 0)).x();
     window.resize(left + list->width() - 2, full.height());
     QApplication::processEvents();
-    ASSERT_FALSE(ui::InSight(list));
+    ASSERT_EQ(ui::SeenNow(list), ui::Seen::Part);
     OpenByArrow(window, list);
     ASSERT_TRUE(list->view()->isVisible()) << "the popup opened";
     window.resize(left + list->width() - 3, full.height());
@@ -207,32 +222,31 @@ TEST_F(PopupOfAListOutOfSight, OpenedOnACutListClosesOnlyWhenNothingOfItShows) {
     EXPECT_EQ(list->ItemIndex(), 1) << "the entry clicked is chosen";
     EXPECT_FALSE(ed.State().RomImage == before) << "and its byte written";
 
-    OpenByArrow(window, list);
-    ASSERT_TRUE(list->view()->isVisible()) << "the popup opened again";
-    window.resize(left, full.height());
-    QApplication::processEvents();
-    EXPECT_FALSE(list->view()->isVisible()) << "closed once the window shows nothing of the list";
-    EXPECT_EQ(list->ItemIndex(), 1);
-    ASSERT_TRUE(ClosePopups());
-
-    // Opened cut, then seen whole (the window widened), then cut again: the user has seen the list
-    // since the popup opened, and it closes as for any list that goes out of sight.
-    window.resize(left + list->width() - 2, full.height());
-    QApplication::processEvents();
-    OpenByArrow(window, list);
-    ASSERT_TRUE(list->view()->isVisible()) << "the popup opened on the cut list";
-    window.resize(full);
-    QApplication::processEvents();
-    ASSERT_TRUE(ShownWhole(list));
-    EXPECT_TRUE(list->view()->isVisible()) << "still open over the list seen whole";
-    window.resize(left + list->width() - 2, full.height());
-    QApplication::processEvents();
-    EXPECT_FALSE(list->view()->isVisible()) << "closed once the list, seen whole, went out of sight";
-    const rom::RomImage seen = ed.State().RomImage;
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) Key(window, key);
-    EXPECT_TRUE(ed.State().RomImage == seen) << "a byte was written";
-    EXPECT_EQ(list->ItemIndex(), 1);
-    ASSERT_TRUE(ClosePopups());
+    // The window `width` wide, scrolled sideways to show the list whole, its popup open, then `away`.
+    const auto closesWithoutAChoice = [&](const char* how, int width, const std::function<void()>& away) {
+        SCOPED_TRACE(how);
+        window.resize(width, full.height());
+        QApplication::processEvents();
+        ui::ScrollIntoView(list);
+        ASSERT_TRUE(ShownWhole(list));
+        OpenByArrow(window, list);
+        ASSERT_TRUE(list->view()->isVisible()) << "the popup opened";
+        away();
+        QApplication::processEvents();
+        ASSERT_EQ(ui::SeenNow(list), ui::Seen::Nothing);
+        EXPECT_FALSE(list->view()->isVisible()) << "closed once the window shows nothing of the list";
+        const rom::RomImage seen = ed.State().RomImage;
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) Key(window, key);
+        EXPECT_TRUE(ed.State().RomImage == seen) << "a byte was written";
+        EXPECT_EQ(list->ItemIndex(), 1);
+        ASSERT_TRUE(ClosePopups());
+    };
+    closesWithoutAChoice("the window narrowed over the list", left + list->width() - 2, [&] {
+        SidewaysBar(window)->setValue(0);
+        window.resize(left, full.height());
+    });
+    closesWithoutAChoice("the window's sideways scroll taken away from the list", left - 10,
+                         [&] { SidewaysBar(window)->setValue(0); });
     window.resize(full);
 }
 

@@ -295,8 +295,8 @@ TEST_F(WorkshopKeys, ShiftAddAndRemoveBringTheCheckedRowIntoView) {
 
 // In a window lower than the page, a key for a tile row's list that the page's frame cuts acts, and
 // both frames then show the list whole; a key for one that the tile rows' frame was scrolled away
-// from only brings it into view; a key for one past the edge of a window narrowed over it reaches
-// nothing, and no byte changes.
+// from only brings it into view, and so does a key for one past the edge of a window narrowed over
+// it: the window scrolls sideways to it, and no byte changes.
 TEST_F(WorkshopKeys, AtAnyHeightAKeyActsOnlyOnAListTheUserSees) {
     enum class At { CutByPage, CutByTopOfPage, TileRowsAway, PastWindow };
     const struct {
@@ -307,7 +307,7 @@ TEST_F(WorkshopKeys, AtAnyHeightAKeyActsOnlyOnAListTheUserSees) {
         {"cut by the page frame's bottom edge", At::CutByPage, true, true},
         {"cut by the page frame's top edge", At::CutByTopOfPage, true, true},
         {"the tile rows' frame scrolled away from it", At::TileRowsAway, false, true},
-        {"past the right edge of a window narrowed over it", At::PastWindow, false, false},
+        {"past the right edge of a window narrowed over it", At::PastWindow, false, true},
     };
     ui::TScrollBox* pageFrame = ed.Window().Frames.ScrollBox[8];
     const QSize size = window.size();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -90,6 +91,11 @@ inline ui::TScrollBox* FrameOf(const QWidget* w) {
         if (auto* box = dynamic_cast<ui::TScrollBox*>(a)) return box;
     return nullptr;
 }
+
+// The window's own frame, which scrolls the client area sideways where the window is narrower
+// than the page, and its bar.
+inline ui::TScrollBox* SidewaysFrame(QWidget& window) { return window.findChild<ui::TScrollBox*>("Form1Scroll"); }
+inline QScrollBar* SidewaysBar(QWidget& window) { return SidewaysFrame(window)->horizontalScrollBar(); }
 
 inline std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
 

@@ -1,0 +1,261 @@
+// A window narrower than the page scrolls sideways, as one more frame of what the user sees: the bar
+// along the client area's bottom reaches every list of every page, and so does Tab, which shows
+// each whole; a choice made in a list reached so writes exactly the bytes it writes in a window
+// that shows the whole page; a key for a list the window's scroll took away changes nothing and
+// brings it back. The bar goes where the window shows the page's full width; the heights follow
+// the window's height with the bar as without it, and nothing a user works with lies under it.
+#include <algorithm>
+#include <string>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "support/Wait.h"
+#include "support/WindowScroll.h"
+#include "ui/Seen.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A left click at `at` of `w`, as the window receives it from the platform.
+void ClickIn(QWidget& window, const QWidget* w, QPoint at) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, w->mapTo(&window, at));
+}
+
+// A key as the keyboard sends it: to the popup while one is open, else to the window.
+void KeyTo(QWidget& window, Qt::Key key) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, key);
+    else
+        PressKey(window, key);
+}
+
+class WindowScroll : public KeyboardWindow, public ::testing::WithParamInterface<QSize> {};
+
+}  // namespace
+
+// Each list the window's edge cuts or lies before is reached by clicks on the bar's right arrow, as a
+// user scrolls sideways, until the window shows it whole; a click on its arrow opens
+// its popup, Down and Return choose the next entry, and that writes exactly what the same choice
+// writes from code. The bar then scrolled back to its start takes the list out of sight: a key for
+// it changes nothing and brings it back whole.
+TEST_P(WindowScroll, EveryListIsReachedByTheBarAndAChoiceThereWritesItsBytes) {
+    const QSize size = GetParam();
+    window.resize(size);
+    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
+    QScrollBar* bar = SidewaysBar(window);
+    for (const char* page : kEveryPage) {
+        ed.Menu(page);
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), size);
+        ASSERT_TRUE(bar->isVisible()) << page << " at " << SizeName(size) << ": no sideways bar";
+        int compared = 0, reached = 0;
+        const std::vector<QComboBox*> lists = PageLists(ed);
+        for (QPointer<QComboBox> list : lists) {
+            // A choice made in one list may hide another (the Enemies page's second projectile).
+            if (!list || !list->isVisible()) continue;
+            const std::string what = std::string(page) + " at " + SizeName(size) + ": " + Name(list);
+            // The page's own frames scrolled down to the list, the window at its start.
+            ui::ScrollIntoView(list);
+            bar->setValue(0);
+            QApplication::processEvents();
+            if (ShownWhole(list)) continue;
+            ++reached;
+            const QPoint arrow(bar->width() - bar->height() / 2, bar->height() / 2);
+            for (int clicks = 0; !ShownWhole(list) && bar->value() < bar->maximum() && clicks < 200; ++clicks)
+                ClickIn(window, bar, arrow);
+            ASSERT_TRUE(ShownWhole(list)) << what << ": the bar does not bring the list into view";
+
+            ed.Window().centralWidget()->setFocus();
+            // From an entry in effect, so that the choice can be compared with the same one from code.
+            for (int k = 0; ChosenIn(list) < 0 && k + 1 < EntriesIn(list); ++k) PickIn(list, k);
+            const rom::RomImage before = ed.State().RomImage;
+            const int was = ChosenIn(list);
+            ClickIn(window, list, QPoint(list->width() - 6, list->height() / 2));
+            ASSERT_TRUE(list->view()->isVisible()) << what << ": its popup did not open";
+            const int target = was + 1 < EntriesIn(list) ? was + 1 : was - 1;
+            KeyTo(window, target > was ? Qt::Key_Down : Qt::Key_Up);
+            KeyTo(window, Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_FALSE(list->view()->isVisible()) << what;
+            const bool c = ExpectTheChoiceWroteItsBytes(ed, list, before, was, target, what);
+            compared += c;
+
+            // Keys reach only what is seen.
+            list->setFocus(Qt::MouseFocusReason);
+            bar->setValue(0);
+            QApplication::processEvents();
+            if (ui::SeenNow(list) != ui::Seen::Nothing) continue;
+            const rom::RomImage unseen = ed.State().RomImage;
+            const int chosen = ChosenIn(list);
+            PressKey(window, Qt::Key_Down);
+            EXPECT_TRUE(ed.State().RomImage == unseen) << what << ": a key for the list out of sight wrote";
+            EXPECT_EQ(ChosenIn(list), chosen) << what;
+            EXPECT_TRUE(ShownWhole(list)) << what << ": the key did not bring the list back";
+            EXPECT_EQ(QApplication::focusWidget(), list) << what;
+        }
+        // The pages of many lists have lists past the edge of every window here.
+        if (std::string(page) == "BrasksLab1" || std::string(page) == "Enemies1") {
+            EXPECT_GT(reached, 0) << page << " at " << SizeName(size);
+            EXPECT_GT(compared, reached / 2) << page << " at " << SizeName(size) << ": few choices compared";
+        }
+        ed.Window().centralWidget()->setFocus();
+    }
+}
+
+// Tab from the window's rest walks every list of every page, past the window's edge too, and the
+// window and the page's frames show each whole while it has the focus.
+TEST_P(WindowScroll, TabReachesEveryListAndShowsItWhole) {
+    const QSize size = GetParam();
+    window.resize(size);
+    for (const char* page : kEveryPage) {
+        ed.Menu(page);
+        QApplication::processEvents();
+        ExpectTabWalksEveryList(ed, rest, std::string(page) + " at " + SizeName(size),
+                                [&] { PressKey(window, Qt::Key_Tab); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScroll, ::testing::ValuesIn(kNarrowWindows),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return "At" + std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+// The bar shows while the client area is narrower than what it holds: the start picture before the
+// first load, the group boxes after it; at 1133 wide and more it is gone. Changing the width alone
+// moves and resizes nothing.
+TEST(WindowScrollBar, ShowsOnlyWhereTheWindowIsNarrowerThanThePage) {
+    Editor ed;
+    QWidget& window = ed.Window();
+    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
+    QScrollBar* bar = SidewaysBar(window);
+    const auto shownAt = [&](int width) {
+        window.resize(width, 807);
+        QApplication::processEvents();
+        return bar->isVisible();
+    };
+    window.show();
+    ASSERT_TRUE(WaitShown(&window));
+    const struct {
+        int width;
+        bool before, after;  // whether the bar shows before the first load and after it
+    } rows[] = {{640, true, true}, {1072, true, true}, {1073, false, true}, {1112, false, true},
+                {1113, false, false}, {1133, false, false}, {1400, false, false}};
+    for (const auto& row : rows) EXPECT_EQ(shownAt(row.width), row.before) << row.width << " before a load";
+    ed.LoadImage(MakeSyntheticRom());
+    for (const char* page : {static_cast<const char*>(nullptr), "BrasksLab1", "Round12"}) {
+        if (page) ed.Menu(page);
+        for (const auto& row : rows)
+            EXPECT_EQ(shownAt(row.width), row.after) << row.width << " on " << (page ? page : "no page yet");
+    }
+
+    const char* const moved[] = {"GroupBox1", "GroupBox2", "GroupBox3", "ScrollBox3", "ScrollBox10", "ScrollBox1"};
+    window.resize(1133, 807);
+    QApplication::processEvents();
+    std::vector<QRect> full;
+    for (const char* name : moved) full.push_back(ed.Control(name)->geometry());
+    for (int width : {1024, 800, 640, 1400}) {
+        window.resize(width, 807);
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < std::size(moved); ++i)
+            EXPECT_EQ(ed.Control(moved[i])->geometry(), full[i]) << moved[i] << " at " << width << " wide";
+    }
+}
+
+// The group boxes and the frames that follow the window's height stand where its height puts them,
+// with the bar as without it; the bar lies below the lower group boxes, over nothing of them.
+TEST(WindowScrollBar, HeightsFollowTheWindowWithTheBarAsWithout) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(WaitShown(&window));
+    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
+    QScrollBar* bar = SidewaysBar(window);
+    QWidget* client = ed.Window().centralWidget();
+    for (const char* page : {"Round12", "SpriteWorkshop1", "Enemies1"}) {
+        ed.Menu(page);
+        for (int height : {807, 600, 480, 400})
+            for (int width : {1133, 1024, 800, 640}) {
+                const std::string what = std::string(page) + " at " + std::to_string(width) + "x" + std::to_string(height);
+                window.resize(width, height);
+                QApplication::processEvents();
+                ASSERT_EQ(window.size(), QSize(width, height)) << what;
+                EXPECT_EQ(bar->isVisible(), width < 1113) << what;
+                const int h = window.height();
+                for (const char* box : {"GroupBox2", "GroupBox3"}) {
+                    EXPECT_EQ(ed.Control(box)->y(), h - 284) << what << ": " << box;
+                    EXPECT_EQ(ed.Control(box)->height(), 217) << what << ": " << box;
+                }
+                EXPECT_EQ(ed.Control("GroupBox1")->height(), h - 284) << what;
+                // Each page frame 15 pixels short of its group box's height, and never reaching below it.
+                for (const char* name : {"ScrollBox2", "ScrollBox3", "ScrollBox5", "ScrollBox7", "ScrollBox8",
+                                         "ScrollBox1", "ScrollBox4", "ScrollBox6"}) {
+                    QWidget* frame = ed.Control(name);
+                    const int box = frame->parentWidget()->height();
+                    EXPECT_EQ(frame->height(), std::min(box - 15, box - frame->y())) << what << ": " << name;
+                }
+                if (bar->isVisible()) {
+                    const int barTop = bar->mapTo(client, QPoint(0, 0)).y();
+                    for (const char* box : {"GroupBox2", "GroupBox3"}) {
+                        QWidget* b = ed.Control(box);
+                        EXPECT_LE(b->mapTo(client, QPoint(0, b->height())).y(), barTop)
+                            << what << ": the bar lies over " << box;
+                    }
+                }
+            }
+    }
+}
+
+// The wheel over the bar scrolls the window sideways, and so does Shift with the wheel over a part
+// of the page that takes no wheel; the wheel alone there leaves the window where it is.
+TEST(WindowScrollBar, TheWheelOverTheBarAndShiftWithTheWheelScrollSideways) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    window.resize(800, 600);
+    ASSERT_TRUE(WaitShown(&window));
+    ed.Menu("Round11");
+    QApplication::processEvents();
+    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
+    QScrollBar* bar = SidewaysBar(window);
+    ASSERT_TRUE(bar->isVisible());
+    // A notch down at `at` of `w`, as the platform hands it to the window.
+    const auto turn = [&](const QWidget* w, QPoint at, Qt::KeyboardModifiers modifiers) {
+        const QPoint in = w->mapTo(&window, at);
+        QWheelEvent wheel(QPointF(in), window.windowHandle()->mapToGlobal(QPointF(in)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(window.windowHandle(), &wheel);
+        QApplication::processEvents();
+    };
+    // The selection box takes no wheel: a point of its caption row.
+    QWidget* box = ed.Control("GroupBox3");
+    const QPoint caption(8, 4);
+    const struct {
+        const char* how;
+        const QWidget* w;
+        QPoint at;
+        Qt::KeyboardModifiers modifiers;
+        bool scrolls;
+    } rows[] = {
+        {"the wheel over the bar", bar, QPoint(bar->width() / 2, bar->height() / 2), Qt::NoModifier, true},
+        {"Shift and the wheel over the selection box", box, caption, Qt::ShiftModifier, true},
+        {"the wheel alone over the selection box", box, caption, Qt::NoModifier, false},
+    };
+    for (const auto& row : rows) {
+        // The window scrolled short of its end, with the point in view.
+        bar->setValue(bar->maximum() - 50);
+        const int at = bar->value();
+        ASSERT_TRUE(ui::SeenPart(box).contains(caption)) << row.how;
+        turn(row.w, row.at, row.modifiers);
+        EXPECT_EQ(bar->value() > at, row.scrolls) << row.how;
+    }
+}
