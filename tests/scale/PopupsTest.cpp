@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -179,14 +180,23 @@ TEST_F(PopupOfAListOutOfSight, ClosesWithoutAChoice) {
                 }
                 ASSERT_TRUE(ui::SeenNow(list) == ui::Seen::Nothing || !ui::InSight(list)) << "the list went out of sight";
 
+                // The list a click lands on where the popup has closed: the window's scroll may have
+                // brought another list there, and a click on a list opens its own popup.
+                QComboBox* other = nullptr;
                 if (finish == Finish::Keys) {
                     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) Key(window, key);
                 } else if (QWindow* target = WindowAt(at)) {
+                    for (QWidget* w = QApplication::widgetAt(at); w && !other; w = w->parentWidget())
+                        if (auto* l = qobject_cast<QComboBox*>(w); l && l != list) other = l;
                     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
                 }
                 QApplication::processEvents();
                 EXPECT_FALSE(view->isVisible()) << "the popup closed";
-                EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+                if (other)
+                    EXPECT_EQ(QApplication::activePopupWidget(), other->view()->window())
+                        << "the click opened the popup of " << other->objectName().toStdString() << ", which it landed on";
+                else
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
                 EXPECT_TRUE(ed.State().RomImage == before) << "a byte was written";
                 EXPECT_EQ(Chosen(list), index);
                 EXPECT_EQ(Shows(list), text);
