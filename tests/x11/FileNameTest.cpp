@@ -3,8 +3,10 @@
 // - The name typed or pasted into the name field, as fast as the keys come, with Return pressed at
 //   once, is the file saved or loaded. The folder holds the loaded file and files whose names share
 //   the typed name's beginning, so that Qt's own completion selects their rows in the dialog's list
-//   on the way; none of them is written, and none is loaded in the name's stead. A file clicked in
-//   the list puts its name in the field and is the one taken.
+//   on the way; none of them is written, and none is loaded in the name's stead. Return while the
+//   completion list is open under a full path through a folder the list shows, that folder's row
+//   left selected as the completion leaves it, takes the file named. A file clicked in the list puts
+//   its name in the field and is the one taken.
 // - A folder chosen in the list (clicked, then the button, its mnemonic or Return) is entered,
 //   whatever the field holds (".." too): nothing is written or loaded, and the field keeps its text.
 // - A name is taken in the folder the dialog shows, never in the editor's working folder, which
@@ -87,6 +89,9 @@ enum class Do {
     Return,
     // Waits until the field shows `arg`.
     Shows,
+    // Waits until the completion list is open under the field, showing `arg` among what goes on
+    // from the field's text.
+    Completing,
     // Waits until the dialog shows the folder `arg`.
     Entered,
 };
@@ -202,11 +207,14 @@ const Case kCases[] = {
      {{Click, "bdir"}, {AlsoSelect, "bank-old.nes"}, {Button}}, "", "bdir", "bank-old.nes"},
     // A full path through a folder the list shows, its row left selected behind the field as Qt's
     // completion selects it on the way (it lets go only while the field has the keyboard in its
-    // eyes): the file named is taken, not the folder entered.
+    // eyes), and Return with the completion list open under the path: the file named is taken, not
+    // the folder entered with the path left in the field.
     {"save, a full path through a folder of the list, its row left selected", true, Mended,
-     {{Type, "$/bdir/bank"}, {Shows, "$/bdir/bank"}, {SelectBehind, "bdir"}, {Return}}, "bdir/bank.nes"},
+     {{Type, "$/bdir/bd"}, {Shows, "$/bdir/bd"}, {SelectBehind, "bdir"}, {Completing, "bdir.nes"}, {Return}},
+     "bdir/bd.nes"},
     {"load, a full path through a folder of the list, its row left selected", false, Mended,
-     {{Type, "$/bdir/bdir.nes"}, {Shows, "$/bdir/bdir.nes"}, {SelectBehind, "bdir"}, {Return}}, "bdir/bdir.nes"},
+     {{Type, "$/bdir/bdir.nes"}, {Shows, "$/bdir/bdir.nes"}, {SelectBehind, "bdir"}, {Completing, "bdir.nes"}, {Return}},
+     "bdir/bdir.nes"},
 
     // A name that names a folder of the folder shown enters it, and is used up: the field is left
     // empty, so a second Return writes nothing (bdir holds a file bdir.nes).
@@ -582,6 +590,19 @@ private:
             if (!WaitFor([&] { return field->text() == QString::fromStdString(arg); }, "\"" + arg + "\" in the field"))
                 late = "the field never showed \"" + arg + "\"; it shows \"" + field->text().toStdString() + "\"";
             break;
+        case Completing: {
+            QCompleter* completer = field->completer();
+            const auto showing = [&] {
+                if (!completer || !completer->popup()->isVisible()) return false;
+                const QAbstractItemModel* shown = completer->completionModel();
+                for (int row = 0; row < shown->rowCount(); ++row)
+                    if (shown->index(row, 0).data().toString() == QString::fromStdString(s.arg)) return true;
+                return false;
+            };
+            if (!WaitFor(showing, "the completion list open, showing " + s.arg))
+                late = "the completion list never opened showing " + s.arg;
+            break;
+        }
         case Entered:
             if (!dialog->isVisible())
                 late = "the dialog closed instead of entering " + arg;
