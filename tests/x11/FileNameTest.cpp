@@ -360,11 +360,14 @@ protected:
             // Each step that accepts has been handled by now (see Take): the dialog has closed, or it
             // shows what it was left with.
             if (late.empty() && dialog->isVisible()) {
+                const QAbstractItemView* popup = field->completer() ? field->completer()->popup() : nullptr;
                 const QPushButton* button = AcceptButton(dialog, c.save);
                 left = {true, dialog->directory().absolutePath().toStdString(), field->text().toStdString(),
                         button ? button->text().toStdString() : "no accept button",
                         field->hasSelectedText() && field->selectedText() == field->text()};
-                if (c.openIn.empty()) late = "the dialog stayed open in " + left.folder;
+                if (c.openIn.empty())
+                    late = "the dialog stayed open in " + left.folder + ", its field showing \"" + left.field + "\"" +
+                           (popup && popup->isVisible() ? " and the completion list open" : "");
             }
             // A case that went wrong, or whose dialog is left open, ends at once: no later wait
             // stands on it.
