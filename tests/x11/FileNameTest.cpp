@@ -87,6 +87,9 @@ enum class Do {
     Mnemonic,
     // Return, where the keyboard is.
     Return,
+    // The Down arrow, where the keyboard is: in an open completion list, the next entry is
+    // highlighted and its name shown in the field.
+    Down,
     // Waits until the field shows `arg`.
     Shows,
     // Waits until the completion list is open under the field, showing `arg` among what goes on
@@ -215,6 +218,13 @@ const Case kCases[] = {
     {"load, a full path through a folder of the list, its row left selected", false, Mended,
      {{Type, "$/bdir/bdir.nes"}, {Shows, "$/bdir/bdir.nes"}, {SelectBehind, "bdir"}, {Completing, "bdir.nes"}, {Return}},
      "bdir/bdir.nes"},
+
+    // A folder's name highlighted in the completion list with the arrow key, then Return: the folder
+    // is entered and its name used up, so a second Return writes nothing (bdir holds bdir.nes).
+    {"save, a folder highlighted in the completion list, then Return twice", true, Mended,
+     {{Type, "bd"}, {Completing, "bdir"}, {Down}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir", ""},
+    {"load, a folder highlighted in the completion list, then Return twice", false, Mended,
+     {{Type, "bd"}, {Completing, "bdir"}, {Down}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir", ""},
 
     // A name that names a folder of the folder shown enters it, and is used up: the field is left
     // empty, so a second Return writes nothing (bdir holds a file bdir.nes).
@@ -589,6 +599,9 @@ private:
                 late = "Return never reached a window of the program";
             break;
         }
+        case Down:
+            x.Press(XServer::Key::Down);
+            break;
         case Shows:
             if (!WaitFor([&] { return field->text() == QString::fromStdString(arg); }, "\"" + arg + "\" in the field"))
                 late = "the field never showed \"" + arg + "\"; it shows \"" + field->text().toStdString() + "\"";
