@@ -327,6 +327,11 @@ struct Left {
 
 
 
+// The field's completion list; none where the field completes nothing.
+QAbstractItemView* CompletionList(const QLineEdit* field) {
+    return field->completer() ? field->completer()->popup() : nullptr;
+}
+
 class FileName : public RealX {
 protected:
     // The folders of case `n` below `root`: "a/here", where the dialog opens, with the files, the
@@ -370,7 +375,7 @@ protected:
             // Each step that accepts has been handled by now (see Take): the dialog has closed, or it
             // shows what it was left with.
             if (late.empty() && dialog->isVisible()) {
-                const QAbstractItemView* popup = field->completer() ? field->completer()->popup() : nullptr;
+                const QAbstractItemView* popup = CompletionList(field);
                 const QPushButton* button = AcceptButton(dialog, c.save);
                 left = {true, dialog->directory().absolutePath().toStdString(), field->text().toStdString(),
                         button ? button->text().toStdString() : "no accept button",
@@ -489,7 +494,7 @@ private:
             break;
         case TypeToCompletionInactive: {
             x.Type(arg);
-            QAbstractItemView* popup = field->completer() ? field->completer()->popup() : nullptr;
+            QAbstractItemView* popup = CompletionList(field);
             if (!popup || !WaitFor([&] { return popup->isVisible() && field->text() == QString::fromStdString(arg); },
                                    "the completion list open under \"" + arg + "\"")) {
                 late = "the completion list never opened";
@@ -543,7 +548,7 @@ private:
                 break;
             }
             // An open completion list takes the first click for closing itself, as it does the user's.
-            if (QAbstractItemView* popup = field->completer() ? field->completer()->popup() : nullptr;
+            if (QAbstractItemView* popup = CompletionList(field);
                 popup && popup->isVisible()) {
                 ClickApart(at);
                 if (!WaitFor([&] { return !popup->isVisible(); }, "the completion list closed by a click")) {
@@ -607,10 +612,10 @@ private:
                 late = "the field never showed \"" + arg + "\"; it shows \"" + field->text().toStdString() + "\"";
             break;
         case Completing: {
-            QCompleter* completer = field->completer();
+            const QAbstractItemView* list = CompletionList(field);
             const auto showing = [&] {
-                if (!completer || !completer->popup()->isVisible()) return false;
-                const QAbstractItemModel* shown = completer->completionModel();
+                if (!list || !list->isVisible()) return false;
+                const QAbstractItemModel* shown = list->model();
                 for (int row = 0; row < shown->rowCount(); ++row)
                     if (shown->index(row, 0).data().toString() == QString::fromStdString(s.arg)) return true;
                 return false;
