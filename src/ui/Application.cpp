@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "FileNameRule.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -111,48 +114,14 @@ QString& RunFolder() {
     return folder;
 }
 
-// The file a name typed in the Open dialog names: that name where something of that name is
-// there; otherwise, for a name without an extension, the name with ".nes" where that file is there.
-QString NameToOpen(const QString& typed) {
-    const QFileInfo file(typed);
-    if (file.exists() || file.isSymLink() || !file.suffix().isEmpty()) return typed;
-    const QString withSuffix = typed + QStringLiteral(".nes");
-    return QFileInfo::exists(withSuffix) ? withSuffix : typed;
-}
-
-// What Qt's file dialog takes when it is accepted, and where this dialog sets Qt's answer aside.
-//
-// A row selected in the list outranks the name the field shows, and Qt's own completion selects
-// rows behind the user's back: each time the field's text changes, it selects the row of the file
-// the text names so far, a name without an extension taken with the default suffix ("b" names
-// "b.nes"), and lets go of the rows it selected before only while the field has the keyboard in
-// Qt's eyes (QFileDialogPrivate::_q_autoCompleteFileName, connected to the field's textChanged).
-// Without a window manager the X server may send the keys to the dialog while Qt counts no window
-// as the active one: each row so selected then also wrote its name into the field over what was
-// typed (QFileDialogPrivate::_q_selectionChanged writes a selected file's name into a field that
-// has not the keyboard), and the dialog answered with that row, so Save ROM replaced another file
-// than the one named, the one loaded among them. So a file row never outranks the name the field
-// shows; a file clicked in the list has written its name there already.
-//
-// A folder row selected in the list is the user's choice of a folder (a click, the arrow keys; Qt
-// relabels the button "Open"): the button, its mnemonic and Return enter it, as in Qt's own dialog,
-// whatever the field holds (Qt itself looks for ".." in the field before the list, and went up
-// again), and the field keeps the name the user typed.
-//
-// Qt takes a relative name in the folder the dialog shows, but its default-suffix step asks the
-// program's working folder whether the name names a folder (QFileDialogPrivate::
-// addDefaultSuffixToFiles looks at a QFileInfo of the bare name, also of a name in quotes): once the
-// dialog showed another folder than the one the editor was started in, "bdir" saved "bdir.nes"
-// beside the folder bdir, and the name both in quotes replaced a file "both" where the working
-// folder held a folder of that name. So every name is taken here, in the folder the dialog shows; a name in
-// quotes is the same name without them, and several names are refused in plain words (one file is
-// loaded or saved at a time). A folder, chosen in the list or named in the field, is entered by one
-// helper, and a name that named a folder is used up (the field left empty, so that a second Return
-// writes nothing). Only the name of a file reaches QFileDialog::accept, as a full path, so nothing
-// of its answer hangs on the working folder; a name whose folder does not exist goes on to the load
-// or the save, which refuses it naming that folder. Where the field's text is left to Qt ("~user",
-// a network name "//..."), an answer that names no file is no name: the dialog stays open, as for
-// an empty field.
+// A file dialog that takes what the user names or chooses. What Return (in the name field or the
+// list), the accept button or its mnemonic means is decided by DecideFileName from the field's text,
+// the list's current row and what the disk holds; the dialog only gathers those and applies the
+// answer itself: it enters a folder, says why it refuses, or closes with the file. No name goes
+// back to QFileDialog::accept, which reads the field again by rules of its own: a quote anywhere
+// split the text into names (my"bank became bank), and its default suffix asked the program's
+// working folder, not the folder shown, whether a name named a folder.
+// Around that decision, each of Qt's ways that sent a name or a key astray is answered here:
 class FileNameDialog : public OverTheWindow<QFileDialog> {
 public:
     FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode) : OverTheWindow<QFileDialog>(parent) {
@@ -162,151 +131,142 @@ public:
         // replaced without a question.
         setFileMode(QFileDialog::AnyFile);
         setOption(QFileDialog::DontConfirmOverwrite, true);
-        // A name saved without an extension gets ".nes". A name to open is taken as typed: a file of
-        // any name may hold an image, and what is not a file is refused by the load, not hidden
-        // behind a name that does not exist.
+        // A name saved without an extension gets ".nes" (DecideFileName adds it; Qt's completion
+        // then shows the file the name will be).
         if (mode == QFileDialog::AcceptSave) setDefaultSuffix(QStringLiteral("nes"));
         setNameFilter(QStringLiteral("*.nes"));
-        // A bare name typed in names a file of this folder.
         setDirectory(QString::fromStdString(DialogFolder()));
         field_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         list_ = findChild<QAbstractItemView*>(QStringLiteral("listView"));
-        if (field_) {
-            field_->installEventFilter(this);
-            // While the completion list is open it takes the keys and hands them to the field
-            // itself, past the field's filters. Installed after the completion's own filter, this
-            // one sees them first.
-            if (QCompleter* completer = field_->completer()) completer->popup()->installEventFilter(this);
-        }
-        // The name Qt accepts, as it accepts it.
-        connect(this, &QFileDialog::fileSelected, this, [this](const QString& file) { chosen_ = file; });
+        tree_ = findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        if (!field_ || !list_ || !list_->selectionModel()) return;
+        field_->installEventFilter(this);
+        // While the completion list is open it takes the keys and hands them to the field itself,
+        // past the field's filters. Installed after the completion's own filter, this one sees
+        // them first.
+        if (QCompleter* completer = field_->completer()) completer->popup()->installEventFilter(this);
+        for (QAbstractItemView* view : {list_.data(), tree_.data()})
+            if (view) view->installEventFilter(this);
+        // Connected after Qt's own handlers, so this sees what they left.
+        connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { KeepRowsName(); });
     }
 
-    // The name the dialog was accepted with; none where it was cancelled.
+    // The file the dialog was accepted with; none where it was cancelled.
     std::optional<QString> Chosen() const { return chosen_; }
 
     void accept() override {
-        if (!field_ || !list_ || !list_->selectionModel()) {
-            QFileDialog::accept();
-            return;
+        if (!field_ || !list_ || !list_->selectionModel()) return;
+        const QWidget* had = focusWidget();
+        const QItemSelectionModel* selection = list_->selectionModel();
+        const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
+        const FileNameInput in{field_->text(),
+                               row.isValid() ? row.data(QFileSystemModel::FilePathRole).toString() : QString(),
+                               row.isValid() && selection->isRowSelected(row.row(), row.parent()),
+                               directory().absolutePath(), QDir::homePath(), acceptMode() == QFileDialog::AcceptSave};
+        const FileNameAnswer answer = DecideFileName(in, RealDisk());
+        switch (answer.kind) {
+        case FileNameAnswer::Kind::Stay:
+            break;
+        case FileNameAnswer::Kind::Refuse:
+            AppServices().ShowError(answer.message.toStdString());
+            break;
+        case FileNameAnswer::Kind::Enter:
+            Enter(answer.path, answer.field);
+            // The button that entered the folder turns grey where the field is left empty, and Qt
+            // hands the keyboard on to Cancel, where the next name typed went nowhere and Return
+            // cancelled the dialog. A Return in the list leaves the keyboard there.
+            if (had != list_ && had != tree_) field_->setFocus(Qt::OtherFocusReason);
+            break;
+        case FileNameAnswer::Kind::Take:
+            chosen_ = answer.path;
+            QDialog::accept();
+            break;
         }
-        const QString text = field_->text();
-        if (const QString folder = ChosenFolder(); !folder.isEmpty()) {
-            Enter(folder, text);
-            return;
-        }
-        // An empty field: Qt's own answer (a file chosen in the list, or the folder shown again).
-        if (text.isEmpty()) {
-            QFileDialog::accept();
-            return;
-        }
-        list_->selectionModel()->clearSelection();
-        const QStringList names = Names(text);
-        if (names.size() > 1) {
-            const bool save = acceptMode() == QFileDialog::AcceptSave;
-            AppServices().ShowError(QStringLiteral("One file is %1 at a time; the name field holds %2 names.")
-                                        .arg(save ? QStringLiteral("saved") : QStringLiteral("loaded"))
-                                        .arg(names.size())
-                                        .toStdString());
-            return;
-        }
-        // Quotes around nothing name nothing.
-        if (names.isEmpty()) return;
-        const QString named = Named(names.front());
-        if (named.isEmpty()) {
-            const QStringList answer = selectedFiles();
-            if (!answer.isEmpty() && !answer.front().isEmpty()) QFileDialog::accept();
-            return;
-        }
-        if (QFileInfo(named).isDir()) {
-            Enter(named, QString());
-            return;
-        }
-        // Where the dialog stays open (Qt refuses an over-long name), the field shows again what the
-        // user typed.
-        {
-            const QSignalBlocker quiet(field_);
-            field_->setText(named);
-        }
-        QFileDialog::accept();
-        if (isVisible()) field_->setText(text);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        // A key for the field (or for its completion list, which hands it on to the field) while the
-        // field is the dialog's focus control but Qt counts another window, or none, as active: the
-        // window system gave this dialog the keyboard, since the key came to it, so Qt is told so,
-        // and its completion then lets go of the rows it selected before. Qt's focus window stays
-        // unset until the window system's next focus event, so an input method may not see the field
-        // meanwhile. QApplication::setActiveWindow is not deprecated in the Qt 6.4 the editor builds
-        // on; the warning is silenced for Qt 6.5 on, which deprecates it.
-        if (e->type() == QEvent::KeyPress && field_ && focusWidget() == field_ && QApplication::focusWidget() != field_) {
+        if (e->type() != QEvent::KeyPress || !field_) return OverTheWindow<QFileDialog>::eventFilter(o, e);
+        auto* key = static_cast<QKeyEvent*>(e);
+        // - A key for the field (or its completion list, which hands it on to the field) while the
+        //   field is the dialog's focus control but Qt counts another window, or none, as active:
+        //   without a window manager the X server may send keys before Qt hears of the focus. The
+        //   window system gave this dialog the keyboard, since the key came to it, so Qt is told so,
+        //   and its completion then lets go of the rows it selected on the way (it does so only
+        //   while the field has the keyboard in its eyes). QApplication::setActiveWindow is not
+        //   deprecated in the Qt 6.4 the editor builds on; the warning is silenced for 6.5 on.
+        if (focusWidget() == field_ && QApplication::focusWidget() != field_ && (o == field_ || IsCompletionList(o))) {
             QT_WARNING_PUSH
             QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(this);
             QT_WARNING_POP
-            // While a popup is open (the completion list), Qt makes the window active but hands its
-            // focus control no keyboard; the field takes it itself.
+            // While a popup is open, Qt makes the window active but hands its focus control no
+            // keyboard; the field takes it itself.
             if (QApplication::focusWidget() != field_) field_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        // - Alt pressed while the completion list is open: the list would hand the mnemonic's
+        //   letter to the field as text ("o" for Alt+O). The list closes, and the letter then
+        //   reaches the dialog's mnemonics.
+        if (IsCompletionList(o) && key->key() == Qt::Key_Alt) {
+            static_cast<QWidget*>(o)->hide();
+            return true;
+        }
+        // - A printable key while the list has the keyboard: Qt's list would search its rows for it
+        //   and write the row it found into the field, so that Return took a file nobody named. The
+        //   key starts a new name in the field instead; the arrows, Home, End, the Page keys and
+        //   Return stay the list's.
+        if ((o == list_ || o == tree_) && Printable(*key)) {
+            field_->setFocus(Qt::OtherFocusReason);
+            field_->selectAll();
+            QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                            key->count());
+            QCoreApplication::sendEvent(field_, &typed);
+            return true;
         }
         return OverTheWindow<QFileDialog>::eventFilter(o, e);
     }
 
 private:
-    // The folder the user chose in the list: its row the list's current one (a click or the arrow
-    // keys make it so), selected, and among the rows the list shows; none where no such row is.
-    // Qt's completion selects rows without making them current, also rows the list does not show:
-    // a full path typed through a folder of the list (".../roms/a.nes" where the list shows roms)
-    // selects that folder's row on the way, and Qt lets go of it only while the field has the
-    // keyboard in its eyes; where it stayed selected, Return entered the folder instead of taking the
-    // file named. "../there" selected the folder above and "there".
-    QString ChosenFolder() const {
-        const QItemSelectionModel* selection = list_->selectionModel();
-        const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
-        const QString path = row.data(QFileSystemModel::FilePathRole).toString();
-        if (!row.isValid() || !selection->isRowSelected(row.row(), row.parent()) || row.parent() != list_->rootIndex() ||
-            !QFileInfo(path).isDir())
-            return {};
-        return path;
+    bool IsCompletionList(const QObject* o) const {
+        return field_->completer() && o == field_->completer()->popup();
     }
 
-    // Enters `folder`, every folder the user chose or named, with nothing selected and the field
-    // showing `text`.
+    static bool Printable(const QKeyEvent& key) {
+        const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        return held == Qt::NoModifier && !key.text().isEmpty() && key.text().front().isPrint();
+    }
+
+    // - A file row the user chose in the list (a click, the arrow keys) writes its own name into the
+    //   field, and nothing else: Qt reads a quote in the name written there as the start of a
+    //   list of names and selected the rows it found between quotes too, writing them all back.
+    void KeepRowsName() {
+        if (keeping_ || (focusWidget() != list_ && focusWidget() != tree_)) return;
+        QItemSelectionModel* selection = list_->selectionModel();
+        const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
+        if (!row.isValid() || !selection->isRowSelected(row.row(), row.parent()) || row.parent() != list_->rootIndex())
+            return;
+        const QFileInfo file(row.data(QFileSystemModel::FilePathRole).toString());
+        if (file.isDir() || (field_->text() == file.fileName() && selection->selectedRows().size() == 1)) return;
+        keeping_ = true;
+        {
+            const QSignalBlocker quiet(field_);
+            selection->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            field_->setText(file.fileName());
+        }
+        keeping_ = false;
+    }
+
+    // Enters `folder` with the field showing `text`. The completion list closes: left open under
+    // the emptied field, it took the next click (a row clicked was not chosen).
     void Enter(const QString& folder, const QString& text) {
         setDirectory(folder);
         if (field_->text() != text) field_->setText(text);
-    }
-
-    // The names the field's text holds: the text itself, or, where it has quotes, each name between
-    // a pair of them, as Qt reads them (the text between the pairs is passed over); names in quotes
-    // with nothing between them are none.
-    static QStringList Names(const QString& text) {
-        if (!text.contains(u'"')) return {text};
-        QStringList names;
-        const QStringList parts = text.split(u'"');
-        for (qsizetype i = 1; i < parts.size(); i += 2)
-            if (!parts[i].isEmpty()) names << parts[i];
-        return names;
-    }
-
-    // A name as a full path, taken in the folder the dialog shows ("~" and "~/..." in the home
-    // folder); empty where Qt's own reading of the name stands: "~user", and a name Qt takes for a
-    // network one ("//...").
-    QString Named(const QString& name) const {
-        if (name.startsWith(QStringLiteral("//"))) return {};
-        const QString folder = directory().absolutePath();
-        if (QFileInfo(name).isAbsolute()) return name;
-        if (name.startsWith(u'~') && !QFileInfo::exists(QDir(folder).absoluteFilePath(name))) {
-            if (name == QStringLiteral("~")) return QDir::homePath();
-            if (name.startsWith(QStringLiteral("~/"))) return QDir::homePath() + name.mid(1);
-            return {};
-        }
-        return QDir(folder).absoluteFilePath(name);
+        if (QCompleter* completer = field_->completer()) completer->popup()->hide();
     }
 
     QPointer<QLineEdit> field_;
-    QPointer<QAbstractItemView> list_;
+    QPointer<QAbstractItemView> list_, tree_;
+    bool keeping_ = false;
     std::optional<QString> chosen_;
 };
 
@@ -315,8 +275,7 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
     const KeyboardBackAfterDialog back;
     FileNameDialog d(back.Window(), mode);
     if (d.exec() != QDialog::Accepted || !d.Chosen()) return std::nullopt;
-    const QString chosen = *d.Chosen();
-    return (mode == QFileDialog::AcceptOpen ? NameToOpen(chosen) : chosen).toStdString();
+    return d.Chosen()->toStdString();
 }
 
 }  // namespace

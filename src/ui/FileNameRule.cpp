@@ -1,0 +1,130 @@
+#include "FileNameRule.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ui {
+
+namespace {
+
+using Kind = FileNameAnswer::Kind;
+
+// `path` made plain (no "." or "..", no doubled slashes), a slash at its end kept: "nodir/" names
+// a folder, and must not become the file "nodir".
+QString Plain(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    return path.endsWith(u'/') && !clean.endsWith(u'/') ? clean + u'/' : clean;
+}
+
+// Where a name leads: a full path, or the reason it leads nowhere.
+struct Resolved {
+    QString path;     // empty where the name names nothing
+    QString problem;  // why, where that is worth saying
+};
+
+// A name as a full path, taken in the folder the dialog shows, never in the editor's working
+// folder. "~", "~/..." and "~user/..." are home folders, unless the folder shown holds a file or
+// folder of that very name.
+Resolved Resolve(const QString& name, const FileNameInput& in, const FileNameDisk& disk) {
+    const QString inFolder = QDir(in.folder).absoluteFilePath(name);
+    if (name.startsWith(u'~') && !disk.exists(inFolder)) {
+        const qsizetype slash = name.indexOf(u'/');
+        const QString user = name.mid(1, slash < 0 ? -1 : slash - 1);
+        const QString rest = slash < 0 ? QString() : name.mid(slash);
+        if (user.isEmpty()) return {Plain(in.home + rest), {}};
+        if (const std::optional<QString> home = disk.userHome(user)) return {Plain(*home + rest), {}};
+        return {{}, QStringLiteral("there is no user \"%1\"").arg(user)};
+    }
+    // Slashes alone name no file (Qt's own dialog takes "//" for the start of a network name).
+    if (name.startsWith(QStringLiteral("//")) && name.count(u'/') == name.size()) return {};
+    return {Plain(QFileInfo(name).isAbsolute() ? name : inFolder), {}};
+}
+
+// The file a name to open names: that name where anything stands under it; otherwise, for a name
+// without an extension, the name with ".nes" where that is there.
+QString ToOpen(const QString& path, const FileNameDisk& disk) {
+    if (disk.exists(path) || !QFileInfo(path).suffix().isEmpty()) return path;
+    const QString withSuffix = path + QStringLiteral(".nes");
+    return disk.exists(withSuffix) ? withSuffix : path;
+}
+
+// The file a name to save names: ".nes" added where its last part has no dot.
+QString ToSave(const QString& path) {
+    return QFileInfo(path).fileName().contains(u'.') ? path : path + QStringLiteral(".nes");
+}
+
+// The folder the user chose in the list: its row the current one and selected (a click or the
+// arrow keys make it so; Qt's completion only selects rows), and a row of the folder shown.
+QString ChosenFolder(const FileNameInput& in, const FileNameDisk& disk) {
+    if (in.current.isEmpty() || !in.currentSelected || !disk.isFolder(in.current)) return {};
+    if (QFileInfo(in.current).absolutePath() != QDir::cleanPath(in.folder)) return {};
+    return in.current;
+}
+
+}  // namespace
+
+QStringList FileNames(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (!trimmed.startsWith(u'"') || trimmed.count(u'"') % 2 != 0) return text.isEmpty() ? QStringList() : QStringList{text};
+    QStringList names;
+    const QStringList parts = trimmed.split(u'"');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i % 2 == 1) {
+            if (!parts[i].isEmpty()) names << parts[i];
+        } else {
+            names << parts[i].split(u' ', Qt::SkipEmptyParts);
+        }
+    }
+    return names;
+}
+
+FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk) {
+    const QStringList names = FileNames(in.text);
+    // A folder chosen in the list is entered whatever the field holds; a name there that names the
+    // same folder is used up with it, so that a second Return does not take it again inside.
+    if (const QString chosen = ChosenFolder(in, disk); !chosen.isEmpty()) {
+        const bool namesIt = names.size() == 1 && QDir::cleanPath(Resolve(names.front(), in, disk).path) == chosen;
+        return {Kind::Enter, chosen, namesIt ? QString() : in.text, {}};
+    }
+    const QString verb = in.save ? QStringLiteral("save") : QStringLiteral("open");
+    if (names.size() > 1)
+        return {Kind::Refuse, {}, {},
+                QStringLiteral("One file is %1 at a time; the name field holds %2 names.")
+                    .arg(in.save ? QStringLiteral("saved") : QStringLiteral("loaded"))
+                    .arg(names.size())};
+    if (names.isEmpty()) return {};
+    const Resolved named = Resolve(names.front(), in, disk);
+    if (!named.problem.isEmpty())
+        return {Kind::Refuse, {}, {}, QStringLiteral("Cannot %1 \"%2\": %3.").arg(verb, names.front(), named.problem)};
+    if (named.path.isEmpty()) return {};
+    // A name that names a folder enters it and is used up.
+    if (disk.isFolder(named.path)) return {Kind::Enter, QDir::cleanPath(named.path), {}, {}};
+    return {Kind::Take, in.save ? ToSave(named.path) : ToOpen(named.path, disk), {}, {}};
+}
+
+FileNameDisk RealDisk() {
+    return {
+        [](const QString& path) { return QFileInfo(path).isDir(); },
+        [](const QString& path) {
+            const QFileInfo file(path);
+            return file.exists() || file.isSymLink();
+        },
+        [](const QString& user) -> std::optional<QString> {
+            const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
+            std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
+            passwd entry{};
+            passwd* found = nullptr;
+            const QByteArray login = user.toLocal8Bit();
+            if (getpwnam_r(login.constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+                return std::nullopt;
+            return QString::fromLocal8Bit(found->pw_dir);
+        },
+    };
+}
+
+}  // namespace ui

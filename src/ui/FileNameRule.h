@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// What a file dialog's Return (in the name field or the list), its accept button or the button's
+// mnemonic means, decided from plain inputs so that a table can test it without a window.
+struct FileNameInput {
+    QString text;            // what the name field shows
+    QString current;         // full path of the list's current row; empty where there is none
+    bool currentSelected{};  // whether that row is selected too
+    QString folder;          // full path of the folder the dialog shows
+    QString home;            // the user's home folder, for "~"
+    bool save{};             // Save ROM; else Load ROM
+};
+
+// What the disk holds, as the rule asks it.
+struct FileNameDisk {
+    std::function<bool(const QString& path)> isFolder;
+    // Whether anything stands under that name (a link to nothing too).
+    std::function<bool(const QString& path)> exists;
+    // The home folder of the user of that login name; none where there is no such user.
+    std::function<std::optional<QString>(const QString& user)> userHome;
+};
+// The real disk and the system's list of users.
+FileNameDisk RealDisk();
+
+struct FileNameAnswer {
+    enum class Kind {
+        Stay,    // nothing named: the dialog stays as it is
+        Enter,   // show the folder `path`, the field then showing `field`
+        Take,    // the dialog closes with the file `path`
+        Refuse,  // the dialog stays open and says `message`
+    };
+    Kind kind = Kind::Stay;
+    QString path;
+    QString field;
+    QString message;
+    bool operator==(const FileNameAnswer&) const = default;
+};
+
+FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk);
+
+// The names the field's text holds: where the text, blanks aside, begins with a quote and its
+// quotes pair up, each name between a pair and each word between the pairs (quotes with nothing
+// between them name nothing); any other text is one name, taken as typed.
+QStringList FileNames(const QString& text);
+
+}  // namespace ui

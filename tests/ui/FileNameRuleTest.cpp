@@ -1,0 +1,190 @@
+// What a file dialog's Return, accept button or mnemonic means, from the field's text, the list's
+// current row and what the disk holds: every case the dialogs' X test walks with real keys and
+// clicks, each Return there a row here, and the ways of naming a file that need no window.
+#include <filesystem>
+#include <string>
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "support/SyntheticRom.h"
+#include "ui/FileNameRule.h"
+
+namespace fs = std::filesystem;
+using ui::FileNameAnswer;
+using Kind = FileNameAnswer::Kind;
+
+namespace {
+
+struct Row {
+    const char* name;
+    bool save = false;
+    const char* text = "";  // "$" at its start stands for the folder the dialog shows first
+    const char* current = "";  // the list's current row, in the folder shown first; "" for none
+    bool selected = true;      // whether that row is selected
+    const char* shown = "";    // the folder the dialog shows, in the one it showed first
+    Kind kind = Kind::Stay;
+    const char* path = "";  // the folder entered or the file taken, in the folder shown first
+    const char* field = "";
+    const char* message = "";
+};
+
+#define Q(name) "\"" name "\""
+
+const Row kRows[] = {
+    // Names typed or pasted, rows of other files selected on the way by Qt's completion, never
+    // made the current row.
+    {.name = "save, typed", .save = true, .text = "$/bank2", .kind = Kind::Take, .path = "bank2.nes"},
+    {.name = "save, typed with the extension", .save = true, .text = "$/bank2.nes", .kind = Kind::Take,
+     .path = "bank2.nes"},
+    {.name = "save, the beginning of other names", .save = true, .text = "$/ban", .kind = Kind::Take,
+     .path = "ban.nes"},
+    {.name = "load, typed", .text = "$/ba.nes-2.nes", .kind = Kind::Take, .path = "ba.nes-2.nes"},
+    {.name = "save, typed while a file row is current and selected", .save = true, .text = "$/bank2",
+     .current = "b.nes", .kind = Kind::Take, .path = "bank2.nes"},
+    {.name = "load, typed while a file row is current and selected", .text = "$/bank-old.nes", .current = "b.nes",
+     .kind = Kind::Take, .path = "bank-old.nes"},
+    {.name = "save, a file clicked in the list", .save = true, .text = "bank.nes", .current = "bank.nes",
+     .kind = Kind::Take, .path = "bank.nes"},
+    {.name = "load, a file clicked in the list", .text = "bank-old.nes", .current = "bank-old.nes",
+     .kind = Kind::Take, .path = "bank-old.nes"},
+    {.name = "load, a file whose name holds a quote clicked", .text = "a\"b.nes", .current = "a\"b.nes",
+     .kind = Kind::Take, .path = "a\"b.nes"},
+
+    // A folder chosen in the list is entered whatever the field holds; the field keeps it unless
+    // it names that folder.
+    {.name = "save, a file clicked, then a folder", .save = true, .text = "bank.nes", .current = "bdir",
+     .kind = Kind::Enter, .path = "bdir", .field = "bank.nes"},
+    {.name = "load, a name typed, then a folder clicked", .text = "other.nes", .current = "bdir", .kind = Kind::Enter,
+     .path = "bdir", .field = "other.nes"},
+    {.name = "save, \"..\" pasted, then a folder clicked", .save = true, .text = "..", .current = "bdir",
+     .kind = Kind::Enter, .path = "bdir", .field = ".."},
+    {.name = "load, a folder clicked in the folder above", .current = "../there", .shown = "..", .kind = Kind::Enter,
+     .path = "../there"},
+    {.name = "save, a folder clicked, then its own name typed", .save = true, .text = "bdir", .current = "bdir",
+     .kind = Kind::Enter, .path = "bdir"},
+    {.name = "load, a folder clicked, then its name with a slash", .text = "bdir/", .current = "bdir",
+     .kind = Kind::Enter, .path = "bdir"},
+    // The folder's row is no longer selected once a name is typed over it: the name is taken.
+    {.name = "save, a folder clicked, then a file's name typed over it", .save = true, .text = "bank3",
+     .current = "bdir", .selected = false, .kind = Kind::Take, .path = "bank3.nes"},
+    {.name = "load, a folder clicked, then a file's name typed over it", .text = "bank-old.nes", .current = "bdir",
+     .selected = false, .kind = Kind::Take, .path = "bank-old.nes"},
+    // A row that is not one of the folder shown (Qt's completion selects the folders a path runs
+    // through) is no choice.
+    {.name = "save, a full path through a folder of the list", .save = true, .text = "$/bdir/bd",
+     .current = "bdir/bdir.nes", .kind = Kind::Take, .path = "bdir/bd.nes"},
+    {.name = "load, a full path through a folder of the list", .text = "$/bdir/bdir.nes", .current = "",
+     .kind = Kind::Take, .path = "bdir/bdir.nes"},
+    {.name = "save, a name after entering a folder", .save = true, .text = "bank2", .shown = "bdir",
+     .kind = Kind::Take, .path = "bdir/bank2.nes"},
+
+    // A name that names a folder enters it and is used up.
+    {.name = "save, a folder's name", .save = true, .text = "bdir", .kind = Kind::Enter, .path = "bdir"},
+    {.name = "save, a folder's name and a slash", .save = true, .text = "bdir/", .kind = Kind::Enter, .path = "bdir"},
+    {.name = "save, a folder's name after ./", .save = true, .text = "./bdir", .kind = Kind::Enter, .path = "bdir"},
+    {.name = "save, a folder beside", .save = true, .text = "../there", .kind = Kind::Enter, .path = "../there"},
+    {.name = "save, a folder's full path", .save = true, .text = "$/bdir", .kind = Kind::Enter, .path = "bdir"},
+    {.name = "save, the folder above", .save = true, .text = "..", .kind = Kind::Enter, .path = ".."},
+    {.name = "load, a folder's name", .text = "bdir", .kind = Kind::Enter, .path = "bdir"},
+    {.name = "load, a folder's name in quotes", .text = Q("bdir"), .kind = Kind::Enter, .path = "bdir"},
+    // Nothing named: an empty field, a folder's name used up, quotes around nothing, slashes alone.
+    {.name = "save, an empty field", .save = true, .shown = "bdir"},
+    {.name = "save, an empty field, a file row current and selected", .save = true, .current = "b.nes"},
+    {.name = "load, quotes around nothing", .text = Q("")},
+    {.name = "save, //", .save = true, .text = "//"},
+    {.name = "load, //", .text = "//"},
+
+    // A name whose folder is not there goes on to the save or the load, which names that folder.
+    {.name = "save, a name whose folder is not there", .save = true, .text = "nodir/bank2", .kind = Kind::Take,
+     .path = "nodir/bank2.nes"},
+    {.name = "save, a folder's name that is not there", .save = true, .text = "nodir/", .kind = Kind::Take,
+     .path = "nodir/.nes"},
+    {.name = "load, a name whose folder is not there", .text = "nodir/bank2.nes", .kind = Kind::Take,
+     .path = "nodir/bank2.nes"},
+    // Load: a name without an extension is that file where it is there, else the name with ".nes".
+    {.name = "load, a name without its extension", .text = "bank-old", .kind = Kind::Take, .path = "bank-old.nes"},
+    {.name = "load, a file of that very name", .text = "both", .kind = Kind::Take, .path = "both"},
+    {.name = "load, a name that is nowhere", .text = "gone", .kind = Kind::Take, .path = "gone"},
+    // Save: ".nes" where the name's last part has no dot.
+    {.name = "save, a name with another extension", .save = true, .text = "bank.bin", .kind = Kind::Take,
+     .path = "bank.bin"},
+    {.name = "save, a file the filter hides", .save = true, .text = "both", .kind = Kind::Take, .path = "both.nes"},
+
+    // Quotes: a list of names in quotes is names; any other text is one name, as typed.
+    {.name = "save, a name in quotes", .save = true, .text = Q("bank2"), .kind = Kind::Take, .path = "bank2.nes"},
+    {.name = "save, a name in quotes with blanks around", .save = true, .text = "  " Q("bank2") " ", .kind = Kind::Take,
+     .path = "bank2.nes"},
+    {.name = "load, a name in quotes", .text = Q("bank-old.nes"), .kind = Kind::Take, .path = "bank-old.nes"},
+    {.name = "save, a quote inside a name", .save = true, .text = "a\"b", .kind = Kind::Take, .path = "a\"b.nes"},
+    {.name = "load, a quote inside a name", .text = "a\"b.nes", .kind = Kind::Take, .path = "a\"b.nes"},
+    {.name = "save, a name before a name in quotes", .save = true, .text = "x " Q("b.nes"), .kind = Kind::Take,
+     .path = "x \"b.nes\""},
+    {.name = "save, a quote at a name's end", .save = true, .text = "bank\"", .kind = Kind::Take,
+     .path = "bank\".nes"},
+    {.name = "save, quotes that do not pair", .save = true, .text = Q("a") Q("b") "\"", .kind = Kind::Take,
+     .path = "\"a\"\"b\"\".nes"},
+    {.name = "save, two names in quotes", .save = true, .text = Q("a.nes") " " Q("b.nes"), .kind = Kind::Refuse,
+     .message = "One file is saved at a time; the name field holds 2 names."},
+    {.name = "load, three names, one without quotes", .text = Q("a.nes") " bank.nes " Q("c.nes"),
+     .kind = Kind::Refuse, .message = "One file is loaded at a time; the name field holds 3 names."},
+    {.name = "load, a name in quotes and a folder's", .text = Q("bank-old.nes") " " Q("bdir"), .kind = Kind::Refuse,
+     .message = "One file is loaded at a time; the name field holds 2 names."},
+    {.name = "save, a name in quotes beside quotes around nothing", .save = true, .text = Q("bank2") " " Q(""),
+     .kind = Kind::Take, .path = "bank2.nes"},
+
+    // "~": the home folder; "~user": that user's; a file of that very name in the folder shown.
+    {.name = "save, ~", .save = true, .text = "~", .kind = Kind::Enter, .path = "../../home"},
+    {.name = "save, a name below ~", .save = true, .text = "~/sub/name", .kind = Kind::Take,
+     .path = "../../home/sub/name.nes"},
+    {.name = "load, a name below ~", .text = "~/sub/name.nes", .kind = Kind::Take, .path = "../../home/sub/name.nes"},
+    {.name = "load, ~user", .text = "~pat", .kind = Kind::Enter, .path = "../../users/pat"},
+    {.name = "save, ~user and a slash", .save = true, .text = "~pat/", .kind = Kind::Enter, .path = "../../users/pat"},
+    {.name = "save, a name below ~user", .save = true, .text = "~pat/x", .kind = Kind::Take,
+     .path = "../../users/pat/x.nes"},
+    {.name = "save, a name below a user who is not there", .save = true, .text = "~nosuchuser/x",
+     .kind = Kind::Refuse, .message = "Cannot save \"~nosuchuser/x\": there is no user \"nosuchuser\"."},
+    {.name = "load, a user who is not there", .text = "~nosuchuser", .kind = Kind::Refuse,
+     .message = "Cannot open \"~nosuchuser\": there is no user \"nosuchuser\"."},
+    {.name = "load, a file named like ~user", .text = "~pat.nes", .kind = Kind::Take, .path = "~pat.nes"},
+};
+
+std::string Expand(const std::string& text, const std::string& here) {
+    return text.starts_with('$') ? here + text.substr(1) : text;
+}
+
+QString In(const std::string& here, const char* rel) {
+    return QDir::cleanPath(QString::fromStdString(here + "/" + rel));
+}
+
+TEST(FileNameRule, EachWayOfNamingOrChoosingDecidesWhatTheDialogDoes) {
+    const std::string root = testing_support::TempPath("file-name-rule");
+    const std::string here = root + "/a/here";
+    for (const char* folder : {"/a/here/bdir", "/a/there", "/home/sub", "/users/pat"}) fs::create_directories(root + folder);
+    for (const char* file : {"b.nes", "bank.nes", "bank-old.nes", "ba.nes-2.nes", "a\"b.nes", "both", "~pat.nes",
+                             "bdir/bdir.nes"})
+        testing_support::WriteFile(here + "/" + file, testing_support::MakeSyntheticRom(), 16);
+    ui::FileNameDisk disk = ui::RealDisk();
+    disk.userHome = [&](const QString& user) -> std::optional<QString> {
+        if (user == QStringLiteral("pat")) return QString::fromStdString(root + "/users/pat");
+        return std::nullopt;
+    };
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.name);
+        const ui::FileNameInput in{QString::fromStdString(Expand(r.text, here)),
+                                   *r.current ? In(here, r.current) : QString(),
+                                   r.selected,
+                                   In(here, r.shown),
+                                   QString::fromStdString(root + "/home"),
+                                   r.save};
+        const FileNameAnswer got = ui::DecideFileName(in, disk);
+        const FileNameAnswer want{r.kind, r.kind == Kind::Take || r.kind == Kind::Enter ? In(here, r.path) : QString(),
+                                  QString::fromUtf8(r.field), QString::fromUtf8(r.message)};
+        EXPECT_EQ(static_cast<int>(got.kind), static_cast<int>(want.kind));
+        EXPECT_EQ(got.path.toStdString(), want.path.toStdString());
+        EXPECT_EQ(got.field.toStdString(), want.field.toStdString());
+        EXPECT_EQ(got.message.toStdString(), want.message.toStdString());
+    }
+}
+
+}  // namespace
