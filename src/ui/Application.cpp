@@ -57,11 +57,12 @@ namespace {
 
 // While a dialog is up, the window the user works in: the dialog it opens over (a message box from a
 // file dialog), else the editor's main window, whether or not it had the keyboard when the dialog
-// opened (without a window manager no window has it until the user clicks into one). When the dialog has closed, that window takes the keyboard itself: without
-// a window manager nothing else gives it back, the X input focus falls to the screen's root, and
-// the user's keys reach no window. Qt may still count the closed dialog as the active window then,
-// so the window asks for the keyboard in any case; with a window manager that only makes it the
-// active window again, as the manager would.
+// opened (without a window manager no window has it until the user clicks into one). When the
+// dialog has closed, that window takes the keyboard itself: without a window manager nothing else
+// gives it back, the X input focus falls to the screen's root, and the user's keys reach no window.
+// Qt may still count the closed dialog as the active window then, so the window asks for the
+// keyboard in any case; with a window manager that only makes it the active window again, as the
+// manager would.
 class KeyboardBackAfterDialog {
 public:
     KeyboardBackAfterDialog()
@@ -114,14 +115,17 @@ QString& RunFolder() {
     return folder;
 }
 
-// A file dialog that takes what the user names or chooses. What Return (in the name field or the
-// list), the accept button or its mnemonic means is decided by DecideFileName from the field's text,
-// the list's current row and what the disk holds; the dialog only gathers those and applies the
-// answer itself: it enters a folder, says why it refuses, or closes with the file. No name goes
-// back to QFileDialog::accept, which reads the field again by rules of its own: a quote anywhere
-// split the text into names (my"bank became bank), and its default suffix asked the program's
-// working folder, not the folder shown, whether a name named a folder.
-// Around that decision, each of Qt's ways that sent a name or a key astray is answered here:
+// A file dialog that takes what the user names or chooses, by one rule (DecideFileName):
+// - a folder chosen in the list (its row the current one and selected) is entered, whatever the
+//   field holds, and a name there that names it is used up;
+// - else the field's text: a list of names in quotes is names (several are refused), other text is
+//   one name, taken as typed in the folder the dialog shows ("~" the home folder, "~user" theirs);
+// - a folder's name enters it and is used up; a file's name is the file, ".nes" added on Save.
+// The dialog only gathers the inputs and applies the answer itself. No name goes back to
+// QFileDialog::accept, which reads the field again by rules of its own: a quote anywhere split the
+// text into names (my"bank became bank), and its default suffix asked the program's working folder,
+// not the folder shown, whether a name named a folder. Each other way of Qt's that sent a name or a
+// key astray is answered beside the line that answers it (marked "- ").
 class FileNameDialog : public OverTheWindow<QFileDialog> {
 public:
     FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode) : OverTheWindow<QFileDialog>(parent) {
@@ -148,7 +152,8 @@ public:
         for (QAbstractItemView* view : {list_.data(), tree_.data()})
             if (view) view->installEventFilter(this);
         // Connected after Qt's own handlers, so this sees what they left.
-        connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { KeepRowsName(); });
+        connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { KeepRowsName(); });
     }
 
     // The file the dialog was accepted with; none where it was cancelled.
@@ -159,10 +164,14 @@ public:
         const QWidget* had = focusWidget();
         const QItemSelectionModel* selection = list_->selectionModel();
         const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
+        const QString current =
+            row.isValid() ? row.data(QFileSystemModel::FilePathRole).toString() : QString();
         const FileNameInput in{field_->text(),
-                               row.isValid() ? row.data(QFileSystemModel::FilePathRole).toString() : QString(),
+                               current,
                                row.isValid() && selection->isRowSelected(row.row(), row.parent()),
-                               directory().absolutePath(), QDir::homePath(), acceptMode() == QFileDialog::AcceptSave};
+                               directory().absolutePath(),
+                               QDir::homePath(),
+                               acceptMode() == QFileDialog::AcceptSave};
         const FileNameAnswer answer = DecideFileName(in, RealDisk());
         switch (answer.kind) {
         case FileNameAnswer::Kind::Stay:
@@ -195,7 +204,8 @@ protected:
         //   and its completion then lets go of the rows it selected on the way (it does so only
         //   while the field has the keyboard in its eyes). QApplication::setActiveWindow is not
         //   deprecated in the Qt 6.4 the editor builds on; the warning is silenced for 6.5 on.
-        if (focusWidget() == field_ && QApplication::focusWidget() != field_ && (o == field_ || IsCompletionList(o))) {
+        if (focusWidget() == field_ && QApplication::focusWidget() != field_ &&
+            (o == field_ || IsCompletionList(o))) {
             QT_WARNING_PUSH
             QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(this);
@@ -243,10 +253,12 @@ private:
         if (keeping_ || (focusWidget() != list_ && focusWidget() != tree_)) return;
         QItemSelectionModel* selection = list_->selectionModel();
         const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
-        if (!row.isValid() || !selection->isRowSelected(row.row(), row.parent()) || row.parent() != list_->rootIndex())
+        if (!row.isValid() || !selection->isRowSelected(row.row(), row.parent()) ||
+            row.parent() != list_->rootIndex())
             return;
         const QFileInfo file(row.data(QFileSystemModel::FilePathRole).toString());
-        if (file.isDir() || (field_->text() == file.fileName() && selection->selectedRows().size() == 1)) return;
+        if (file.isDir() || (field_->text() == file.fileName() && selection->selectedRows().size() == 1))
+            return;
         keeping_ = true;
         {
             const QSignalBlocker quiet(field_);
@@ -381,7 +393,8 @@ bool TApplication::eventFilter(QObject* o, QEvent* e) {
     // controls of its frame: a page of 1,400 controls would pay that 1,400 times over. A control
     // that lies wholly outside what its frames show has nothing to paint; when scrolling brings
     // it into view, the area it comes into is painted anew with it.
-    if (e->type() == QEvent::UpdateLater && o->isWidgetType() && OutOfSight(static_cast<QWidget*>(o))) return true;
+    if (e->type() == QEvent::UpdateLater && o->isWidgetType() && OutOfSight(static_cast<QWidget*>(o)))
+        return true;
     if (inIdle_) return false;
     switch (e->type()) {
     // Painting, layout, the object tree's bookkeeping and the timers Qt keeps for itself are

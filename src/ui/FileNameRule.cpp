@@ -3,10 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <vector>
-
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
 
 namespace ui {
 
@@ -70,7 +69,8 @@ QString ChosenFolder(const FileNameInput& in, const FileNameDisk& disk) {
 
 QStringList FileNames(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (!trimmed.startsWith(u'"') || trimmed.count(u'"') % 2 != 0) return text.isEmpty() ? QStringList() : QStringList{text};
+    if (!trimmed.startsWith(u'"') || trimmed.count(u'"') % 2 != 0)
+        return text.isEmpty() ? QStringList() : QStringList{text};
     QStringList names;
     const QStringList parts = trimmed.split(u'"');
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -88,19 +88,25 @@ FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk)
     // A folder chosen in the list is entered whatever the field holds; a name there that names the
     // same folder is used up with it, so that a second Return does not take it again inside.
     if (const QString chosen = ChosenFolder(in, disk); !chosen.isEmpty()) {
-        const bool namesIt = names.size() == 1 && QDir::cleanPath(Resolve(names.front(), in, disk).path) == chosen;
+        const bool namesIt =
+            names.size() == 1 && QDir::cleanPath(Resolve(names.front(), in, disk).path) == chosen;
         return {Kind::Enter, chosen, namesIt ? QString() : in.text, {}};
     }
     const QString verb = in.save ? QStringLiteral("save") : QStringLiteral("open");
     if (names.size() > 1)
-        return {Kind::Refuse, {}, {},
+        return {Kind::Refuse,
+                {},
+                {},
                 QStringLiteral("One file is %1 at a time; the name field holds %2 names.")
                     .arg(in.save ? QStringLiteral("saved") : QStringLiteral("loaded"))
                     .arg(names.size())};
     if (names.isEmpty()) return {};
     const Resolved named = Resolve(names.front(), in, disk);
     if (!named.problem.isEmpty())
-        return {Kind::Refuse, {}, {}, QStringLiteral("Cannot %1 \"%2\": %3.").arg(verb, names.front(), named.problem)};
+        return {Kind::Refuse,
+                {},
+                {},
+                QStringLiteral("Cannot %1 \"%2\": %3.").arg(verb, names.front(), named.problem)};
     if (named.path.isEmpty()) return {};
     // A name that names a folder enters it and is used up.
     if (disk.isFolder(named.path)) return {Kind::Enter, QDir::cleanPath(named.path), {}, {}};

@@ -1,9 +1,8 @@
 #pragma once
-#include <functional>
-#include <optional>
-
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace ui {
 

@@ -44,9 +44,9 @@ namespace ui {
 //   shown, a frame scrolled, a popup closed), Qt is told where the pointer is, so that the hover
 //   look is on the control under it;
 // - popups (Popups.cpp): a list whose popup is open and that goes out of sight (the window
-//   narrowed or lowered over it, its frame or the window scrolled away from it, its page hidden) has its popup
-//   closed without a choice, and the window's rest takes the keyboard: a key or a click meant for
-//   the popup chooses nothing.
+//   narrowed or lowered over it, its frame or the window scrolled away from it, its page hidden)
+//   has its popup closed without a choice, and the window's rest takes the keyboard: a key or a
+//   click meant for the popup chooses nothing.
 void InstallInputRules();
 
 // The logical pixel of a window that a device pixel belongs to, at `ratio` device pixels per

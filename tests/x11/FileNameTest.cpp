@@ -8,16 +8,23 @@
 //   left selected as the completion leaves it, takes the file named. A file clicked in the list puts
 //   its name in the field and is the one taken.
 // - A folder chosen in the list (clicked, then the button, its mnemonic or Return) is entered,
-//   whatever the field holds (".." too): nothing is written or loaded, and the field keeps its text.
+//   whatever the field holds (".." too): nothing is written or loaded, and the field keeps its text
+//   unless it names that folder. Entered by the button or its mnemonic, the field has the keyboard
+//   after; entering closes the completion list, so the next click chooses a row. Keys typed while
+//   the list has the keyboard start a new name in the field; Alt while the completion list is open
+//   reaches the mnemonics.
 // - A name is taken in the folder the dialog shows, never in the editor's working folder, which
 //   here is another one holding folders of some of the names typed: a name that names a folder
 //   enters it and is used up, so a second Return writes nothing; a name whose folder is not there
-//   is refused by the save or the load, which names that folder. A name in quotes is the same name
-//   without them; several are refused; "~" is the home folder; "//" names nothing.
+//   is refused by the save or the load, which names that folder. A list of names in quotes is names:
+//   one is that name, several are refused; other text is one name, a quote in it too; "~" is the
+//   home folder, a user who is not there is refused; "//" names nothing. The decision itself is
+//   tested row by row without X (ui/FileNameRuleTest.cpp).
 // - Each step that accepts is over once the program has handled its input, so a case whose dialog
 //   closes, stays open or enters a folder where it should not ends at once, and the next case runs.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +84,9 @@ enum class Do {
     // The row clicked in the list: a file's puts its name in the field, a folder's is chosen (the
     // button reads "Open").
     Click,
+    // The row clicked once, as the user clicks it, whatever is open: an open completion list would
+    // take the click for closing itself.
+    ClickOnce,
     // The row double clicked.
     DoubleClick,
     // The name field clicked, so that it has the keyboard.
@@ -133,6 +143,8 @@ struct Case {
     // Where the save or the load refuses the file taken, what it says, "$" standing for the first
     // folder's full path: nothing is written or loaded.
     std::string refusal = {};
+    // The editor was started in the folder the dialog shows first, as a run's first dialog opens.
+    bool startedHere = false;
 };
 
 using enum Do;
@@ -226,6 +238,56 @@ const Case kCases[] = {
     {"load, a folder highlighted in the completion list, then Return twice", false, Mended,
      {{Type, "bd"}, {Completing, "bdir"}, {Down}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir", ""},
 
+    // A folder clicked, then its own name typed or picked in the completion list: the name is used
+    // up with the folder, so that a second Return takes nothing inside it (bdir holds bdir.nes).
+    {"load, a folder clicked, then its own name typed, then Return twice", false, Mended,
+     {{Click, "bdir"}, {ClickField}, {Type, "bdir"}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir",
+     ""},
+    {"load, a folder clicked, then its name picked in the completion list, then Return twice", false, Mended,
+     {{Click, "bdir"}, {ClickField}, {Type, "bd"}, {Completing, "bdir"}, {Down}, {Shows, "bdir"}, {Return},
+      {Entered, "bdir"}, {Return}}, "", "bdir", ""},
+    {"save, started in the folder shown, a folder clicked, then its own name typed, then Return twice", true, Mended,
+     {{Click, "bdir"}, {ClickField}, {Type, "bdir"}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir",
+     "", "", true},
+    // A folder clicked, then a file's name typed over it: Qt lets go of the folder's row, and the
+    // file named is taken in the folder shown.
+    {"save, a folder clicked, then a name typed over it in the field", true, Alike,
+     {{Click, "bdir"}, {ClickField}, {Type, "bank3"}, {Return}}, "bank3.nes"},
+    {"load, a folder clicked, then a name typed over it in the field", false, Alike,
+     {{Click, "bdir"}, {ClickField}, {Type, "bank-old.nes"}, {Return}}, "bank-old.nes"},
+    // Keys typed while the list has the keyboard start a new name in the field; Qt's list searched
+    // its rows for them and wrote the row it found into the field.
+    {"save, a name typed after a click on a file's row", true, Mended,
+     {{Click, "bank-old.nes"}, {Type, "bank3"}, {Return}}, "bank3.nes"},
+    {"load, a name typed after a click on a file's row", false, Mended,
+     {{Click, "bank-old.nes"}, {Type, "bdir/bdir.nes"}, {Return}}, "bdir/bdir.nes"},
+    // A folder entered by the button or its mnemonic leaves the keyboard in the field: Qt handed it
+    // to Cancel, where the name went nowhere and Return cancelled.
+    {"save, a folder entered by the button, then a name typed and Return", true, Mended,
+     {{Click, "bdir"}, {Button}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
+    {"save, a folder entered by the button's mnemonic, then a name typed and Return", true, Mended,
+     {{Click, "bdir"}, {Mnemonic}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
+    {"load, a folder entered by the button, then a name typed and Return", false, Mended,
+     {{Click, "bdir"}, {Button}, {Entered, "bdir"}, {Type, "bdir.nes"}, {Return}}, "bdir/bdir.nes"},
+    // Entering a folder closes the completion list, which took the next click.
+    {"save, a folder's name entered, then a file clicked in it", true, Mended,
+     {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {ClickOnce, "bdir/bdir.nes"}, {Return}}, "bdir/bdir.nes"},
+    {"load, \"..\" entered, then a folder clicked and the button", false, Mended,
+     {{Type, ".."}, {Return}, {Entered, ".."}, {ClickOnce, "../there"}, {Button}}, "", "../there", ""},
+    // A mnemonic while the completion list is open acts as the mnemonic; the list typed its letter.
+    {"save, the button's mnemonic while the completion list is open", true, Mended,
+     {{Type, "ban"}, {Completing, "bank.nes"}, {Mnemonic}}, "ban.nes"},
+
+    // A quote: a list of names in quotes is names; other text is one name, as typed.
+    {"save, a quote inside a name", true, Mended, {{Type, "q\"b"}, {Return}}, "q\"b.nes"},
+    {"load, a quote inside a name", false, Mended, {{Type, "a\"b.nes"}, {Return}}, "a\"b.nes"},
+    {"save, a name before a name in quotes", true, Mended, {{Type, "x " Q("b.nes")}, {Return}}, "x \"b.nes\""},
+    {"save, a quote at a name's end", true, Mended, {{Type, "bank\""}, {Return}}, "bank\".nes"},
+    {"save, three names, one without quotes", true, Mended, {{Type, Q("a.nes") " bank.nes " Q("c.nes")}, {Return}}, "",
+     ".", Q("a.nes") " bank.nes " Q("c.nes"), "One file is saved at a time; the name field holds 3 names."},
+    {"load, a file whose name holds a quote clicked in the list", false, Mended, {{Click, "a\"b.nes"}, {Return}},
+     "a\"b.nes"},
+
     // A name that names a folder of the folder shown enters it, and is used up: the field is left
     // empty, so a second Return writes nothing (bdir holds a file bdir.nes).
     {"save, a folder's name", true, NameKept, {{Type, "bdir"}, {Return}}, "", "bdir", ""},
@@ -274,12 +336,16 @@ const Case kCases[] = {
     {"save, a name below ~", true, Alike, {{Type, "~/sub/name"}, {Return}}, "../../home/sub/name.nes"},
     {"load, ~", false, NameKept, {{Type, "~"}, {Return}}, "", "../../home", ""},
     {"load, a name below ~", false, Alike, {{Type, "~/sub/name.nes"}, {Return}}, "../../home/sub/name.nes"},
+    // "~user" is that user's home folder; a user who is not there is named in the refusal.
+    {"save, a name below a user who is not there", true, Mended, {{Type, "~nosuchuser/x"}, {Return}}, "", ".",
+     "~nosuchuser/x", "Cannot save \"~nosuchuser/x\": there is no user \"nosuchuser\"."},
+    {"load, a name below a user who is not there", false, Mended, {{Type, "~nosuchuser/x.nes"}, {Return}}, "", ".",
+     "~nosuchuser/x.nes", "Cannot open \"~nosuchuser/x.nes\": there is no user \"nosuchuser\"."},
 };
 
 // The files of the folder shown first besides those a save makes: the loaded one first.
-const char* const kFiles[] = {"b.nes",         "ba.nes",        "ba.nes-2.nes",
-                              "bank.nes",      "bank-old.nes",  "bdir/bdir.nes",
-                              "../../home/sub/name.nes"};
+const char* const kFiles[] = {"b.nes",         "ba.nes",        "ba.nes-2.nes", "bank.nes",
+                              "bank-old.nes",  "a\"b.nes",     "bdir/bdir.nes", "../../home/sub/name.nes"};
 
 // `text` with a "$" at its start standing for `folder`.
 std::string Expand(const std::string& text, const std::string& folder) {
@@ -528,6 +594,7 @@ private:
             break;
         }
         case Click:
+        case ClickOnce:
         case DoubleClick: {
             QAbstractItemView* view = ListOf(dialog);
             if (!view) {
@@ -548,8 +615,7 @@ private:
                 break;
             }
             // An open completion list takes the first click for closing itself, as it does the user's.
-            if (QAbstractItemView* popup = CompletionList(field);
-                popup && popup->isVisible()) {
+            if (QAbstractItemView* popup = CompletionList(field); s.what == Click && popup && popup->isVisible()) {
                 ClickApart(at);
                 if (!WaitFor([&] { return !popup->isVisible(); }, "the completion list closed by a click")) {
                     late = "a click never closed the completion list";
@@ -560,7 +626,7 @@ private:
             const bool folder = QFileInfo(QString::fromStdString(here + "/" + arg)).isDir();
             if (!WaitFor([&] {
                     return view->selectionModel()->isSelected(row) &&
-                           (folder || field->text() == QString::fromStdString(arg));
+                           (folder || field->text() == QString::fromStdString(fs::path(arg).filename().string()));
                 }, "the row of " + arg + " chosen"))
                 late = "the row of " + arg + " was never chosen";
             break;
@@ -649,6 +715,8 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
         const std::string root = TempPath("file-name-" + std::to_string(++n));
         const std::string here = MakeFolders(root, image);
         const HomeFolder home(root + "/home");
+        std::optional<InFolder> startedHere;
+        if (c.startedHere) startedHere.emplace(here);
         Editor ed;
         ed.openAnswer = here + "/" + kFiles[0];
         ed.Menu("LoadROM2");
