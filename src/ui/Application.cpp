@@ -161,7 +161,6 @@ public:
 
     void accept() override {
         if (!field_ || !list_ || !list_->selectionModel()) return;
-        const QWidget* had = focusWidget();
         const QItemSelectionModel* selection = list_->selectionModel();
         const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
         const QString current =
@@ -181,10 +180,11 @@ public:
             break;
         case FileNameAnswer::Kind::Enter:
             Enter(answer.path, answer.field);
-            // The button that entered the folder turns grey where the field is left empty, and Qt
-            // hands the keyboard on to Cancel, where the next name typed went nowhere and Return
-            // cancelled the dialog. A Return in the list leaves the keyboard there.
-            if (had != list_ && had != tree_) field_->setFocus(Qt::OtherFocusReason);
+            // - The button that entered the folder turns grey where the field is left empty, and Qt
+            //   hands the keyboard on to Cancel, where the next name typed went nowhere and Return
+            //   cancelled the dialog; after the mnemonic it stayed in the list clicked before. The
+            //   field takes it, for the file's name. A Return in the list leaves it there.
+            if (!returnInList_) field_->setFocus(Qt::OtherFocusReason);
             break;
         case FileNameAnswer::Kind::Take:
             chosen_ = answer.path;
@@ -225,6 +225,11 @@ protected:
         //   and write the row it found into the field, so that Return took a file nobody named. The
         //   key starts a new name in the field instead; the arrows, Home, End, the Page keys and
         //   Return stay the list's.
+        if ((o == list_ || o == tree_) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // Qt's dialog answers it with its default button, within this key's delivery.
+            returnInList_ = true;
+            QMetaObject::invokeMethod(this, [this] { returnInList_ = false; }, Qt::QueuedConnection);
+        }
         if ((o == list_ || o == tree_) && Printable(*key)) {
             field_->setFocus(Qt::OtherFocusReason);
             field_->selectAll();
@@ -279,6 +284,8 @@ private:
     QPointer<QLineEdit> field_;
     QPointer<QAbstractItemView> list_, tree_;
     bool keeping_ = false;
+    // A Return in the list is being answered.
+    bool returnInList_ = false;
     std::optional<QString> chosen_;
 };
 

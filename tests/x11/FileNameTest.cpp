@@ -107,6 +107,8 @@ enum class Do {
     Completing,
     // Waits until the dialog shows the folder `arg`.
     Entered,
+    // Waits until the keyboard is in the name field ("field") or the list ("list").
+    KeyboardIn,
 };
 
 struct Step {
@@ -267,6 +269,10 @@ const Case kCases[] = {
      {{Click, "bdir"}, {Button}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
     {"save, a folder entered by the button's mnemonic, then a name typed and Return", true, Mended,
      {{Click, "bdir"}, {Mnemonic}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
+    {"load, a folder entered by Return in the list, the keyboard left there", false, Alike,
+     {{Click, "bdir"}, {Return}, {Entered, "bdir"}, {KeyboardIn, "list"}}, "", "bdir", ""},
+    {"load, a folder entered by the button's mnemonic, the keyboard in the field", false, Mended,
+     {{Click, "bdir"}, {Mnemonic}, {Entered, "bdir"}, {KeyboardIn, "field"}}, "", "bdir", ""},
     {"load, a folder entered by the button, then a name typed and Return", false, Mended,
      {{Click, "bdir"}, {Button}, {Entered, "bdir"}, {Type, "bdir.nes"}, {Return}}, "bdir/bdir.nes"},
     // Entering a folder closes the completion list, which took the next click.
@@ -688,6 +694,15 @@ private:
             };
             if (!WaitFor(showing, "the completion list open, showing " + s.arg))
                 late = "the completion list never opened showing " + s.arg;
+            break;
+        }
+        case KeyboardIn: {
+            QWidget* want = arg == "field" ? static_cast<QWidget*>(field) : ListOf(dialog);
+            if (!WaitFor([&] { return QApplication::focusWidget() == want; }, "the keyboard in the " + arg)) {
+                const QWidget* has = QApplication::focusWidget();
+                late = "the keyboard is in " + (has ? has->objectName().toStdString() : std::string("no control")) +
+                       ", not the " + arg;
+            }
             break;
         }
         case Entered:
