@@ -214,13 +214,6 @@ protected:
             // keyboard; the field takes it itself.
             if (QApplication::focusWidget() != field_) field_->setFocus(Qt::ActiveWindowFocusReason);
         }
-        // - Alt pressed while the completion list is open: the list would hand the mnemonic's
-        //   letter to the field as text ("o" for Alt+O). The list closes, and the letter then
-        //   reaches the dialog's mnemonics.
-        if (IsCompletionList(o) && key->key() == Qt::Key_Alt) {
-            static_cast<QWidget*>(o)->hide();
-            return true;
-        }
         // - A printable key while the list has the keyboard: Qt's list would search its rows for it
         //   and write the row it found into the field, so that Return took a file nobody named. The
         //   key starts a new name in the field instead; the arrows, Home, End, the Page keys and

@@ -11,8 +11,8 @@
 //   whatever the field holds (".." too): nothing is written or loaded, and the field keeps its text
 //   unless it names that folder. Entered by the button or its mnemonic, the field has the keyboard
 //   after; entering closes the completion list, so the next click chooses a row. Keys typed while
-//   the list has the keyboard start a new name in the field; Alt while the completion list is open
-//   reaches the mnemonics.
+//   the list has the keyboard start a new name in the field; a mnemonic acts while the completion
+//   list is open.
 // - A name is taken in the folder the dialog shows, never in the editor's working folder, which
 //   here is another one holding folders of some of the names typed: a name that names a folder
 //   enters it and is used up, so a second Return writes nothing; a name whose folder is not there
@@ -280,8 +280,8 @@ const Case kCases[] = {
      {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {ClickOnce, "bdir/bdir.nes"}, {Return}}, "bdir/bdir.nes"},
     {"load, \"..\" entered, then a folder clicked and the button", false, Mended,
      {{Type, ".."}, {Return}, {Entered, ".."}, {ClickOnce, "../there"}, {Button}}, "", "../there", ""},
-    // A mnemonic while the completion list is open acts as the mnemonic; the list typed its letter.
-    {"save, the button's mnemonic while the completion list is open", true, Mended,
+    // A mnemonic while the completion list is open acts as the mnemonic.
+    {"save, the button's mnemonic while the completion list is open", true, Alike,
      {{Type, "ban"}, {Completing, "bank.nes"}, {Mnemonic}}, "ban.nes"},
 
     // A quote: a list of names in quotes is names; other text is one name, as typed.
