@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-croscore libgl-dev
-          xvfb libxtst-dev)
+          xvfb libxtst-dev libxcb1-dev)
 
 install_missing() {
   local missing=()

@@ -27,4 +27,22 @@ inline QRect DevicePixels(const QRect& logical, double ratio) {
     return DevicePixels(QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio));
 }
 
+// How many logical pixels Qt makes of a window's width or height of `device` pixels at `ratio`: the
+// nearest whole number, a half upwards.
+inline int NearestLogical(int device, double ratio) { return DeviceEdge(device / ratio); }
+
+// The width or height in device pixels a window of `device` pixels is to be taken as, so that its
+// picture, painted over the window's logical pixels, reaches its far edge. Qt paints a window's
+// picture over its logical size times the ratio, rounded, and at a fractional ratio the nearest
+// logical size can end short of the window: 571 logical pixels at 1.75 paint 999 device pixels of
+// a window 1000 wide, and its last column keeps whatever the screen showed there before. The
+// window is then taken one logical pixel larger, whose picture passes its edge by less than a
+// logical pixel, as Qt's own rounding does wherever it comes out above; elsewhere as it is.
+inline int CoveringDeviceLength(int device, double ratio) {
+    int logical = NearestLogical(device, ratio);
+    if (DeviceEdge(logical, ratio) >= device) return device;
+    while (DeviceEdge(logical, ratio) < device) ++logical;
+    return DeviceEdge(logical, ratio);
+}
+
 }  // namespace ui

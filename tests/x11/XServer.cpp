@@ -191,6 +191,18 @@ QRect XServer::Covers(const QWidget* w, const QRect& part) {
 }
 
 QImage XServer::Shown(const QWidget* w, int margin) {
+    return Grab(Covers(w, w->rect().adjusted(-margin, -margin, margin, margin)));
+}
+
+QImage XServer::Shown(unsigned long window) { return Grab(OnScreen(window)); }
+
+void XServer::Resize(unsigned long window, QSize size) {
+    Display* d = Dpy(display_);
+    XResizeWindow(d, window, static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()));
+    Sync(d, "the window's new size");
+}
+
+QImage XServer::Grab(const QRect& area) {
     // A round trip on Qt's own connection: the server answers only once it has carried out every
     // request Qt sent before it, the pictures of its last paints among them.
     if (auto* qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
@@ -199,7 +211,6 @@ QImage XServer::Shown(const QWidget* w, int margin) {
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
     Display* d = Dpy(display_);
-    const QRect area = Covers(w, w->rect().adjusted(-margin, -margin, margin, margin));
     const Blocking answer("the X server to hand over what the screen shows");
     XImage* shot = XGetImage(d, DefaultRootWindow(d), area.x(), area.y(), static_cast<unsigned>(area.width()),
                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);

@@ -76,8 +76,16 @@ public:
     // server has it once it has carried out everything this program's Qt has asked of it so far: the
     // pixels the user sees, not a paint made for the asking.
     QImage Shown(const QWidget* w, int margin = 0);
+    // What the screen shows of the whole of top-level window `window`, every device pixel the server
+    // gives it, taken as Shown takes a widget's.
+    QImage Shown(unsigned long window);
+    // Top-level window `window` resized to `size` device pixels, as a user or a window manager
+    // sizes it; the server has taken it on return.
+    void Resize(unsigned long window, QSize size);
 
 private:
+    // Everything Qt sent the server carried out, then the screen's pixels of `area`.
+    QImage Grab(const QRect& area);
     // The key pressed and released, with `modifier`'s key (a keysym; none where 0) held around it.
     void Stroke(unsigned long keysym, unsigned long modifier = 0);
     void* display_ = nullptr;
@@ -107,18 +115,28 @@ protected:
     // every paint it has pending, and those its paints lead to: the server shows the same twice,
     // with the events that came between done.
     QImage Shown(const QWidget* w, int margin = 0) {
-        QImage last, now = x.Shown(w, margin);
-        const bool still = RepeatUntil([&] { return !last.isNull() && now == last; },
-                                       [&] {
-                                           QApplication::processEvents();
-                                           last = std::exchange(now, x.Shown(w, margin));
-                                       },
-                                       10);
-        EXPECT_TRUE(still) << "the server's picture of " << w->objectName().toStdString() << " to stay still";
-        return now;
+        return Still([&] { return x.Shown(w, margin); }, w->objectName().toStdString());
+    }
+    // The same of every device pixel the server gives top-level window `window`.
+    QImage WindowShown(QWidget* window) {
+        return Still([&] { return x.Shown(window->winId()); }, window->objectName().toStdString());
     }
 
     XServer x;
+
+private:
+    template <class Grab>
+    QImage Still(Grab grab, const std::string& what) {
+        QImage last, now = grab();
+        const bool still = RepeatUntil([&] { return !last.isNull() && now == last; },
+                                       [&] {
+                                           QApplication::processEvents();
+                                           last = std::exchange(now, grab());
+                                       },
+                                       10);
+        EXPECT_TRUE(still) << "the server's picture of " << what << " to stay still";
+        return now;
+    }
 };
 
 }  // namespace testing_support
