@@ -13,11 +13,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/Wait.h"
 
 namespace testing_support {
 
@@ -82,6 +84,17 @@ private:
     void Stroke(unsigned long keysym, unsigned long modifier = 0);
     void* display_ = nullptr;
 };
+
+// Waits until Qt has read whether the desktop leaves its primary screen `whole` for windows or
+// only a part of it, after `what` changed that.
+[[nodiscard]] inline ::testing::AssertionResult WaitFreePartRead(bool whole, const std::string& what) {
+    return WaitFor(
+        [whole] {
+            const QScreen* s = QGuiApplication::primaryScreen();
+            return (s->availableGeometry() == s->geometry()) == whole;
+        },
+        "Qt to read that " + what + (whole ? " leaves the whole screen free" : " leaves only a part of it free"));
+}
 
 // A test in the X server that ./drovnik.sh test starts (named in DROVNIK_X11_DISPLAY); skipped
 // where none is named.
