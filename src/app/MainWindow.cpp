@@ -22,24 +22,24 @@ OverFlowEditing OverFlow;
 namespace {
 
 // Where `r` lies counted from `origin`, the top left corner of its screen, and back.
-Box From(const QRect& r, QPoint origin) { return {r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height()}; }
+Box From(const QRect& r, QPoint origin) {
+    return {r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height()};
+}
 QRect To(const Box& b, QPoint origin) { return {b.x + origin.x(), b.y + origin.y(), b.width, b.height}; }
 
 // `window` fitted within the free area of `screen`, the part its panels leave for windows, down to
 // its last device pixel, with the window manager's `frame` around it.
 QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& frame = {}) {
     const QPoint origin = screen.geometry().topLeft();
-    return To(FitWithin(From(window, origin), From(screen.availableGeometry(), origin), screen.devicePixelRatio(),
-                        frame),
-              origin);
+    const Box free = From(screen.availableGeometry(), origin);
+    return To(FitWithin(From(window, origin), free, screen.devicePixelRatio(), frame), origin);
 }
 
 // The window's first place and size: the design's (242, 53, 1133 by 807) where the free area of
 // the screen Qt opens it on takes them whole; else moved toward the area, then shrunk to it, along
 // each axis, so that every part of the window, its menu bar included, can be reached. The heights
 // then follow the window by the layout rule; what a narrower window cuts off is scrolled to. No
-// window manager has framed the window before it is first shown, so the frame Qt knows of then is
-// none; a window manager keeps its own frame on the screen.
+// window manager has framed the window yet: its frame is fitted in once it has (FitFrame).
 QRect FirstPlace() {
     const QRect wanted(242, 53, 1133, 807);
     QScreen* primary = QGuiApplication::primaryScreen();
@@ -200,6 +200,34 @@ void TForm1::DrawStartPicture() {
     c.TextOut(96, 200, "Drovnik 2.0");
     c.Font = ui::TFont{"MS Sans Serif", 12, ui::clSilver};
     c.TextOut(96, 400, "Files > Load ROM opens a Monster Party image.");
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (frameAwaited_ || !windowHandle()) return;
+    frameAwaited_ = true;
+    windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    // The window's first exposure: a window manager maps it only after framing it, and Qt knows the
+    // frame by then (from _NET_FRAME_EXTENTS, or from the window the manager put it in).
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        FitFrame();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TForm1::FitFrame() {
+    const QRect window = geometry();
+    const QRect frame = frameGeometry();
+    // Without a window manager, or under one that draws no frame, the window was fitted whole.
+    if (frame == window || !screen()) return;
+    const FrameMargins margins{window.left() - frame.left(), window.top() - frame.top(),
+                               frame.right() - window.right(), frame.bottom() - window.bottom()};
+    const QRect fitted = FitOn(*screen(), window, margins);
+    if (fitted != window) setGeometry(fitted);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

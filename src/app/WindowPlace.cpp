@@ -8,7 +8,9 @@ namespace app {
 
 namespace {
 
-bool Holds(const Box& b, int x, int y) { return x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height; }
+bool Holds(const Box& b, int x, int y) {
+    return x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height;
+}
 
 bool Overlap(const Box& a, const Box& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -66,8 +68,10 @@ int ScreenFor(const Box& window, const std::vector<Box>& screens) {
 }
 
 Box FitWithin(const Box& window, const Box& free, double ratio, const FrameMargins& frame) {
-    const auto [x, width] = FitAxis(window.x, window.width, free.x, free.width, ratio, frame.left, frame.right);
-    const auto [y, height] = FitAxis(window.y, window.height, free.y, free.height, ratio, frame.top, frame.bottom);
+    const auto [x, width] =
+        FitAxis(window.x, window.width, free.x, free.width, ratio, frame.left, frame.right);
+    const auto [y, height] =
+        FitAxis(window.y, window.height, free.y, free.height, ratio, frame.top, frame.bottom);
     return {x, y, width, height};
 }
 

@@ -26,26 +26,6 @@ std::string Text(const QRect& r) {
            std::to_string(r.y());
 }
 
-// The screen's free part set to `area` (device pixels) for as long as this stands, once Qt has
-// read it; the whole screen again after.
-class WorkArea {
-public:
-    WorkArea(XServer& x, QRect area) : x_(x) {
-        x_.SetWorkArea(area);
-        seen = WaitFreePartRead(false, "the desktop's work area of " + Text(area) + " device pixels");
-    }
-    ~WorkArea() {
-        x_.SetWorkArea(std::nullopt);
-        EXPECT_TRUE(WaitFreePartRead(true, "the desktop's work area removed"));
-    }
-    WorkArea(const WorkArea&) = delete;
-    WorkArea& operator=(const WorkArea&) = delete;
-    ::testing::AssertionResult seen = ::testing::AssertionSuccess();
-
-private:
-    XServer& x_;
-};
-
 // A free part of the screen, in logical pixels (times the factor on the server), and where the
 // window opens in it at factor 1.
 struct Place {
@@ -69,7 +49,9 @@ protected:
     // Where it opened, in logical pixels.
     void OpenWithin(const QRect& device, QRect& opened) {
         ASSERT_TRUE(x.Screen().contains(device)) << "the case's free part lies on the server's screen";
-        const WorkArea area(x, device);
+        x.SetWorkArea(device);
+        const FreePartChange area([this] { x.SetWorkArea(std::nullopt); },
+                                  "the desktop's work area of " + Text(device) + " device pixels");
         ASSERT_TRUE(area.seen);
         Editor ed;
         ASSERT_TRUE(WaitShown(&ed.Window()));
