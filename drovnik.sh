@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-croscore libgl-dev
-          xvfb libxtst-dev libxcb1-dev)
+          xvfb libxtst-dev libxcb1-dev openbox)
 
 install_missing() {
   local missing=()
@@ -27,23 +27,53 @@ install_missing() {
 # As many jobs at once as the machine has cores.
 cores() { nproc 2>/dev/null || echo 2; }
 
-# An X server of the tests' own, with no window manager, for the tests that need a real one
-# (tests/x11): it takes a free display number itself, says which once it is ready, and is stopped
-# when the script ends. Its number goes to those tests in DROVNIK_X11_DISPLAY.
-start_x_server() {
+# The X servers and the window manager the script starts, stopped when it ends, the last first.
+started=()
+trap 'for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill "${started[i]}" 2>/dev/null || true; done' EXIT
+
+# An Xvfb server with a screen of $1 (device pixels) that takes a free display number itself and
+# says which once it is ready; its log goes to build-test/$2. Sets `display` to its name.
+start_xvfb() {
   local fifo n=""
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 2880x1800x24 -nolisten tcp 3>"$fifo" >build-test/xvfb.log 2>&1 &
-  local pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" >"build-test/$2" 2>&1 &
+  started+=($!)
   read -r n <"$fifo" || true
   rm -f "$fifo"
   if [ -z "$n" ]; then
-    echo "Xvfb did not start (see build-test/xvfb.log)" >&2
+    echo "Xvfb did not start (see build-test/$2)" >&2
     exit 1
   fi
-  export DROVNIK_X11_DISPLAY=":$n"
+  display=":$n"
+}
+
+# The X servers of the tests that need a real one (tests/x11, tests/x11wm). The first has no
+# window manager; its name goes to those tests in DROVNIK_X11_DISPLAY. The second runs openbox on
+# a 1280x800 screen, for the window as a window manager frames it; its name goes to them in
+# DROVNIK_X11_WM_DISPLAY. Openbox keeps its settings and log under build-test, and says it has
+# taken the screen by its startup command, which the script waits for 120 seconds at most.
+start_x_servers() {
+  local display ready line=""
+  start_xvfb 2880x1800 xvfb.log
+  export DROVNIK_X11_DISPLAY="$display"
+  start_xvfb 1280x800 xvfb-wm.log
+  export DROVNIK_X11_WM_DISPLAY="$display"
+  ready="$(mktemp -u)"
+  mkfifo "$ready"
+  # Opened for reading and writing, so that neither this nor openbox's write waits for the other.
+  exec 4<>"$ready"
+  mkdir -p build-test/openbox
+  DISPLAY="$display" XDG_CONFIG_HOME="$PWD/build-test/openbox" XDG_CACHE_HOME="$PWD/build-test/openbox" \
+    openbox --sm-disable --startup "sh -c 'echo ready >$ready'" 4<&- >build-test/openbox.log 2>&1 &
+  started+=($!)
+  read -r -t 120 -u 4 line || true
+  exec 4<&-
+  rm -f "$ready"
+  if [ "$line" != ready ]; then
+    echo "openbox did not take the screen of $display within 120 seconds (see build-test/openbox.log)" >&2
+    exit 1
+  fi
 }
 
 case "${1:-run}" in
@@ -61,7 +91,7 @@ case "${1:-run}" in
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    start_x_server
+    start_x_servers
     # Arguments go to ctest: "-R PATTERN" runs only the tests whose names match.
     shift || true
     ctest --test-dir build-test --output-on-failure -j"$(cores)" "$@"

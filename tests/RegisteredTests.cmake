@@ -82,8 +82,8 @@ list(REMOVE_DUPLICATES programs)
 list(LENGTH programs started)
 foreach(run IN LISTS programs)
   string(REPLACE "|" ";" command "${run}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DROVNIK_X11_DISPLAY QT_SCALE_FACTOR=3
-                          QT_SCREEN_SCALE_FACTORS=3 QT_QPA_PLATFORM=minimal
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DROVNIK_X11_DISPLAY --unset=DROVNIK_X11_WM_DISPLAY
+                          QT_SCALE_FACTOR=3 QT_SCREEN_SCALE_FACTORS=3 QT_QPA_PLATFORM=minimal
                           ${command} --gtest_filter=TestProgram.*
                   OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "PASSED [^\n]* 1 test")

@@ -13,6 +13,7 @@
 #include "ui/InputRules.h"
 #include "ui/MenuBar.h"
 #include "ui/WindowSize.h"
+#include "WindowPlace.h"
 
 namespace app {
 
@@ -21,38 +22,37 @@ OverFlowEditing OverFlow;
 
 namespace {
 
+// Where `r` lies counted from `origin`, the top left corner of its screen, and back.
+Box From(const QRect& r, QPoint origin) {
+    return {r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height()};
+}
+QRect To(const Box& b, QPoint origin) { return {b.x + origin.x(), b.y + origin.y(), b.width, b.height}; }
+
+// `window` fitted within the free area of `screen`, the part its panels leave for windows, down to
+// its last device pixel, with the window manager's `frame` around it.
+QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& frame = {}) {
+    const QPoint origin = screen.geometry().topLeft();
+    const Box free = From(screen.availableGeometry(), origin);
+    return To(FitWithin(From(window, origin), free, screen.devicePixelRatio(), frame), origin);
+}
+
 // The window's first place and size: the design's (242, 53, 1133 by 807) where the free area of
-// the screen that holds that place takes them whole; else moved toward the area, then shrunk to
-// it, along each axis, so that every part of the window, its menu bar included, can be reached.
-// The heights then follow the window by the layout rule; what a narrower window cuts off is
-// scrolled to. No window manager has framed the window before it is first shown, so the frame Qt
-// knows of then is none; a window manager keeps its own frame on the screen.
+// the screen Qt opens it on takes them whole; else moved toward the area, then shrunk to it, along
+// each axis, so that every part of the window, its menu bar included, can be reached. The heights
+// then follow the window by the layout rule; what a narrower window cuts off is scrolled to. No
+// window manager has framed the window yet: its frame is fitted in once it has (FitFrame).
 QRect FirstPlace() {
     const QRect wanted(242, 53, 1133, 807);
-    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return wanted;
-    const QRect room = screen->availableGeometry();
-    const qreal ratio = screen->devicePixelRatio();
-    // Along one axis, counted from the screen's edge. Qt rounds a window's corner and its size to
-    // device pixels each on its own, so at a fractional ratio the far edge can fall a device pixel
-    // past the area's: the window then moves back, or shrinks where it cannot, a pixel at a time.
-    const auto fit = [ratio](int at, int size, int from, int length) {
-        size = std::min(size, length);
-        at = std::clamp(at, from, from + length - size);
-        const int end = qRound(from * ratio) + qRound(length * ratio);
-        while (size > 0 && qRound(at * ratio) + qRound(size * ratio) > end) {
-            if (at > from)
-                --at;
-            else
-                --size;
-        }
-        return std::pair{at, size};
-    };
-    const QPoint origin = screen->geometry().topLeft();
-    const auto [x, width] = fit(wanted.x() - origin.x(), wanted.width(), room.x() - origin.x(), room.width());
-    const auto [y, height] = fit(wanted.y() - origin.y(), wanted.height(), room.y() - origin.y(), room.height());
-    return {origin.x() + x, origin.y() + y, width, height};
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return wanted;
+    // Qt opens a window on the screen under its centre, trying the primary first.
+    QList<QScreen*> screens{primary};
+    for (QScreen* s : primary->virtualSiblings())
+        if (s != primary) screens.append(s);
+    std::vector<Box> boxes;
+    for (const QScreen* s : screens) boxes.push_back(From(s->geometry(), {}));
+    const int chosen = ScreenFor(From(wanted, {}), boxes);
+    return FitOn(*screens.at(chosen < 0 ? 0 : chosen), wanted);
 }
 
 }  // namespace
@@ -201,6 +201,34 @@ void TForm1::DrawStartPicture() {
     c.TextOut(96, 200, "Drovnik 2.0");
     c.Font = ui::TFont{"MS Sans Serif", 12, ui::clSilver};
     c.TextOut(96, 400, "Files > Load ROM opens a Monster Party image.");
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (frameAwaited_ || !windowHandle()) return;
+    frameAwaited_ = true;
+    windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    // The window's first exposure: a window manager maps it only after framing it, and Qt knows the
+    // frame by then (from _NET_FRAME_EXTENTS, or from the window the manager put it in).
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        FitFrame();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TForm1::FitFrame() {
+    const QRect window = geometry();
+    const QRect frame = frameGeometry();
+    // Without a window manager, or under one that draws no frame, the window was fitted whole.
+    if (frame == window || !screen()) return;
+    const FrameMargins margins{window.left() - frame.left(), window.top() - frame.top(),
+                               frame.right() - window.right(), frame.bottom() - window.bottom()};
+    const QRect fitted = FitOn(*screen(), window, margins);
+    if (fitted != window) setGeometry(fitted);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

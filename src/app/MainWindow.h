@@ -53,6 +53,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Makes the controls of the two pages of many lists once the first image is in, when the
@@ -61,6 +63,10 @@ private:
     bool listPagesPrepared_ = false;
     // The menu entry of the page on screen; none before the first.
     const MenuEntry* openEntry_ = nullptr;
+    // A window manager frames the window (borders, title bar) only once asked to show it: when the
+    // window is first on the screen, the frame is fitted within the free area as the window was.
+    void FitFrame();
+    bool frameAwaited_ = false;
     void BuildFrames();
     void BuildMenu();
     void DrawStartPicture();

@@ -39,11 +39,12 @@ double TakeScaleArgument(int& argc, char** argv) {
 }
 
 // The platform the program runs on: the X tests use the X server the test command started for
-// them; every other program, and the X tests where none was started (they only list and skip
+// them (named in DROVNIK_X11_DISPLAY, or DROVNIK_X11_WM_DISPLAY for the one with a window
+// manager); every other program, and the X tests where none was started (they only list and skip
 // their tests then), is headless, whatever platform the shell names.
 std::string ChoosePlatform() {
-#ifdef DROVNIK_X11_TESTS
-    if (const char* display = std::getenv("DROVNIK_X11_DISPLAY"); display && *display) {
+#ifdef DROVNIK_X11_DISPLAY_VARIABLE
+    if (const char* display = std::getenv(DROVNIK_X11_DISPLAY_VARIABLE); display && *display) {
         setenv("DISPLAY", display, 1);
         return "xcb";
     }

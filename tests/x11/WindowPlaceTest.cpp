@@ -26,31 +26,8 @@ std::string Text(const QRect& r) {
            std::to_string(r.y());
 }
 
-// The screen's free part set to `area` (device pixels) for as long as this stands, once Qt has
-// read it; the whole screen again after.
-class WorkArea {
-public:
-    WorkArea(XServer& x, QRect area) : x_(x) {
-        x_.SetWorkArea(area);
-        seen = WaitFor([] { return Screen()->availableGeometry() != Screen()->geometry(); },
-                       "Qt to read the desktop's work area of " + Text(area) + " device pixels");
-    }
-    ~WorkArea() {
-        x_.SetWorkArea(std::nullopt);
-        EXPECT_TRUE(WaitFor([] { return Screen()->availableGeometry() == Screen()->geometry(); },
-                            "Qt to read that the whole screen is free again"));
-    }
-    WorkArea(const WorkArea&) = delete;
-    WorkArea& operator=(const WorkArea&) = delete;
-    static QScreen* Screen() { return QGuiApplication::primaryScreen(); }
-    ::testing::AssertionResult seen = ::testing::AssertionSuccess();
-
-private:
-    XServer& x_;
-};
-
 // A free part of the screen, in logical pixels (times the factor on the server), and where the
-// window opens in it.
+// window opens in it at factor 1.
 struct Place {
     const char* what;
     QRect free;
@@ -64,39 +41,64 @@ const Place kPlaces[] = {
     {"800x480", {0, 0, 800, 480}, {0, 0, 800, 480}},
 };
 
-using WindowPlace = RealX;
-
-TEST_F(WindowPlace, OpensWholeWithinAFreePartSmallerThanIt) {
-    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-    for (const Place& p : kPlaces) {
-        SCOPED_TRACE(p.what);
-        const QRect device(QRectF(QPointF(p.free.topLeft()) * ratio, QSizeF(p.free.size()) * ratio).toRect());
+class WindowPlace : public RealX {
+protected:
+    // Opens the editor with the screen's free part at `device` (device pixels), and checks what
+    // holds wherever it opens there: all of the window, menu bar included, lies within the free
+    // part on the server's screen, and the heights follow the window's height as at any other.
+    // Where it opened, in logical pixels.
+    void OpenWithin(const QRect& device, QRect& opened) {
         ASSERT_TRUE(x.Screen().contains(device)) << "the case's free part lies on the server's screen";
-        const WorkArea area(x, device);
+        x.SetWorkArea(device);
+        const FreePartChange area([this] { x.SetWorkArea(std::nullopt); },
+                                  "the desktop's work area of " + Text(device) + " device pixels");
         ASSERT_TRUE(area.seen);
         Editor ed;
         ASSERT_TRUE(WaitShown(&ed.Window()));
-        // Moved and shrunk no more than needed: at a fractional factor a logical pixel more, where
-        // the far edge would fall past the free part's in device pixels.
-        const QRect g = ed.Window().geometry();
-        if (ratio == std::floor(ratio)) {
-            EXPECT_EQ(g, p.window) << Text(g);
-        } else {
-            for (const auto& [got, meant] : {std::pair{g.x(), p.window.x()}, std::pair{g.y(), p.window.y()},
-                                             std::pair{g.width(), p.window.width()},
-                                             std::pair{g.height(), p.window.height()}})
-                EXPECT_LE(std::abs(got - meant), 1) << Text(g) << " for " << Text(p.window);
-        }
-        // Where the server shows it: all of it, menu bar included, within the free part.
+        opened = ed.Window().geometry();
         const QRect shown = x.OnScreen(ed.Window().winId());
         EXPECT_TRUE(device.contains(shown)) << "the window lies at device pixels " << Text(shown)
                                             << ", not all within the free part, " << Text(device);
-        // The heights follow the window's height as at any other.
         const int h = ed.Window().height();
         EXPECT_EQ(ed.Control("GroupBox1")->height(), h - 284);
         EXPECT_EQ(ed.Control("GroupBox2")->y(), h - 284);
         EXPECT_EQ(ed.Control("GroupBox3")->y(), h - 284);
         EXPECT_EQ(ed.Control("ScrollBox3")->height(), h - 299);
+    }
+};
+
+TEST_F(WindowPlace, OpensWholeWithinAFreePartSmallerThanIt) {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    for (const Place& p : kPlaces) {
+        SCOPED_TRACE(p.what);
+        QRect g;
+        OpenWithin(QRectF(QPointF(p.free.topLeft()) * ratio, QSizeF(p.free.size()) * ratio).toRect(), g);
+        // Moved and shrunk no more than needed: above a ratio of 1 a logical pixel more, where Qt's
+        // logical free part may stand for one device pixel fewer than the case's.
+        for (const auto& [got, meant] : {std::pair{g.x(), p.window.x()}, std::pair{g.y(), p.window.y()},
+                                         std::pair{g.width(), p.window.width()},
+                                         std::pair{g.height(), p.window.height()}})
+            EXPECT_LE(std::abs(got - meant), ratio == 1 ? 0 : 1) << Text(g) << " for " << Text(p.window);
+    }
+}
+
+// Screens and free parts as the server has them, in device pixels at every factor: at a fractional
+// factor, or an odd edge at 2, Qt's logical free part measures more device pixels than it has.
+struct DevicePlace {
+    const char* what;
+    QRect free;
+};
+const DevicePlace kDevicePlaces[] = {
+    {"a 1024x600 screen", {0, 0, 1024, 600}},
+    {"a 1366x768 screen", {0, 0, 1366, 768}},
+    {"a 1280x800 screen below a panel 25 pixels high and right of one 45 wide", {45, 25, 1235, 775}},
+};
+
+TEST_F(WindowPlace, OpensWholeWithinAFreePartOfAnyDevicePixels) {
+    for (const DevicePlace& p : kDevicePlaces) {
+        SCOPED_TRACE(p.what);
+        QRect opened;
+        OpenWithin(p.free, opened);
     }
 }
 

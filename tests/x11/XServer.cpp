@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -25,6 +26,26 @@ Display* Dpy(void* d) { return static_cast<Display*>(d); }
 void Sync(Display* d, const char* what) {
     const Blocking answer(std::string("the X server to take ") + what);
     XSync(d, False);
+}
+
+// The items of property `name` of `window` where it is of type `type`, in 8-bit items (as chars)
+// or 32-bit ones (as longs, the way Xlib hands them over); none where it is not.
+template <class Item>
+std::vector<Item> Property(Display* d, Window window, const char* name, Atom type) {
+    constexpr int kFormat = sizeof(Item) == 1 ? 8 : 32;
+    Atom got = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Item> items;
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 256, False, type, &got, &format, &count,
+                           &after, &data) == Success &&
+        data && got == type && format == kFormat) {
+        const Item* first = reinterpret_cast<const Item*>(data);
+        items.assign(first, first + count);
+    }
+    if (data) XFree(data);
+    return items;
 }
 
 }  // namespace
@@ -163,6 +184,76 @@ void XServer::SetWorkArea(const std::optional<QRect>& area) {
         XDeleteProperty(d, DefaultRootWindow(d), workArea);
     }
     Sync(d, "the desktop's work area");
+}
+
+std::optional<QRect> XServer::WorkArea() {
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to say what the desktop's work area is");
+    const std::vector<long> v = Property<long>(d, DefaultRootWindow(d), "_NET_WORKAREA", XA_CARDINAL);
+    if (v.size() < 4) return std::nullopt;
+    const auto at = [&v](int i) { return static_cast<int>(v[static_cast<std::size_t>(i)]); };
+    return QRect(at(0), at(1), at(2), at(3));
+}
+
+std::string XServer::WindowManager() {
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to name the window manager");
+    // The manager names itself on a window of its own that the root window points to.
+    const std::vector<long> check =
+        Property<long>(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.empty()) return {};
+    const std::vector<char> name = Property<char>(d, static_cast<Window>(check.front()), "_NET_WM_NAME",
+                                                  XInternAtom(d, "UTF8_STRING", False));
+    return {name.begin(), name.end()};
+}
+
+unsigned long XServer::OpenPanel(int height) {
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to open a panel");
+    const Window root = DefaultRootWindow(d);
+    const int width = DisplayWidth(d, DefaultScreen(d));
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BlackPixel(d, DefaultScreen(d));
+    const auto w = static_cast<unsigned>(width), h = static_cast<unsigned>(height);
+    const Window panel = XCreateWindow(d, root, 0, 0, w, h, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                       CWBackPixel, &attributes);
+    const long dock = static_cast<long>(XInternAtom(d, "_NET_WM_WINDOW_TYPE_DOCK", False));
+    XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // Left, right, top and bottom, then where along its edge each reaches: the top one all across.
+    const long strut[] = {0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0};
+    XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    XMapWindow(d, panel);
+    XSync(d, False);
+    return panel;
+}
+
+void XServer::CloseWindow(unsigned long window) {
+    Display* d = Dpy(display_);
+    XDestroyWindow(d, window);
+    Sync(d, "a window's closing");
+}
+
+std::optional<QRect> XServer::FrameOf(unsigned long window) {
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to say which window holds a window, and where");
+    // Up from the window to the root's child that holds it.
+    Window w = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &n)) return std::nullopt;
+        if (children) XFree(children);
+        if (parent == root || parent == None) break;
+        w = parent;
+    }
+    XWindowAttributes a{};
+    if (w == window || !XGetWindowAttributes(d, w, &a)) return std::nullopt;
+    return QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
 }
 
 bool XServer::StandsAbove(unsigned long upper, unsigned long lower) {

@@ -4,6 +4,7 @@
 // where the keyboard really is.
 #pragma once
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,11 +14,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/Wait.h"
 
 namespace testing_support {
 
@@ -65,6 +68,18 @@ public:
     // as a desktop's panels set it on the root window for every program to read; none, the whole
     // screen. The server has taken it on return.
     void SetWorkArea(const std::optional<QRect>& area);
+    // The free part of the screen as the desktop (its window manager, or SetWorkArea) sets it, in
+    // device pixels; none where nothing sets it.
+    std::optional<QRect> WorkArea();
+    // The name of the window manager that manages the screen; empty where none does.
+    std::string WindowManager();
+    // A panel along the top of the screen, `height` device pixels high, as a desktop has one: a
+    // dock window that asks the window manager to keep windows off those pixels (its strut).
+    unsigned long OpenPanel(int height);
+    void CloseWindow(unsigned long window);
+    // Where the window manager's frame of `window` (its borders and title bar, the window the manager
+    // put it in) lies on the screen, in device pixels; none while no manager has framed it.
+    std::optional<QRect> FrameOf(unsigned long window);
     // Whether top-level window `upper` lies above `lower` in the server's stacking order.
     bool StandsAbove(unsigned long upper, unsigned long lower);
     // The device pixels of the screen that `part` of `w` (a rectangle in its logical pixels) covers
@@ -91,14 +106,44 @@ private:
     void* display_ = nullptr;
 };
 
-// A test in the X server that ./drovnik.sh test starts (named in DROVNIK_X11_DISPLAY); skipped
-// where none is named.
+// A change a test made to the part of the screen the desktop leaves free for windows (`what`),
+// standing until this ends: `seen` once Qt has read it. At the end `undo` takes it back, and Qt
+// reads the whole screen free again.
+class FreePartChange {
+public:
+    FreePartChange(std::function<void()> undo, const std::string& what) : undo_(std::move(undo)) {
+        seen = Read(false, what);
+    }
+    ~FreePartChange() {
+        undo_();
+        EXPECT_TRUE(Read(true, "the change taken back"));
+    }
+    FreePartChange(const FreePartChange&) = delete;
+    FreePartChange& operator=(const FreePartChange&) = delete;
+    ::testing::AssertionResult seen = ::testing::AssertionSuccess();
+
+private:
+    // Waits until Qt has read that the primary screen is `whole` free for windows, or only a part.
+    static ::testing::AssertionResult Read(bool whole, const std::string& what) {
+        return WaitFor(
+            [whole] {
+                const QScreen* s = QGuiApplication::primaryScreen();
+                return (s->availableGeometry() == s->geometry()) == whole;
+            },
+            "Qt to read that " + what +
+                (whole ? " leaves the whole screen free" : " leaves only a part of it free"));
+    }
+    std::function<void()> undo_;
+};
+
+// A test in an X server that ./drovnik.sh test starts (named in DROVNIK_X11_DISPLAY, or in
+// DROVNIK_X11_WM_DISPLAY for the one with a window manager), which the program runs on; skipped
+// where none is named and the program runs headless.
 class RealX : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DROVNIK_X11_DISPLAY"))
-            GTEST_SKIP() << "no X server: DROVNIK_X11_DISPLAY names none (./drovnik.sh test starts one)";
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "no X server: none is named to the program (./drovnik.sh test starts one)";
         ASSERT_TRUE(x.Ready()) << "the X server cannot be reached or has no XTest";
     }
 
