@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSize>
 #include <gtest/gtest.h>
 
 #include "support/KeyboardWindow.h"
+#include "support/Wait.h"
 #include "ui/ColorBox.h"
+#include "ui/Seen.h"
 
 namespace testing_support {
 
@@ -66,6 +71,81 @@ inline bool ExpectTheChoiceWroteItsBytes(Editor& ed, QComboBox* list, const rom:
     EXPECT_TRUE(ed.State().RomImage == made) << what << ": the choice wrote other bytes than its own";
     EXPECT_EQ(ChosenIn(list), now) << what;
     return true;
+}
+
+// Each list of the page on screen that the window's edge cuts or lies before is reached by clicks
+// on the bar, made by `click(w, at)` at point `at` of `w`: on its track while the list lies wholly
+// past the window's edge, then on its right arrow, until the window shows it whole. In every
+// `each`th list reached a choice is made: a click on its arrow opens its popup, Down and Return,
+// pressed by `key`, choose the next entry, and that writes exactly what the same choice writes from
+// code. The bar then scrolled back to its start takes the list out of sight: Down for it changes
+// nothing and brings it back whole. Each step waits for what it needs to see, so that the clicks
+// and keys may come through the X server. `page` is the menu item of the page on screen.
+template <class Click, class Key>
+void ExpectTheBarReachesEveryList(Editor& ed, const std::string& page, QSize size, int each, Click click,
+                                  Key key) {
+    QWidget* rest = ed.Window().centralWidget();
+    ui::TScrollBox* sideways = SidewaysFrame(ed.Window());
+    QScrollBar* bar = SidewaysBar(ed.Window());
+    const std::string where = page + " at " + SizeName(size);
+    ASSERT_TRUE(bar->isVisible()) << where << ": no sideways bar";
+    int reached = 0, chosen = 0, compared = 0;
+    const std::vector<QComboBox*> lists = PageLists(ed);
+    for (QPointer<QComboBox> list : lists) {
+        // A choice made in one list may hide another (the Enemies page's second projectile).
+        if (!list || !list->isVisible()) continue;
+        const std::string what = where + ": " + Name(list);
+        // The page's own frames scrolled down to the list, the window at its start.
+        ui::ScrollIntoView(list);
+        bar->setValue(0);
+        QApplication::processEvents();
+        if (ShownWhole(list)) continue;
+        for (int clicks = 0; !ShownWhole(list) && bar->value() < bar->maximum() && clicks < 200; ++clicks) {
+            const int left = list->mapTo(sideways->viewport(), QPoint(0, 0)).x();
+            const bool past = left >= sideways->viewport()->width();
+            const int from = bar->value();
+            click(bar, QPoint(past ? bar->width() - bar->height() - 3 : bar->width() - bar->height() / 2,
+                              bar->height() / 2));
+            ASSERT_TRUE(WaitFor([&] { return bar->value() != from; }, what + ": the bar to scroll"));
+        }
+        ASSERT_TRUE(ShownWhole(list)) << what << ": the bar does not bring the list into view";
+        if (reached++ % each) continue;
+        ++chosen;
+
+        rest->setFocus();
+        // From an entry in effect that has one after it, which Down then chooses.
+        for (int k = 0; ChosenIn(list) < 0 && k + 1 < EntriesIn(list); ++k) PickIn(list, k);
+        if (ChosenIn(list) + 1 >= EntriesIn(list)) PickIn(list, EntriesIn(list) - 2);
+        const rom::RomImage before = ed.State().RomImage;
+        const int was = ChosenIn(list);
+        click(list, QPoint(list->width() - 6, list->height() / 2));
+        ASSERT_TRUE(WaitFor([&] { return list->view()->isVisible() && QApplication::activePopupWidget(); },
+                            what + ": the click on the arrow to open the popup"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(WaitFor([&] { return !list->view()->isVisible() && !QApplication::activePopupWidget(); },
+                            what + ": Return to close the popup"));
+        compared += ExpectTheChoiceWroteItsBytes(ed, list, before, was, was + 1, what);
+
+        // Keys reach only what is seen.
+        list->setFocus(Qt::MouseFocusReason);
+        bar->setValue(0);
+        QApplication::processEvents();
+        if (ui::SeenNow(list) != ui::Seen::Nothing) continue;
+        const rom::RomImage unseen = ed.State().RomImage;
+        const int entry = ChosenIn(list);
+        key(Qt::Key_Down);
+        EXPECT_TRUE(WaitFor([&] { return ShownWhole(list); }, what + ": the key to bring the list back"));
+        EXPECT_TRUE(ed.State().RomImage == unseen) << what << ": a key for the list out of sight wrote";
+        EXPECT_EQ(ChosenIn(list), entry) << what;
+        EXPECT_EQ(QApplication::focusWidget(), list) << what;
+    }
+    // The pages of many lists have lists past the edge of every window here.
+    if (page == "BrasksLab1" || page == "Enemies1") {
+        EXPECT_GT(reached, 0) << where;
+        EXPECT_GT(compared, chosen / 2) << where << ": few choices compared";
+    }
+    rest->setFocus();
 }
 
 // Tab, pressed by `tab` from the window's rest `rest` with the page on screen, walks every list
