@@ -60,6 +60,8 @@ private:
     bool listPagesPrepared_ = false;
     // The menu entry of the page on screen; none before the first.
     const MenuEntry* openEntry_ = nullptr;
+    // The client area's frame, which scrolls it sideways where the window is narrower than the page.
+    ui::TScrollBox* sideways_ = nullptr;
     void BuildFrames();
     void BuildMenu();
     void DrawStartPicture();

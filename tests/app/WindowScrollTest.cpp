@@ -3,7 +3,8 @@
 // each whole; a choice made in a list reached so writes exactly the bytes it writes in a window
 // that shows the whole page; a key for a list the window's scroll took away changes nothing and
 // brings it back. The bar goes where the window shows the page's full width; the heights follow
-// the window's height with the bar as without it, and nothing a user works with lies under it.
+// the window's height with the bar as without it, and nothing a user works with lies under it. A
+// page opens at the window's left edge.
 #include <algorithm>
 #include <string>
 
@@ -205,4 +206,20 @@ TEST(WindowScrollBar, TheWheelOverTheBarAndShiftWithTheWheelScrollSideways) {
         turn(row.w, row.at, row.modifiers);
         EXPECT_EQ(bar->value() > at, row.scrolls) << row.how;
     }
+}
+
+// A page opened through its menu, or afresh by a load, starts at the window's left edge, whatever
+// page the window was scrolled on.
+TEST(WindowScrollBar, APageOpensAtTheWindowsLeftEdge) {
+    ExpectAPageOpensAtTheWindowsLeftEdge(
+        [](QScrollBar* bar, QPoint from, QPoint to) {
+            QWidget* window = bar->window();
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window, from));
+            QTest::mouseMove(window->windowHandle(), bar->mapTo(window, to));
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window, to));
+        },
+        [](const QWidget* list) {
+            QWidget* window = list->window();
+            return window->grab(QRect(list->mapTo(window, QPoint(0, 0)), list->size())).toImage();
+        });
 }

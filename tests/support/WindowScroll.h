@@ -11,11 +11,14 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSize>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 #include "support/KeyboardWindow.h"
 #include "support/Wait.h"
 #include "ui/ColorBox.h"
+#include "ui/Colors.h"
 #include "ui/Seen.h"
 
 namespace testing_support {
@@ -146,6 +149,75 @@ void ExpectTheBarReachesEveryList(Editor& ed, const std::string& page, QSize siz
         EXPECT_GT(compared, chosen / 2) << where << ": few choices compared";
     }
     rest->setFocus();
+}
+
+// The bar's handle, in the bar's pixels, where its style draws it.
+inline QRect BarHandle(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+}
+
+// The window's sideways scroll belongs to no page. With the window 640 wide and scrolled to the
+// right end of the page on screen by its bar's handle, dragged by `drag(bar, from, to)` between
+// points of the bar, a page opened starts at the window's left edge: Alter Doorways opened through
+// its menu from the Enemies page, and opened afresh by a load. The bar stands at its start, the
+// page's lists that lie before the window's right edge are in sight, and the pixels `shown(list)`
+// where the user sees each show the list, not the window's empty maroon.
+template <class Drag, class Shown>
+void ExpectAPageOpensAtTheWindowsLeftEdge(Drag drag, Shown shown) {
+    const struct {
+        const char* how;
+        const char* from;  // the page scrolled to its end
+        bool load;         // else Alter Doorways opened through its menu
+    } rows[] = {
+        {"Alter Doorways opened through its menu", "Enemies1", false},
+        {"Alter Doorways opened afresh by a load", "AlterDoorways1", true},
+    };
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    window.resize(640, window.height());
+    ASSERT_TRUE(WaitShown(&window));
+    QScrollBar* bar = SidewaysBar(window);
+    for (const auto& row : rows) {
+        const std::string what = std::string(row.how) + ", the window scrolled to the end of " + row.from;
+        ed.Menu(row.from);
+        ASSERT_TRUE(WaitFor([&] { return bar->isVisible() && bar->maximum() > 0; }, what + ": the bar"));
+        const QRect handle = BarHandle(bar);
+        drag(bar, handle.center(), QPoint(bar->width() - 1, handle.center().y()));
+        ASSERT_TRUE(WaitFor([&] { return bar->value() == bar->maximum(); }, what + ": the drag to the end"));
+        if (row.load)
+            ed.LoadImage(MakeSyntheticRom());
+        else
+            ed.Menu("AlterDoorways1");
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0) << what << ": the window kept its sideways scroll";
+        int inSight = 0;
+        for (QComboBox* list : PageLists(ed)) {
+            const int right = list->mapTo(SidewaysFrame(window)->Content(), QPoint(list->width(), 0)).x();
+            if (right > window.width()) continue;
+            EXPECT_TRUE(ShownWhole(list)) << what << ": " << Name(list) << " out of sight";
+            if (!ShownWhole(list)) continue;
+            ++inSight;
+            const QImage seen = shown(list).convertToFormat(QImage::Format_RGB32);
+            int maroon = 0;
+            for (int y = 0; y < seen.height(); ++y)
+                for (int x = 0; x < seen.width(); ++x) maroon += seen.pixel(x, y) == ui::ToQRgb(ui::clMaroon);
+            EXPECT_LT(maroon, seen.width() * seen.height() / 2)
+                << what << ": " << Name(list) << " shows the window's maroon";
+        }
+        EXPECT_GT(inSight, 0) << what << ": no list of the page in sight";
+    }
 }
 
 // Tab, pressed by `tab` from the window's rest `rest` with the page on screen, walks every list

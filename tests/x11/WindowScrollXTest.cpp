@@ -2,7 +2,7 @@
 // page, the clicks on the window's sideways bar and Tab, made through the server as a user's are,
 // reach the lists past the window's edge on every page, and a choice made there, by a click on the
 // list's arrow and keys, writes exactly the bytes the same choice writes from code; a key for a list
-// the window's scroll took away writes nothing.
+// the window's scroll took away writes nothing. A page opens at the window's left edge.
 #include <string>
 
 #include <QApplication>
@@ -108,5 +108,23 @@ TEST_F(WindowScrollHover, TheHoverFollowsTheWindowsSidewaysScroll) {
         bar->setValue(0);
         EXPECT_TRUE(WaitFor([&] { return !list->underMouse(); }, "the list scrolled away to lose the hover"));
     }
+    x.MoveTo(0, 0);
+}
+
+using WindowScrollPage = RealX;
+
+// A page opened through its menu, or afresh by a load, starts at the window's left edge, whatever
+// page the window was scrolled on, its bar's handle dragged through the server; the server shows
+// the page's lists where the window shows them.
+TEST_F(WindowScrollPage, APageOpensAtTheWindowsLeftEdge) {
+    ExpectAPageOpensAtTheWindowsLeftEdge(
+        [&](QScrollBar* bar, QPoint from, QPoint to) {
+            const QPoint start = OnScreen(bar, from), end = OnScreen(bar, to);
+            x.MoveTo(start.x(), start.y());
+            x.Hold(true);
+            x.MoveTo(end.x(), end.y());
+            x.Hold(false);
+        },
+        [&](const QWidget* list) { return Shown(list); });
     x.MoveTo(0, 0);
 }
