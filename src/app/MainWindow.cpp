@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ui/Application.h"
@@ -111,12 +112,12 @@ void TForm1::BuildFrames() {
     // The client area scrolls sideways where the window is narrower than what it shows, one more
     // frame around every page: its bar along the bottom comes and goes with the width, and the
     // heights follow the window (FormResize), so it has no bar down.
-    auto* sideways = new ui::TScrollBox(client, "Form1Scroll", 0, 0, client->width(), client->height());
-    sideways->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideways_ = new ui::TScrollBox(client, "Form1Scroll", 0, 0, client->width(), client->height());
+    sideways_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* fill = new QVBoxLayout(client);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(sideways);
-    QWidget* area = sideways->Content();
+    fill->addWidget(sideways_);
+    QWidget* area = sideways_->Content();
 
     Image1 = new ui::TImage(area, "Image1", 0, 0, 1073, 641);
     auto& f = Frames;
@@ -322,6 +323,9 @@ void TForm1::OpenPage(const MenuEntry& entry) {
     if (!State.RomLoaded) return;
     const ui::PageLayoutHold hold;
     openEntry_ = &entry;
+    // The window's sideways scroll belongs to no page: each page opens at the window's left edge,
+    // while its own frames keep their scroll.
+    sideways_->horizontalScrollBar()->setValue(0);
     switch (entry.kind) {
     case PageKind::Level:
         Levels->OpenLevelPage(entry.index);

@@ -67,6 +67,8 @@ private:
     // window is first on the screen, the frame is fitted within the free area as the window was.
     void FitFrame();
     bool frameAwaited_ = false;
+    // The client area's frame, which scrolls it sideways where the window is narrower than the page.
+    ui::TScrollBox* sideways_ = nullptr;
     void BuildFrames();
     void BuildMenu();
     void DrawStartPicture();

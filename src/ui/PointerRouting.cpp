@@ -66,7 +66,7 @@ protected:
         if (e == routed_) return false;
         if (!o->isWindowType()) {
             if (e->type() == QEvent::Wheel && WheelGesture::Of().Delivering() && o->isWidgetType())
-                WheelGesture::Of().Reaches(static_cast<QWidget*>(o));
+                return Reaches(static_cast<QWidget*>(o), static_cast<QWheelEvent*>(e));
             return false;
         }
         auto* window = static_cast<QWindow*>(o);
@@ -88,9 +88,12 @@ protected:
             WheelGesture& gesture = WheelGesture::Of();
             gesture.Turn(global, wheel->timestamp());
             const bool outer = gesture.Delivering();
+            const Placing placing = placing_;
             gesture.SetDelivering(true);
+            placing_ = Placing::Fresh;
             const bool taken = Route(window, pointer, routed);
             gesture.SetDelivering(outer);
+            placing_ = placing;
             return taken;
         }
         if (e->type() == QEvent::MouseButtonPress) WheelGesture::Of().End();
@@ -107,6 +110,34 @@ protected:
     }
 
 private:
+    // A turn being delivered reaches control `w`, the control under the pointer first and then the
+    // controls it stands in, as long as none takes it. The first turn of a gesture goes on so; a
+    // later one goes instead to the control the first reached, at the place the pointer has over
+    // it, and on from there as the first went: to the frame or the window that took it. The
+    // window's or a frame's scroll may have brought another control under the pointer since, which
+    // would take the turn for itself (a frame that Shift pages up and down); Qt's handing the turn
+    // on from that control to the ones it stands in is then dropped. A control hidden since, or
+    // in another window, takes no more turns: they go to the control under the pointer.
+    bool Reaches(QWidget* w, QWheelEvent* e) {
+        if (placing_ == Placing::Sent) return true;
+        if (placing_ != Placing::Fresh) return false;
+        placing_ = Placing::Placed;
+        WheelGesture& gesture = WheelGesture::Of();
+        gesture.Reaches(w);
+        QWidget* to = gesture.Receiver();
+        if (!to || to == w || !to->isVisible() || to->window() != w->window()) return false;
+        const QWidget* top = w->window();
+        QWheelEvent turn(to->mapFrom(top, w->mapTo(top, e->position())), e->globalPosition(), e->pixelDelta(),
+                         e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(),
+                         e->source(), e->pointingDevice());
+        turn.setTimestamp(e->timestamp());
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(to, &turn);
+        e->setAccepted(turn.isAccepted());
+        placing_ = Placing::Sent;
+        return true;
+    }
+
     // The routed event goes on as the platform's own, with its time and QEvent's spontaneous mark:
     // Qt hands a wheel turn a control leaves on to the control's parents (a scroll box) only then
     // (QApplication::notify), and QWidgetWindow passes the mark on to the event it forwards to the
@@ -125,6 +156,10 @@ private:
     }
 
     QEvent* routed_ = nullptr;
+    // Where the turn being delivered stands: not yet at any control, at the control under the
+    // pointer, or sent on to the control its gesture's first turn reached.
+    enum class Placing { Fresh, Placed, Sent };
+    Placing placing_ = Placing::Placed;
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ void WheelGesture::Turn(QPointF at, quint64 time) {
         going_ = true;
         decided_ = false;
         list_ = nullptr;
+        first_ = nullptr;
     }
     at_ = at;
     time_ = time;
@@ -30,6 +31,7 @@ void WheelGesture::Turn(QPointF at, quint64 time) {
 void WheelGesture::Reaches(QWidget* w) {
     if (decided_) return;
     decided_ = true;
+    first_ = w;
     for (QWidget* c = w; c && !c->isWindow(); c = c->parentWidget())
         if (QComboBox* list = AsList(c)) {
             if (list->hasFocus()) list_ = list;

@@ -3,13 +3,12 @@
 // each whole; a choice made in a list reached so writes exactly the bytes it writes in a window
 // that shows the whole page; a key for a list the window's scroll took away changes nothing and
 // brings it back. The bar goes where the window shows the page's full width; the heights follow
-// the window's height with the bar as without it, and nothing a user works with lies under it.
+// the window's height with the bar as without it, and nothing a user works with lies under it. A
+// page opens at the window's left edge.
 #include <algorithm>
 #include <string>
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -41,72 +40,21 @@ class WindowScroll : public KeyboardWindow, public ::testing::WithParamInterface
 
 }  // namespace
 
-// Each list the window's edge cuts or lies before is reached by clicks on the bar's right arrow, as a
-// user scrolls sideways, until the window shows it whole; a click on its arrow opens
-// its popup, Down and Return choose the next entry, and that writes exactly what the same choice
-// writes from code. The bar then scrolled back to its start takes the list out of sight: a key for
-// it changes nothing and brings it back whole.
+// Each list the window's edge cuts or lies before is reached by clicks on the bar until the window
+// shows it whole, and a choice made there writes exactly what the same choice writes from code; the
+// bar then scrolled back to its start takes the list out of sight, and a key for it changes nothing
+// and brings it back whole.
 TEST_P(WindowScroll, EveryListIsReachedByTheBarAndAChoiceThereWritesItsBytes) {
     const QSize size = GetParam();
     window.resize(size);
     ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
-    QScrollBar* bar = SidewaysBar(window);
     for (const char* page : kEveryPage) {
         ed.Menu(page);
         QApplication::processEvents();
         ASSERT_EQ(window.size(), size);
-        ASSERT_TRUE(bar->isVisible()) << page << " at " << SizeName(size) << ": no sideways bar";
-        int compared = 0, reached = 0;
-        const std::vector<QComboBox*> lists = PageLists(ed);
-        for (QPointer<QComboBox> list : lists) {
-            // A choice made in one list may hide another (the Enemies page's second projectile).
-            if (!list || !list->isVisible()) continue;
-            const std::string what = std::string(page) + " at " + SizeName(size) + ": " + Name(list);
-            // The page's own frames scrolled down to the list, the window at its start.
-            ui::ScrollIntoView(list);
-            bar->setValue(0);
-            QApplication::processEvents();
-            if (ShownWhole(list)) continue;
-            ++reached;
-            const QPoint arrow(bar->width() - bar->height() / 2, bar->height() / 2);
-            for (int clicks = 0; !ShownWhole(list) && bar->value() < bar->maximum() && clicks < 200; ++clicks)
-                ClickIn(window, bar, arrow);
-            ASSERT_TRUE(ShownWhole(list)) << what << ": the bar does not bring the list into view";
-
-            ed.Window().centralWidget()->setFocus();
-            // From an entry in effect, so that the choice can be compared with the same one from code.
-            for (int k = 0; ChosenIn(list) < 0 && k + 1 < EntriesIn(list); ++k) PickIn(list, k);
-            const rom::RomImage before = ed.State().RomImage;
-            const int was = ChosenIn(list);
-            ClickIn(window, list, QPoint(list->width() - 6, list->height() / 2));
-            ASSERT_TRUE(list->view()->isVisible()) << what << ": its popup did not open";
-            const int target = was + 1 < EntriesIn(list) ? was + 1 : was - 1;
-            KeyTo(window, target > was ? Qt::Key_Down : Qt::Key_Up);
-            KeyTo(window, Qt::Key_Return);
-            QApplication::processEvents();
-            ASSERT_FALSE(list->view()->isVisible()) << what;
-            const bool c = ExpectTheChoiceWroteItsBytes(ed, list, before, was, target, what);
-            compared += c;
-
-            // Keys reach only what is seen.
-            list->setFocus(Qt::MouseFocusReason);
-            bar->setValue(0);
-            QApplication::processEvents();
-            if (ui::SeenNow(list) != ui::Seen::Nothing) continue;
-            const rom::RomImage unseen = ed.State().RomImage;
-            const int chosen = ChosenIn(list);
-            PressKey(window, Qt::Key_Down);
-            EXPECT_TRUE(ed.State().RomImage == unseen) << what << ": a key for the list out of sight wrote";
-            EXPECT_EQ(ChosenIn(list), chosen) << what;
-            EXPECT_TRUE(ShownWhole(list)) << what << ": the key did not bring the list back";
-            EXPECT_EQ(QApplication::focusWidget(), list) << what;
-        }
-        // The pages of many lists have lists past the edge of every window here.
-        if (std::string(page) == "BrasksLab1" || std::string(page) == "Enemies1") {
-            EXPECT_GT(reached, 0) << page << " at " << SizeName(size);
-            EXPECT_GT(compared, reached / 2) << page << " at " << SizeName(size) << ": few choices compared";
-        }
-        ed.Window().centralWidget()->setFocus();
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBarReachesEveryList(
+            ed, page, size, 1, [&](const QWidget* w, QPoint at) { ClickIn(window, w, at); },
+            [&](Qt::Key key) { KeyTo(window, key); }));
     }
 }
 
@@ -258,4 +206,20 @@ TEST(WindowScrollBar, TheWheelOverTheBarAndShiftWithTheWheelScrollSideways) {
         turn(row.w, row.at, row.modifiers);
         EXPECT_EQ(bar->value() > at, row.scrolls) << row.how;
     }
+}
+
+// A page opened through its menu, or afresh by a load, starts at the window's left edge, whatever
+// page the window was scrolled on.
+TEST(WindowScrollBar, APageOpensAtTheWindowsLeftEdge) {
+    ExpectAPageOpensAtTheWindowsLeftEdge(
+        [](QScrollBar* bar, QPoint from, QPoint to) {
+            QWidget* window = bar->window();
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window, from));
+            QTest::mouseMove(window->windowHandle(), bar->mapTo(window, to));
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window, to));
+        },
+        [](const QWidget* list) {
+            QWidget* window = list->window();
+            return window->grab(QRect(list->mapTo(window, QPoint(0, 0)), list->size())).toImage();
+        });
 }

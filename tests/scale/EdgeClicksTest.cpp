@@ -59,11 +59,14 @@ ui::TCanvas& CanvasOf(QWidget* picture) {
 }
 
 // One notch of the wheel at one device pixel, as the application hands the platform's wheel event
-// to the window: spontaneous, so that a turn a control leaves goes on to its parents.
+// to the window: spontaneous, so that a turn a control leaves goes on to its parents, and far apart
+// in time from the one before, a gesture of its own.
 void WheelAtDevicePixel(QWindow* window, QPoint device, int angle) {
+    static quint64 time = 0;
     const Reported at = ReportedAt(window, device);
     QWheelEvent wheel(at.local, at.global, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    wheel.setTimestamp(time += kApart);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(window, &wheel);
 }

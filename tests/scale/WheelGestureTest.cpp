@@ -16,6 +16,7 @@
 
 #include "sprites/SpriteFixtures.h"
 #include "support/Driver.h"
+#include "support/KeyboardWindow.h"
 #include "support/ListPick.h"
 #include "support/SyntheticRom.h"
 #include "ui/ColorBox.h"
@@ -24,11 +25,13 @@ using namespace testing_support;
 
 namespace {
 
-// One notch down at `at` of the window, at `time` ms, as the platform hands it to the window.
-void TurnAt(QWidget& main, QPoint at, quint64 time) {
+// One notch at `at` of the window, at `time` ms, as the platform hands it to the window: down
+// (toward the user) unless `up`.
+void TurnAt(QWidget& main, QPoint at, quint64 time, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+            bool up = false) {
     QWindow* window = main.windowHandle();
-    QWheelEvent wheel(QPointF(at), window->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(at), window->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, up ? 120 : -120),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     wheel.setTimestamp(time);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(window, &wheel);
@@ -248,4 +251,66 @@ TEST(ColourBoxInAShortWindow, AGestureBegunOverThePageScrollsPastIt) {
     EXPECT_TRUE(box->grab().toImage() == shown) << "the box shows another colour";
     EXPECT_TRUE(panel->grab().toImage() == colour) << "the panel shows another colour";
     EXPECT_TRUE(ed.State().RomImage == before);
+}
+
+// A window narrower than the page, scrolled to its end on a block page, and ten turns up: a run
+// that scrolls the window sideways goes on scrolling it, also once that has brought another part
+// of the page under the pointer, and no frame there moves. Shift with the wheel over the Selection
+// box brings the Tiles frame under the pointer, which would page it up; the wheel over the bar,
+// the pointer drifting up a pixel a turn, comes onto the page above the bar, which takes no wheel.
+TEST(WindowScrollInAGesture, ARunThatScrollsTheWindowGoesOnScrollingIt) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& main = ed.Window();
+    ASSERT_TRUE(ed.WaitActive());
+    main.resize(640, 480);
+    ed.Menu("Round11");
+    QApplication::processEvents();
+    QScrollBar* bar = SidewaysBar(main);
+    ASSERT_TRUE(bar->isVisible());
+    QWidget* selection = ed.Control("GroupBox3");
+    QWidget* tilesBox = ed.Control("GroupBox2");
+    ui::TScrollBox* tiles = nullptr;
+    for (ui::TScrollBox* frame : ShownFrames(ed))
+        if (tilesBox->isAncestorOf(frame)) tiles = frame;
+    ASSERT_NE(tiles, nullptr) << "no Tiles frame shown";
+    const struct {
+        const char* how;
+        Qt::KeyboardModifiers modifiers;
+        bool overBar;  // at the bar's top edge, drifting up; else over the Selection box, still
+    } rows[] = {
+        {"Shift with the wheel over the Selection box", Qt::ShiftModifier, false},
+        {"the wheel over the bar, the pointer drifting up", Qt::NoModifier, true},
+    };
+    quint64 time = 20'000'000;  // far from the other tests' turns: gestures of their own
+    for (const auto& row : rows) {
+        bar->setValue(bar->maximum());
+        tiles->SetVertPosition(tiles->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const int tilesAt = tiles->VertPosition();
+        // Over the Selection box a little right of its left edge and level with the Tiles frame's
+        // middle: the window's first turns bring the frame under the pointer.
+        const QPoint start = row.overBar ? bar->mapTo(&main, QPoint(bar->width() / 2, 0))
+                                         : QPoint(selection->mapTo(&main, QPoint(20, 0)).x(),
+                                                  tiles->mapTo(&main, QPoint(0, tiles->height() / 2)).y());
+        ASSERT_TRUE(row.overBar || selection->rect().contains(selection->mapFrom(&main, start))) << row.how;
+        bool passed = false;
+        time += 5000;
+        for (int turn = 0; turn < 10; ++turn) {
+            const QPoint at = start - QPoint(0, row.overBar ? turn : 0);
+            QWidget* under = main.childAt(at);
+            passed = passed ||
+                     (row.overBar ? under != bar && !bar->isAncestorOf(under) : tiles->isAncestorOf(under));
+            const int from = bar->value();
+            TurnAt(main, at, time += 120, row.modifiers, true);
+            QApplication::processEvents();
+            if (from > 0) {
+                EXPECT_LT(bar->value(), from) << row.how << ", turn " << turn + 1;
+            }
+            EXPECT_EQ(tiles->VertPosition(), tilesAt)
+                << row.how << ", turn " << turn + 1 << ": the Tiles frame moved";
+        }
+        EXPECT_TRUE(passed) << row.how << ": the pointer never came over another part of the page";
+        EXPECT_EQ(bar->value(), 0) << row.how;
+    }
 }

@@ -5,13 +5,21 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSize>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 #include "support/KeyboardWindow.h"
+#include "support/Wait.h"
 #include "ui/ColorBox.h"
+#include "ui/Colors.h"
+#include "ui/Seen.h"
 
 namespace testing_support {
 
@@ -66,6 +74,150 @@ inline bool ExpectTheChoiceWroteItsBytes(Editor& ed, QComboBox* list, const rom:
     EXPECT_TRUE(ed.State().RomImage == made) << what << ": the choice wrote other bytes than its own";
     EXPECT_EQ(ChosenIn(list), now) << what;
     return true;
+}
+
+// Each list of the page on screen that the window's edge cuts or lies before is reached by clicks
+// on the bar, made by `click(w, at)` at point `at` of `w`: on its track while the list lies wholly
+// past the window's edge, then on its right arrow, until the window shows it whole. In every
+// `each`th list reached a choice is made: a click on its arrow opens its popup, Down and Return,
+// pressed by `key`, choose the next entry, and that writes exactly what the same choice writes from
+// code. The bar then scrolled back to its start takes the list out of sight: Down for it changes
+// nothing and brings it back whole. Each step waits for what it needs to see, so that the clicks
+// and keys may come through the X server. `page` is the menu item of the page on screen.
+template <class Click, class Key>
+void ExpectTheBarReachesEveryList(Editor& ed, const std::string& page, QSize size, int each, Click click,
+                                  Key key) {
+    QWidget* rest = ed.Window().centralWidget();
+    ui::TScrollBox* sideways = SidewaysFrame(ed.Window());
+    QScrollBar* bar = SidewaysBar(ed.Window());
+    const std::string where = page + " at " + SizeName(size);
+    ASSERT_TRUE(bar->isVisible()) << where << ": no sideways bar";
+    int reached = 0, chosen = 0, compared = 0;
+    const std::vector<QComboBox*> lists = PageLists(ed);
+    for (QPointer<QComboBox> list : lists) {
+        // A choice made in one list may hide another (the Enemies page's second projectile).
+        if (!list || !list->isVisible()) continue;
+        const std::string what = where + ": " + Name(list);
+        // The page's own frames scrolled down to the list, the window at its start.
+        ui::ScrollIntoView(list);
+        bar->setValue(0);
+        QApplication::processEvents();
+        if (ShownWhole(list)) continue;
+        for (int clicks = 0; !ShownWhole(list) && bar->value() < bar->maximum() && clicks < 200; ++clicks) {
+            const int left = list->mapTo(sideways->viewport(), QPoint(0, 0)).x();
+            const bool past = left >= sideways->viewport()->width();
+            const int from = bar->value();
+            click(bar, QPoint(past ? bar->width() - bar->height() - 3 : bar->width() - bar->height() / 2,
+                              bar->height() / 2));
+            ASSERT_TRUE(WaitFor([&] { return bar->value() != from; }, what + ": the bar to scroll"));
+        }
+        ASSERT_TRUE(ShownWhole(list)) << what << ": the bar does not bring the list into view";
+        if (reached++ % each) continue;
+        ++chosen;
+
+        rest->setFocus();
+        // From an entry in effect that has one after it, which Down then chooses.
+        for (int k = 0; ChosenIn(list) < 0 && k + 1 < EntriesIn(list); ++k) PickIn(list, k);
+        if (ChosenIn(list) + 1 >= EntriesIn(list)) PickIn(list, EntriesIn(list) - 2);
+        const rom::RomImage before = ed.State().RomImage;
+        const int was = ChosenIn(list);
+        click(list, QPoint(list->width() - 6, list->height() / 2));
+        ASSERT_TRUE(WaitFor([&] { return list->view()->isVisible() && QApplication::activePopupWidget(); },
+                            what + ": the click on the arrow to open the popup"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(WaitFor([&] { return !list->view()->isVisible() && !QApplication::activePopupWidget(); },
+                            what + ": Return to close the popup"));
+        compared += ExpectTheChoiceWroteItsBytes(ed, list, before, was, was + 1, what);
+
+        // Keys reach only what is seen.
+        list->setFocus(Qt::MouseFocusReason);
+        bar->setValue(0);
+        QApplication::processEvents();
+        if (ui::SeenNow(list) != ui::Seen::Nothing) continue;
+        const rom::RomImage unseen = ed.State().RomImage;
+        const int entry = ChosenIn(list);
+        key(Qt::Key_Down);
+        EXPECT_TRUE(WaitFor([&] { return ShownWhole(list); }, what + ": the key to bring the list back"));
+        EXPECT_TRUE(ed.State().RomImage == unseen) << what << ": a key for the list out of sight wrote";
+        EXPECT_EQ(ChosenIn(list), entry) << what;
+        EXPECT_EQ(QApplication::focusWidget(), list) << what;
+    }
+    // The pages of many lists have lists past the edge of every window here.
+    if (page == "BrasksLab1" || page == "Enemies1") {
+        EXPECT_GT(reached, 0) << where;
+        EXPECT_GT(compared, chosen / 2) << where << ": few choices compared";
+    }
+    rest->setFocus();
+}
+
+// The bar's handle, in the bar's pixels, where its style draws it.
+inline QRect BarHandle(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+}
+
+// The window's sideways scroll belongs to no page. With the window 640 wide and scrolled to the
+// right end of the page on screen by its bar's handle, dragged by `drag(bar, from, to)` between
+// points of the bar, a page opened starts at the window's left edge: Alter Doorways opened through
+// its menu from the Enemies page, and opened afresh by a load. The bar stands at its start, the
+// page's lists that lie before the window's right edge are in sight, and the pixels `shown(list)`
+// where the user sees each show the list, not the window's empty maroon.
+template <class Drag, class Shown>
+void ExpectAPageOpensAtTheWindowsLeftEdge(Drag drag, Shown shown) {
+    const struct {
+        const char* how;
+        const char* from;  // the page scrolled to its end
+        bool load;         // else Alter Doorways opened through its menu
+    } rows[] = {
+        {"Alter Doorways opened through its menu", "Enemies1", false},
+        {"Alter Doorways opened afresh by a load", "AlterDoorways1", true},
+    };
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    window.resize(640, window.height());
+    ASSERT_TRUE(WaitShown(&window));
+    QScrollBar* bar = SidewaysBar(window);
+    for (const auto& row : rows) {
+        const std::string what = std::string(row.how) + ", the window scrolled to the end of " + row.from;
+        ed.Menu(row.from);
+        ASSERT_TRUE(WaitFor([&] { return bar->isVisible() && bar->maximum() > 0; }, what + ": the bar"));
+        const QRect handle = BarHandle(bar);
+        drag(bar, handle.center(), QPoint(bar->width() - 1, handle.center().y()));
+        ASSERT_TRUE(WaitFor([&] { return bar->value() == bar->maximum(); }, what + ": the drag to the end"));
+        if (row.load)
+            ed.LoadImage(MakeSyntheticRom());
+        else
+            ed.Menu("AlterDoorways1");
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0) << what << ": the window kept its sideways scroll";
+        int inSight = 0;
+        for (QComboBox* list : PageLists(ed)) {
+            const int right = list->mapTo(SidewaysFrame(window)->Content(), QPoint(list->width(), 0)).x();
+            if (right > window.width()) continue;
+            EXPECT_TRUE(ShownWhole(list)) << what << ": " << Name(list) << " out of sight";
+            if (!ShownWhole(list)) continue;
+            ++inSight;
+            const QImage seen = shown(list).convertToFormat(QImage::Format_RGB32);
+            int maroon = 0;
+            for (int y = 0; y < seen.height(); ++y)
+                for (int x = 0; x < seen.width(); ++x) maroon += seen.pixel(x, y) == ui::ToQRgb(ui::clMaroon);
+            EXPECT_LT(maroon, seen.width() * seen.height() / 2)
+                << what << ": " << Name(list) << " shows the window's maroon";
+        }
+        EXPECT_GT(inSight, 0) << what << ": no list of the page in sight";
+    }
 }
 
 // Tab, pressed by `tab` from the window's rest `rest` with the page on screen, walks every list

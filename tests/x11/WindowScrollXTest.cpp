@@ -1,12 +1,11 @@
 // Runs at scale 1 and 2, in a real X server with no window manager: in windows narrower than the
 // page, the clicks on the window's sideways bar and Tab, made through the server as a user's are,
 // reach the lists past the window's edge on every page, and a choice made there, by a click on the
-// list's arrow and keys, writes exactly the bytes the same choice writes from code.
+// list's arrow and keys, writes exactly the bytes the same choice writes from code; a key for a list
+// the window's scroll took away writes nothing. A page opens at the window's left edge.
 #include <string>
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QPointer>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -23,9 +22,10 @@ class WindowScrollX : public RealX, public ::testing::WithParamInterface<QSize> 
 
 }  // namespace
 
-// Each list the window's edge cuts or lies before is reached by clicks on the bar: on its track
-// while the list lies wholly past the window's edge, then on its right arrow, until the window shows
-// it whole. Among them every third list is then chosen in: a click on its arrow, Down and Return.
+// Each list the window's edge cuts or lies before is reached by clicks on the bar until the window
+// shows it whole. Among them every third list is then chosen in, and the choice writes exactly what
+// the same choice writes from code; the bar then scrolled back to its start takes the list out of
+// sight, and a key for it changes nothing and brings it back whole.
 TEST_P(WindowScrollX, TheBarReachesEveryListAndAChoiceThereWritesItsBytes) {
     const QSize size = GetParam();
     Editor ed;
@@ -35,50 +35,12 @@ TEST_P(WindowScrollX, TheBarReachesEveryListAndAChoiceThereWritesItsBytes) {
     window.resize(size);
     ASSERT_TRUE(WaitShown(&window));
     ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
-    ui::TScrollBox* sideways = SidewaysFrame(window);
-    QScrollBar* bar = SidewaysBar(window);
     for (const char* page : kEveryPage) {
         ed.Menu(page);
         QApplication::processEvents();
-        ASSERT_TRUE(bar->isVisible()) << page << " at " << SizeName(size);
-        int reached = 0;
-        const std::vector<QComboBox*> lists = PageLists(ed);
-        for (QPointer<QComboBox> list : lists) {
-            if (!list || !list->isVisible()) continue;
-            const std::string what = std::string(page) + " at " + SizeName(size) + ": " + Name(list);
-            ui::ScrollIntoView(list);
-            bar->setValue(0);
-            QApplication::processEvents();
-            if (ShownWhole(list)) continue;
-            for (int clicks = 0; !ShownWhole(list) && bar->value() < bar->maximum() && clicks < 200; ++clicks) {
-                const bool past = list->mapTo(sideways->viewport(), QPoint(0, 0)).x() >= sideways->viewport()->width();
-                const QPoint at = past ? QPoint(bar->width() - bar->height() - 3, bar->height() / 2)
-                                       : QPoint(bar->width() - bar->height() / 2, bar->height() / 2);
-                const int from = bar->value();
-                ClickAt(bar, at);
-                ASSERT_TRUE(WaitFor([&] { return bar->value() != from; }, what + ": a click on the bar to scroll"));
-            }
-            ASSERT_TRUE(ShownWhole(list)) << what << ": the bar does not bring the list into view";
-            if (reached++ % 3) continue;
-
-            // From an entry in effect that has one after it, which Down then chooses.
-            for (int k = 0; ChosenIn(list) < 0 && k + 1 < EntriesIn(list); ++k) PickIn(list, k);
-            if (ChosenIn(list) + 1 >= EntriesIn(list)) PickIn(list, EntriesIn(list) - 2);
-            const rom::RomImage before = ed.State().RomImage;
-            const int was = ChosenIn(list);
-            const int target = was + 1;
-            ClickAt(list, QPoint(list->width() - 6, list->height() / 2));
-            ASSERT_TRUE(WaitFor([&] { return list->view()->isVisible() && QApplication::activePopupWidget(); },
-                                what + ": the click on the arrow to open the popup"));
-            x.Press(XServer::Key::Down);
-            x.Press(XServer::Key::Return);
-            ASSERT_TRUE(WaitFor([&] { return !list->view()->isVisible() && !QApplication::activePopupWidget(); },
-                                what + ": Return to close the popup"));
-            ExpectTheChoiceWroteItsBytes(ed, list, before, was, target, what);
-        }
-        if (std::string(page) == "BrasksLab1" || std::string(page) == "Enemies1") {
-            EXPECT_GT(reached, 0) << page << " at " << SizeName(size);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBarReachesEveryList(
+            ed, page, size, 3, [&](const QWidget* w, QPoint at) { ClickAt(w, at); },
+            [&](Qt::Key key) { x.Press(key == Qt::Key_Down ? XServer::Key::Down : XServer::Key::Return); }));
     }
 }
 
@@ -146,5 +108,23 @@ TEST_F(WindowScrollHover, TheHoverFollowsTheWindowsSidewaysScroll) {
         bar->setValue(0);
         EXPECT_TRUE(WaitFor([&] { return !list->underMouse(); }, "the list scrolled away to lose the hover"));
     }
+    x.MoveTo(0, 0);
+}
+
+using WindowScrollPage = RealX;
+
+// A page opened through its menu, or afresh by a load, starts at the window's left edge, whatever
+// page the window was scrolled on, its bar's handle dragged through the server; the server shows
+// the page's lists where the window shows them.
+TEST_F(WindowScrollPage, APageOpensAtTheWindowsLeftEdge) {
+    ExpectAPageOpensAtTheWindowsLeftEdge(
+        [&](QScrollBar* bar, QPoint from, QPoint to) {
+            const QPoint start = OnScreen(bar, from), end = OnScreen(bar, to);
+            x.MoveTo(start.x(), start.y());
+            x.Hold(true);
+            x.MoveTo(end.x(), end.y());
+            x.Hold(false);
+        },
+        [&](const QWidget* list) { return Shown(list); });
     x.MoveTo(0, 0);
 }
