@@ -30,6 +30,11 @@ struct Row {
 };
 
 #define Q(name) "\"" name "\""
+// Longer than the 255 bytes a file name may have.
+#define LONG_NAME \
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" \
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" \
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
 
 const Row kRows[] = {
     // Names typed or pasted, rows of other files selected on the way by Qt's completion, never
@@ -211,6 +216,12 @@ const Row kRows[] = {
      .text = "both",
      .kind = Kind::Take,
      .path = "both.nes"},
+    // A name longer than a file's name may be is taken; the save refuses it, saying so.
+    {.name = "save, an over-long name",
+     .save = true,
+     .text = LONG_NAME,
+     .kind = Kind::Take,
+     .path = LONG_NAME ".nes"},
 
     // Quotes: a list of names in quotes is names; any other text is one name, as typed.
     {.name = "save, a name in quotes",
