@@ -22,10 +22,12 @@
 //   tested row by row without X (ui/FileNameRuleTest.cpp).
 // - Each step that accepts is over once the program has handled its input, so a case whose dialog
 //   closes, stays open or enters a folder where it should not ends at once, and the next case runs.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -404,7 +406,21 @@ QAbstractItemView* CompletionList(const QLineEdit* field) {
     return field->completer() ? field->completer()->popup() : nullptr;
 }
 
-class FileName : public RealX {
+// The table is walked in parts, each a test of its own, so that each part ends well within the
+// suite's time limit on a busy machine; together the parts walk every case once, in order.
+constexpr std::size_t kParts = 4;
+
+std::span<const Case> Part(std::size_t part) {
+    const std::size_t all = std::size(kCases);
+    const std::size_t each = (all + kParts - 1) / kParts;
+    const std::size_t first = std::min(all, part * each);
+    return std::span<const Case>(kCases).subspan(first, std::min(all, first + each) - first);
+}
+
+// The number of `c` in the table, counted from 1.
+std::size_t Number(const Case& c) { return static_cast<std::size_t>(&c - kCases) + 1; }
+
+class FileName : public RealX, public ::testing::WithParamInterface<std::size_t> {
 protected:
     // The folders of case `n` below `root`: "a/here", where the dialog opens, with the files, the
     // loaded one among them, a file "both" the filter hides and the folder "bdir"; beside it
@@ -715,7 +731,7 @@ private:
     }
 };
 
-TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
+TEST_P(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
     const rom::RomImage image = MakeSyntheticRom();
     // The editor's working folder: another than any the dialogs show, with folders of names typed
     // below, which must not change what those names name.
@@ -724,10 +740,9 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
     fs::create_directories(working + "/both");
     fs::create_directories(working + "/nodir/bank2");
     const InFolder in(working);
-    int n = 0;
-    for (const Case& c : kCases) {
+    for (const Case& c : Part(GetParam())) {
         SCOPED_TRACE(c.name);
-        const std::string root = TempPath("file-name-" + std::to_string(++n));
+        const std::string root = TempPath("file-name-" + std::to_string(Number(c)));
         const std::string here = MakeFolders(root, image);
         const HomeFolder home(root + "/home");
         std::optional<InFolder> startedHere;
@@ -802,14 +817,12 @@ TEST_F(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
 // Qt's own file dialog, set up as the editor's and started in the folder it shows, answers every
 // case the editor does not mend as the editor's does: the editor sets Qt's answer aside only where
 // it mends it.
-TEST_F(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
+TEST_P(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
     const rom::RomImage image = MakeSyntheticRom();
-    int n = 0;
-    for (const Case& c : kCases) {
-        ++n;
+    for (const Case& c : Part(GetParam())) {
         if (c.plain == Mended) continue;
         SCOPED_TRACE(c.name);
-        const std::string root = TempPath("file-name-qt-" + std::to_string(n));
+        const std::string root = TempPath("file-name-qt-" + std::to_string(Number(c)));
         const std::string here = MakeFolders(root, image);
         const InFolder in(here);
         const HomeFolder home(root + "/home");
@@ -842,5 +855,12 @@ TEST_F(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileName, ::testing::Range<std::size_t>(0, kParts),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             const std::span<const Case> part = Part(info.param);
+                             return "Cases" + std::to_string(Number(part.front())) + "To" +
+                                    std::to_string(Number(part.back()));
+                         });
 
 }  // namespace
