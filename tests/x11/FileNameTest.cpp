@@ -40,12 +40,14 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <QTreeView>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -550,11 +552,29 @@ private:
         return view;
     }
 
-    // The row of `name`, in the folder the dialog shows, once it is in sight; invalid where it never is.
-    QModelIndex RowInSight(QAbstractItemView* view, const std::string& name, const std::string& here, std::string& late) {
+    // The row of `name`, in the folder the dialog shows, once it is in sight and stays where it is;
+    // invalid where it never is. Qt's list fills and sorts itself in the background: a sort that came
+    // late moved a row from under a click aimed at it, and the click chose its neighbour. So the row's
+    // place is taken once the list holds every entry of the folder, in the order it sorts them (a
+    // later sort of the same entries moves none).
+    QPersistentModelIndex RowInSight(QAbstractItemView* view, const std::string& name, const std::string& here,
+                                     std::string& late) {
         auto* model = qobject_cast<QFileSystemModel*>(view->model());
-        const QModelIndex row =
-            model ? model->index(QDir::cleanPath(QString::fromStdString(here + "/" + name))) : QModelIndex();
+        const auto* tree = view->window()->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!model || !tree) {
+            late = "the dialog has no list of files";
+            return {};
+        }
+        const QString folder = model->filePath(view->rootIndex());
+        const qsizetype entries = QDir(folder).entryList(model->nameFilters(), model->filter()).size();
+        if (!WaitFor([&] { return model->rowCount(view->rootIndex()) == entries; },
+                     "the dialog's list to hold the " + std::to_string(entries) + " entries of " +
+                         folder.toStdString())) {
+            late = "the dialog's list never held every entry of " + folder.toStdString();
+            return {};
+        }
+        model->sort(tree->header()->sortIndicatorSection(), tree->header()->sortIndicatorOrder());
+        const QPersistentModelIndex row = model->index(QDir::cleanPath(QString::fromStdString(here + "/" + name)));
         if (!row.isValid() ||
             !WaitFor([&] { return view->viewport()->rect().contains(view->visualRect(row)); },
                      "the row of " + name + " in sight in the dialog's list")) {
@@ -623,7 +643,7 @@ private:
                 late = "the dialog has no list of files";
                 break;
             }
-            const QModelIndex row = RowInSight(view, arg, here, late);
+            const QPersistentModelIndex row = RowInSight(view, arg, here, late);
             if (!row.isValid()) break;
             const QPoint at = OnScreen(view->viewport(), view->visualRect(row).center());
             if (s.what == DoubleClick) {
