@@ -557,8 +557,8 @@ private:
     // late moved a row from under a click aimed at it, and the click chose its neighbour. So the row's
     // place is taken once the list holds every entry of the folder, in the order it sorts them (a
     // later sort of the same entries moves none).
-    QPersistentModelIndex RowInSight(QAbstractItemView* view, const std::string& name, const std::string& here,
-                                     std::string& late) {
+    QPersistentModelIndex RowInSight(QAbstractItemView* view, const std::string& name,
+                                     const std::string& here, std::string& late) {
         auto* model = qobject_cast<QFileSystemModel*>(view->model());
         const auto* tree = view->window()->findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!model || !tree) {
@@ -574,7 +574,8 @@ private:
             return {};
         }
         model->sort(tree->header()->sortIndicatorSection(), tree->header()->sortIndicatorOrder());
-        const QPersistentModelIndex row = model->index(QDir::cleanPath(QString::fromStdString(here + "/" + name)));
+        const QPersistentModelIndex row =
+            model->index(QDir::cleanPath(QString::fromStdString(here + "/" + name)));
         if (!row.isValid() ||
             !WaitFor([&] { return view->viewport()->rect().contains(view->visualRect(row)); },
                      "the row of " + name + " in sight in the dialog's list")) {
