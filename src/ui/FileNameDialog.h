@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+
+#include "OverTheWindow.h"
+
+namespace ui {
+
+// A file dialog that takes what the user names or chooses, by one rule (DecideFileName):
+// - a folder chosen in the list (its row the current one and selected) is entered, whatever the
+//   field holds, and a name there that names it is used up;
+// - else the field's text: a list of names in quotes is names (several are refused), other text is
+//   one name, taken as typed in the folder the dialog shows ("~" the home folder, "~user" theirs);
+// - a folder's name enters it and is used up; a file's name is the file, ".nes" added on Save.
+// The dialog only gathers the inputs and applies the answer itself. No name goes back to
+// QFileDialog::accept, which reads the field again by rules of its own: a quote anywhere split the
+// text into names (my"bank became bank), and its default suffix asked the program's working folder,
+// not the folder shown, whether a name named a folder. Each other way of Qt's that sent a name or a
+// key astray is answered beside the line that answers it (marked "- ").
+class FileNameDialog : public OverTheWindow<QFileDialog> {
+public:
+    // Opens in `folder`.
+    FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder);
+
+    // The file the dialog was accepted with; none where it was cancelled.
+    std::optional<QString> Chosen() const { return chosen_; }
+
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool IsCompletionList(const QObject* o) const;
+    void KeepRowsName();
+    void Enter(const QString& folder, const QString& text);
+
+    QPointer<QLineEdit> field_;
+    QPointer<QAbstractItemView> list_, tree_;
+    bool keeping_ = false;
+    // A Return in the list is being answered.
+    bool returnInList_ = false;
+    std::optional<QString> chosen_;
+};
+
+}  // namespace ui
