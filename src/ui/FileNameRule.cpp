@@ -28,16 +28,26 @@ struct Resolved {
 
 // A name as a full path, taken in the folder the dialog shows, never in the editor's working
 // folder. "~", "~/..." and "~user/..." are home folders, unless the folder shown holds a file or
-// folder of that very name.
+// folder of that very name; a bare "~name" that is no user's is a name as any other where the
+// folder shown holds "~name.nes", as a bare name is. A home folder that is not there is named,
+// not taken for the top of the file system (a user "nobody" has the home "/nonexistent").
 Resolved Resolve(const QString& name, const FileNameInput& in, const FileNameDisk& disk) {
     const QString inFolder = QDir(in.folder).absoluteFilePath(name);
     if (name.startsWith(u'~') && !disk.exists(inFolder)) {
         const qsizetype slash = name.indexOf(u'/');
         const QString user = name.mid(1, slash < 0 ? -1 : slash - 1);
         const QString rest = slash < 0 ? QString() : name.mid(slash);
-        if (user.isEmpty()) return {Plain(in.home + rest), {}};
-        if (const std::optional<QString> home = disk.userHome(user)) return {Plain(*home + rest), {}};
-        return {{}, QStringLiteral("there is no user \"%1\"").arg(user)};
+        const std::optional<QString> home = user.isEmpty() ? in.home : disk.userHome(user);
+        if (!home) {
+            if (slash < 0 && disk.exists(inFolder + QStringLiteral(".nes"))) return {Plain(inFolder), {}};
+            return {{}, QStringLiteral("there is no user \"%1\"").arg(user)};
+        }
+        if (!disk.isFolder(*home))
+            return {{},
+                    user.isEmpty() ? QStringLiteral("the home folder \"%1\" does not exist").arg(*home)
+                                   : QStringLiteral("the home folder \"%1\" of user \"%2\" does not exist")
+                                         .arg(*home, user)};
+        return {Plain(*home + rest), {}};
     }
     // Slashes alone name no file (Qt's own dialog takes "//" for the start of a network name).
     if (name.startsWith(QStringLiteral("//")) && name.count(u'/') == name.size()) return {};
@@ -57,10 +67,10 @@ QString ToSave(const QString& path) {
     return QFileInfo(path).fileName().contains(u'.') ? path : path + QStringLiteral(".nes");
 }
 
-// The folder the user chose in the list: its row the current one and selected (a click or the
-// arrow keys make it so; Qt's completion only selects rows), and a row of the folder shown.
-QString ChosenFolder(const FileNameInput& in, const FileNameDisk& disk) {
-    if (in.current.isEmpty() || !in.currentSelected || !disk.isFolder(in.current)) return {};
+// The row the user chose in the list: the current one and selected (a click or the arrow keys
+// make it so; Qt's completion only selects rows), and a row of the folder shown.
+QString ChosenRow(const FileNameInput& in) {
+    if (in.current.isEmpty() || !in.currentSelected) return {};
     if (QFileInfo(in.current).absolutePath() != QDir::cleanPath(in.folder)) return {};
     return in.current;
 }
@@ -70,14 +80,14 @@ QString ChosenFolder(const FileNameInput& in, const FileNameDisk& disk) {
 QStringList FileNames(const QString& text) {
     const QString trimmed = text.trimmed();
     if (!trimmed.startsWith(u'"') || trimmed.count(u'"') % 2 != 0)
-        return text.isEmpty() ? QStringList() : QStringList{text};
+        return trimmed.isEmpty() ? QStringList() : QStringList{trimmed};
     QStringList names;
     const QStringList parts = trimmed.split(u'"');
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i % 2 == 1) {
-            if (!parts[i].isEmpty()) names << parts[i];
+            if (const QString name = parts[i].trimmed(); !name.isEmpty()) names << name;
         } else {
-            names << parts[i].split(u' ', Qt::SkipEmptyParts);
+            names << parts[i].simplified().split(u' ', Qt::SkipEmptyParts);
         }
     }
     return names;
@@ -85,13 +95,18 @@ QStringList FileNames(const QString& text) {
 
 FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk) {
     const QStringList names = FileNames(in.text);
+    const QString chosen = ChosenRow(in);
     // A folder chosen in the list is entered whatever the field holds; a name there that names the
     // same folder is used up with it, so that a second Return does not take it again inside.
-    if (const QString chosen = ChosenFolder(in, disk); !chosen.isEmpty()) {
+    if (!chosen.isEmpty() && disk.isFolder(chosen)) {
         const bool namesIt =
             names.size() == 1 && QDir::cleanPath(Resolve(names.front(), in, disk).path) == chosen;
         return {Kind::Enter, chosen, namesIt ? QString() : in.text, {}};
     }
+    // A file chosen in the list whose very name the field shows is that file, whatever quotes or
+    // blanks its name holds: read as typed text, `""bank.nes` named bank.nes and `"x" y.nes` two
+    // files.
+    if (!chosen.isEmpty() && QFileInfo(chosen).fileName() == in.text) return {Kind::Take, chosen, {}, {}};
     const QString verb = in.save ? QStringLiteral("save") : QStringLiteral("open");
     if (names.size() > 1)
         return {Kind::Refuse,

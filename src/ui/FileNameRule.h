@@ -46,7 +46,9 @@ FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk)
 
 // The names the field's text holds: where the text, blanks aside, begins with a quote and its
 // quotes pair up, each name between a pair and each word between the pairs (quotes with nothing
-// between them name nothing); any other text is one name, taken as typed.
+// between them name nothing); any other text is one name, taken as typed. Blanks and line breaks
+// at a name's ends are no part of it (a pasted line brings its line break); blanks alone name
+// nothing.
 QStringList FileNames(const QString& text);
 
 }  // namespace ui

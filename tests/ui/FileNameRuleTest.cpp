@@ -23,10 +23,11 @@ struct Row {
     const char* current = "";  // the list's current row, in the folder shown first; "" for none
     bool selected = true;      // whether that row is selected
     const char* shown = "";    // the folder the dialog shows, in the one it showed first
+    const char* home = "../../home";  // the user's home folder, in the folder shown first
     Kind kind = Kind::Stay;
     const char* path = "";  // the folder entered or the file taken, in the folder shown first
     const char* field = "";
-    const char* message = "";
+    const char* message = "";  // "$" stands for the folder shown first
 };
 
 #define Q(name) "\"" name "\""
@@ -307,6 +308,137 @@ const Row kRows[] = {
      .kind = Kind::Refuse,
      .message = "Cannot open \"~nosuchuser\": there is no user \"nosuchuser\"."},
     {.name = "load, a file named like ~user", .text = "~pat.nes", .kind = Kind::Take, .path = "~pat.nes"},
+    // A home folder that is not there is named, not taken for the top of the file system.
+    {.name = "save, a user whose home folder is not there",
+     .save = true,
+     .text = "~nobody",
+     .kind = Kind::Refuse,
+     .message =
+         "Cannot save \"~nobody\": the home folder \"$/nonexistent\" of user \"nobody\" does not exist."},
+    {.name = "load, a name below a user whose home folder is not there",
+     .text = "~nobody/x.nes",
+     .kind = Kind::Refuse,
+     .message = "Cannot open \"~nobody/x.nes\": the home folder \"$/nonexistent\" of user \"nobody\" does not "
+                "exist."},
+    {.name = "save, ~ where the home folder is not there",
+     .save = true,
+     .text = "~/x",
+     .home = "nohome",
+     .kind = Kind::Refuse,
+     .message = "Cannot save \"~/x\": the home folder \"$/nohome\" does not exist."},
+    // A bare "~name" that is no user's names "~name.nes" where the folder shown holds it, as any
+    // bare name; a user's home outranks it.
+    {.name = "load, a bare ~name that is no user's, its .nes file there",
+     .text = "~bk",
+     .kind = Kind::Take,
+     .path = "~bk.nes"},
+    {.name = "save, a bare ~name that is no user's, its .nes file there",
+     .save = true,
+     .text = "~bk",
+     .kind = Kind::Take,
+     .path = "~bk.nes"},
+    {.name = "load, a name below a ~name that is no user's, its .nes file there",
+     .text = "~bk/x.nes",
+     .kind = Kind::Refuse,
+     .message = "Cannot open \"~bk/x.nes\": there is no user \"bk\"."},
+
+    // Blanks and line breaks at a name's ends are no part of it; blanks alone name nothing.
+    {.name = "save, a blank after the name",
+     .save = true,
+     .text = "b.nes ",
+     .kind = Kind::Take,
+     .path = "b.nes"},
+    {.name = "save, a pasted line", .save = true, .text = "bank2\n", .kind = Kind::Take, .path = "bank2.nes"},
+    {.name = "load, a pasted line", .text = "bank-old.nes\n", .kind = Kind::Take, .path = "bank-old.nes"},
+    {.name = "load, a pasted line without the extension",
+     .text = " bank-old\r\n",
+     .kind = Kind::Take,
+     .path = "bank-old.nes"},
+    {.name = "save, a folder's name and a blank",
+     .save = true,
+     .text = "bdir ",
+     .kind = Kind::Enter,
+     .path = "bdir"},
+    {.name = "save, blanks only", .save = true, .text = "   "},
+    {.name = "load, a blank and a line break", .text = " \n"},
+    {.name = "save, blanks inside quotes",
+     .save = true,
+     .text = Q(" bank2 "),
+     .kind = Kind::Take,
+     .path = "bank2.nes"},
+    {.name = "load, names in quotes on two lines",
+     .text = Q("a.nes") "\n" Q("b.nes"),
+     .kind = Kind::Refuse,
+     .message = "One file is loaded at a time; the name field holds 2 names."},
+
+    // A file chosen in the list whose very name the field shows is that file, whatever its name.
+    {.name = "load, a file whose name begins with quotes clicked",
+     .text = "\"\"bank.nes",
+     .current = "\"\"bank.nes",
+     .kind = Kind::Take,
+     .path = "\"\"bank.nes"},
+    {.name = "save, a file whose name begins with quotes clicked",
+     .save = true,
+     .text = "\"\"bank.nes",
+     .current = "\"\"bank.nes",
+     .kind = Kind::Take,
+     .path = "\"\"bank.nes"},
+    {.name = "load, a file whose name is like two names clicked",
+     .text = Q("x") " y.nes",
+     .current = Q("x") " y.nes",
+     .kind = Kind::Take,
+     .path = "\"x\" y.nes"},
+    {.name = "load, a file whose name ends in a blank clicked",
+     .text = "b.nes ",
+     .current = "b.nes ",
+     .kind = Kind::Take,
+     .path = "b.nes "},
+    // Not chosen, the same text is read as typed.
+    {.name = "save, a name beginning with quotes typed over the row of that name",
+     .save = true,
+     .text = "\"\"bank.nes",
+     .current = "\"\"bank.nes",
+     .selected = false,
+     .kind = Kind::Take,
+     .path = "bank.nes"},
+    {.name = "load, a name like two names typed",
+     .text = Q("x") " y.nes",
+     .kind = Kind::Refuse,
+     .message = "One file is loaded at a time; the name field holds 2 names."},
+    // A row of another folder than the one shown, left current and selected, is no choice.
+    {.name = "save, a folder of another folder left current and selected",
+     .save = true,
+     .text = "bank2",
+     .current = "../there",
+     .kind = Kind::Take,
+     .path = "bank2.nes"},
+    {.name = "load, a folder of another folder left current and selected, the field empty",
+     .current = "bdir",
+     .shown = "../there"},
+
+    // ".nes" goes where the name's own last part has no dot, whatever dots the folders' names hold.
+    {.name = "save, a name in a folder whose name holds a dot",
+     .save = true,
+     .text = "bank2",
+     .shown = "my.roms",
+     .kind = Kind::Take,
+     .path = "my.roms/bank2.nes"},
+    {.name = "save, a name in a folder below a hidden one",
+     .save = true,
+     .text = "bank2",
+     .shown = ".hid/sub",
+     .kind = Kind::Take,
+     .path = ".hid/sub/bank2.nes"},
+    {.name = "save, a name through a folder whose name holds a dot",
+     .save = true,
+     .text = "my.roms/bank2",
+     .kind = Kind::Take,
+     .path = "my.roms/bank2.nes"},
+    {.name = "load, a name without its extension in a folder whose name holds a dot",
+     .text = "bank",
+     .shown = "my.roms",
+     .kind = Kind::Take,
+     .path = "my.roms/bank.nes"},
 };
 
 std::string Expand(const std::string& text, const std::string& here) {
@@ -320,14 +452,17 @@ QString In(const std::string& here, const char* rel) {
 TEST(FileNameRule, EachWayOfNamingOrChoosingDecidesWhatTheDialogDoes) {
     const std::string root = testing_support::TempPath("file-name-rule");
     const std::string here = root + "/a/here";
-    for (const char* folder : {"/a/here/bdir", "/a/there", "/home/sub", "/users/pat"})
+    for (const char* folder : {"/a/here/bdir", "/a/here/my.roms", "/a/here/.hid/sub", "/a/there", "/home/sub",
+                               "/users/pat"})
         fs::create_directories(root + folder);
-    for (const char* file : {"b.nes", "bank.nes", "bank-old.nes", "ba.nes-2.nes", "a\"b.nes", "both",
-                             "~pat.nes", "bdir/bdir.nes"})
+    for (const char* file : {"b.nes", "b.nes ", "bank.nes", "bank-old.nes", "ba.nes-2.nes", "a\"b.nes", "both",
+                             "~pat.nes", "~bk.nes", "\"\"bank.nes", "\"x\" y.nes", "bdir/bdir.nes",
+                             "my.roms/bank.nes"})
         testing_support::WriteFile(here + "/" + file, testing_support::MakeSyntheticRom(), 16);
     ui::FileNameDisk disk = ui::RealDisk();
     disk.userHome = [&](const QString& user) -> std::optional<QString> {
         if (user == QStringLiteral("pat")) return QString::fromStdString(root + "/users/pat");
+        if (user == QStringLiteral("nobody")) return QString::fromStdString(here + "/nonexistent");
         return std::nullopt;
     };
     for (const Row& r : kRows) {
@@ -336,12 +471,14 @@ TEST(FileNameRule, EachWayOfNamingOrChoosingDecidesWhatTheDialogDoes) {
                                    *r.current ? In(here, r.current) : QString(),
                                    r.selected,
                                    In(here, r.shown),
-                                   QString::fromStdString(root + "/home"),
+                                   In(here, r.home),
                                    r.save};
         const FileNameAnswer got = ui::DecideFileName(in, disk);
+        std::string message = r.message;
+        if (const std::size_t at = message.find('$'); at != std::string::npos) message.replace(at, 1, here);
         const FileNameAnswer want{
             r.kind, r.kind == Kind::Take || r.kind == Kind::Enter ? In(here, r.path) : QString(),
-            QString::fromUtf8(r.field), QString::fromUtf8(r.message)};
+            QString::fromUtf8(r.field), QString::fromStdString(message)};
         EXPECT_EQ(static_cast<int>(got.kind), static_cast<int>(want.kind));
         EXPECT_EQ(got.path.toStdString(), want.path.toStdString());
         EXPECT_EQ(got.field.toStdString(), want.field.toStdString());
