@@ -1,12 +1,14 @@
 #include "FileNameDialog.h"
 
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "Application.h"
@@ -20,6 +22,120 @@ bool Printable(const QKeyEvent& key) {
     const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     return held == Qt::NoModifier && !key.text().isEmpty() && key.text().front().isPrint();
 }
+
+// ---- What the dialog shows follows the rule --------------------------------------------------
+// The accept button is enabled exactly where the rule would act on what the dialog shows (enter a
+// folder, take a file, or say why not), and the list highlights no row but the one the rule would
+// take or enter for the field's text. Qt decides both by rules of its own, each time the field's
+// text, the list's selection or current row, or the folder shown changes; this decides after it.
+// - Qt greyed the button for a name longer than a file's name may be, though Return took it and
+//   the save then said why, and enabled it for "//", which names nothing.
+// - Qt's completion highlights the rows of the names it reads in the field, by its own reading:
+//   `my"bank` highlighted bank.nes (a quote starts a name there), which the rule does not take.
+// The row the user made current is left as it is, selected or not: the rule reads it as the
+// user's choice, and Qt, writing a clicked file's name into the field, passes through texts that
+// name other rows on the way.
+class ShownByTheRule : public QObject {
+public:
+    ShownByTheRule(QFileDialog* dialog, QLineEdit* field, QAbstractItemView* list, QAbstractItemView* tree)
+        : QObject(dialog), dialog_(dialog), field_(field), list_(list), tree_(tree) {
+        auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* button =
+            box ? box->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                            : QDialogButtonBox::Open)
+                : nullptr;
+        if (!button) return;
+        button_ = button;
+        // Qt sets the button's state in further places of its own (a change of mode, the dialog
+        // shown): whatever it sets, this sets it back.
+        button->installEventFilter(this);
+        // Connected after Qt's own handlers, so this decides last.
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            Unhighlight();
+            UpdateButton();
+        });
+        QItemSelectionModel* selection = list->selectionModel();
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { UpdateButton(); });
+        connect(selection, &QItemSelectionModel::currentChanged, this, [this] { UpdateButton(); });
+        connect(dialog, &QFileDialog::directoryEntered, this, [this] { UpdateButton(); });
+        if (auto* model = qobject_cast<QFileSystemModel*>(list->model()))
+            connect(model, &QFileSystemModel::directoryLoaded, this, [this] { UpdateButton(); });
+        UpdateButton();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange && o == button_) UpdateButton();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    // The dialog's parts, while each is still whole: the dialog's children are destroyed once the
+    // dialog has stopped being a file dialog, and the button sends events on its way out.
+    struct Parts {
+        QFileDialog* dialog;
+        QLineEdit* field;
+        QAbstractItemView* list;
+        QPushButton* button;
+    };
+    std::optional<Parts> Whole() const {
+        const Parts p{qobject_cast<QFileDialog*>(dialog_.data()), qobject_cast<QLineEdit*>(field_.data()),
+                      qobject_cast<QAbstractItemView*>(list_.data()),
+                      qobject_cast<QPushButton*>(button_.data())};
+        if (!p.dialog || !p.field || !p.list || !p.button) return std::nullopt;
+        return p;
+    }
+
+    static FileNameAnswer Decide(const Parts& p) {
+        const QItemSelectionModel* selection = p.list->selectionModel();
+        const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
+        FileNameInput in;
+        in.text = p.field->text();
+        in.current = row.isValid() ? row.data(QFileSystemModel::FilePathRole).toString() : QString();
+        in.currentSelected = row.isValid() && selection->isRowSelected(row.row(), row.parent());
+        in.folder = p.dialog->directory().absolutePath();
+        in.home = QDir::homePath();
+        in.save = p.dialog->acceptMode() == QFileDialog::AcceptSave;
+        return DecideFileName(in, RealDisk());
+    }
+
+    void UpdateButton() {
+        const std::optional<Parts> p = Whole();
+        if (!p) return;
+        const bool acts = Decide(*p).kind != FileNameAnswer::Kind::Stay;
+        if (p->button->isEnabled() != acts) p->button->setEnabled(acts);
+    }
+
+    // Lets go of every selected row but the current one and the one the rule would take or enter.
+    void Unhighlight() {
+        const std::optional<Parts> p = Whole();
+        if (!p) return;
+        const FileNameAnswer answer = Decide(*p);
+        const bool names =
+            answer.kind == FileNameAnswer::Kind::Take || answer.kind == FileNameAnswer::Kind::Enter;
+        const QString named = names ? QDir::cleanPath(answer.path) : QString();
+        QItemSelectionModel* selection = p->list->selectionModel();
+        const QModelIndex current = selection->currentIndex().siblingAtColumn(0);
+        QItemSelection stray;
+        for (const QModelIndex& row : selection->selectedRows()) {
+            const QString path = QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString());
+            if (row == current || (row.parent() == p->list->rootIndex() && path == named)) continue;
+            stray.select(row, row);
+        }
+        if (stray.isEmpty()) return;
+        {
+            // Unheard by Qt's dialog, which would write the names of the rows left selected into
+            // the field while it counts the field without the keyboard.
+            const QSignalBlocker quiet(selection);
+            selection->select(stray, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        }
+        for (QObject* view : {list_.data(), tree_.data()})
+            if (auto* shown = qobject_cast<QAbstractItemView*>(view)) shown->viewport()->update();
+    }
+
+    QPointer<QObject> dialog_, field_, list_, tree_, button_;
+};
+// ---- end of what the dialog shows ------------------------------------------------------------
 
 }  // namespace
 
@@ -50,6 +166,8 @@ FileNameDialog::FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode, co
     // Connected after Qt's own handlers, so this sees what they left.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { KeepRowsName(); });
+    // Last, so that what the dialog shows is decided after every handler above.
+    new ShownByTheRule(this, field_, list_, tree_);
 }
 
 void FileNameDialog::accept() {

@@ -351,11 +351,36 @@ const Case kCases[] = {
      "~nosuchuser/x", "Cannot save \"~nosuchuser/x\": there is no user \"nosuchuser\"."},
     {"load, a name below a user who is not there", false, Mended, {{Type, "~nosuchuser/x.nes"}, {Return}}, "", ".",
      "~nosuchuser/x.nes", "Cannot open \"~nosuchuser/x.nes\": there is no user \"nosuchuser\"."},
+
+    // ---- Blanks and line breaks at a name's ends, "~name", and a clicked file's own name ----
+    // Blanks and line breaks at a name's ends are no part of it (a pasted line brings its line
+    // break); blanks alone name nothing.
+    {"save, a blank typed after the name", true, Mended, {{Type, "b.nes "}, {Return}}, "b.nes"},
+    {"save, a pasted line", true, Mended, {{Paste, "bank2\n"}, {Return}}, "bank2.nes"},
+    {"load, a pasted line", false, Mended, {{Paste, "ba.nes\n"}, {Return}}, "ba.nes"},
+    {"save, blanks only", true, Mended, {{Type, "   "}, {Return}}, "", ".", "   "},
+    // A bare "~name" that is no user's names "~name.nes" where the folder shown holds it.
+    {"load, a bare ~name that is no user's, its .nes file listed", false, Mended, {{Type, "~bk"}, {Return}}, "~bk.nes"},
+    {"save, a bare ~name that is no user's, its .nes file listed", true, Mended, {{Type, "~bk"}, {Return}}, "~bk.nes"},
+    // A user whose home folder is not there is refused, naming it: Debian's user "nobody" has the
+    // home "/nonexistent", which is not there.
+    {"save, a name below a user whose home folder is not there", true, Mended, {{Type, "~nobody/x"}, {Return}}, "", ".",
+     "~nobody/x", "Cannot save \"~nobody/x\": the home folder \"/nonexistent\" of user \"nobody\" does not exist."},
+    {"load, a user whose home folder is not there", false, Mended, {{Type, "~nobody"}, {Return}}, "", ".", "~nobody",
+     "Cannot open \"~nobody\": the home folder \"/nonexistent\" of user \"nobody\" does not exist."},
+    // A file clicked in the list is that file, whatever quotes its name holds.
+    {"save, a file whose name begins with quotes clicked", true, Mended, {{Click, "\"\"bank.nes"}, {Return}},
+     "\"\"bank.nes"},
+    {"load, a file whose name begins with quotes clicked", false, Mended, {{Click, "\"\"bank.nes"}, {Return}},
+     "\"\"bank.nes"},
+    {"load, a file whose name is like two names in quotes clicked", false, Mended, {{Click, "\"x\" y.nes"}, {Return}},
+     "\"x\" y.nes"},
 };
 
 // The files of the folder shown first besides those a save makes: the loaded one first.
 const char* const kFiles[] = {"b.nes",         "ba.nes",        "ba.nes-2.nes", "bank.nes",
-                              "bank-old.nes",  "a\"b.nes",     "bdir/bdir.nes", "../../home/sub/name.nes"};
+                              "bank-old.nes",  "a\"b.nes",     "bdir/bdir.nes", "../../home/sub/name.nes",
+                              "~bk.nes",       "\"\"bank.nes", "\"x\" y.nes"};
 
 // `text` with a "$" at its start standing for `folder`.
 std::string Expand(const std::string& text, const std::string& folder) {
@@ -410,7 +435,7 @@ QAbstractItemView* CompletionList(const QLineEdit* field) {
 
 // The table is walked in parts, each a test of its own, so that each part ends well within the
 // suite's time limit on a busy machine; together the parts walk every case once, in order.
-constexpr std::size_t kParts = 4;
+constexpr std::size_t kParts = 5;
 
 std::span<const Case> Part(std::size_t part) {
     const std::size_t all = std::size(kCases);
@@ -631,9 +656,13 @@ private:
             list->selectionModel()->select(row, (s.what == SelectBehind ? QItemSelectionModel::ClearAndSelect
                                                                          : QItemSelectionModel::Select) |
                                                     QItemSelectionModel::Rows);
-            if (!list->selectionModel()->isSelected(row) ||
-                (s.what == SelectBehind && list->selectionModel()->selectedRows().size() != 1))
-                late = "the row of " + arg + " was not selected";
+            // A file's row selected besides is heard once Qt has written its name into the field; the
+            // dialog then lets go of the row, which Return would not take.
+            const QString name = QString::fromStdString(fs::path(arg).filename().string());
+            const bool heard = s.what == SelectBehind ? list->selectionModel()->isSelected(row) &&
+                                                            list->selectionModel()->selectedRows().size() == 1
+                                                      : field->text() == name;
+            if (!heard) late = "the row of " + arg + " was not selected";
             break;
         }
         case Click:
