@@ -134,9 +134,9 @@ bool FileNameDialog::IsCompletionList(const QObject* o) const {
 void FileNameDialog::WatchOtherControls() {
     lookIn_ = findChild<QComboBox*>(QStringLiteral("lookInCombo"));
     sidebar_ = findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
-    // - An input method composes text only for a control that says it takes some; the views,
-    //   "Look in" and the sidebar said not, so a letter composed with a dead key while one of them
-    //   had the keyboard was lost. They say so, and their text goes on to the field (TextToField).
+    // An input method hands its text only to a control that says it takes some. Each of these
+    // says so, whatever it says by itself, so that its text reaches TextToField and goes on to the
+    // field.
     for (QWidget* control : std::initializer_list<QWidget*>{list_, tree_, lookIn_, lookIn_ ? lookIn_->view() : nullptr,
                                                            sidebar_}) {
         if (!control) continue;

@@ -421,7 +421,7 @@ TEST_F(FileDialogs, SettingsThatCannotBeWrittenStillLeaveTheRunFollowingTheFolde
 // A letter an input method composes (a dead key, then a letter, as the compose input method and
 // ibus hand it over: the text it is composing, then the text it commits) while the dialog's list
 // has the keyboard, after a click on a file's row, begins the name in the field, and the letters
-// typed next go on from it. Qt's list took no text from an input method: the letter was lost, and
+// typed next go on from it. Qt's list searched its rows for the letter and dropped it, and
 // "cole.nes" was written.
 TEST_F(FileDialogs, ALetterComposedInTheListBeginsTheName) {
     const std::string a = MakeFolder("dialogs-composed");
