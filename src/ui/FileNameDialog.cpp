@@ -1,5 +1,9 @@
 #include "FileNameDialog.h"
 
+#include <initializer_list>
+#include <memory>
+
+#include <QAbstractButton>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -7,6 +11,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -18,9 +23,15 @@ namespace ui {
 
 namespace {
 
+// Whether `text` can begin a name: a blank cannot (Space is a list's own key, which selects its
+// current row; it made the name " ", and Return wrote " .nes").
+bool BeginsName(const QString& text) {
+    return !text.isEmpty() && text.front().isPrint() && !text.front().isSpace();
+}
+
 bool Printable(const QKeyEvent& key) {
     const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    return held == Qt::NoModifier && !key.text().isEmpty() && key.text().front().isPrint();
+    return held == Qt::NoModifier && BeginsName(key.text());
 }
 
 // ---- What the dialog shows follows the rule --------------------------------------------------
@@ -168,6 +179,7 @@ FileNameDialog::FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode, co
             [this] { KeepRowsName(); });
     // Last, so that what the dialog shows is decided after every handler above.
     new ShownByTheRule(this, field_, list_, tree_);
+    WatchOtherControls();
 }
 
 void FileNameDialog::accept() {
@@ -205,6 +217,7 @@ void FileNameDialog::accept() {
 }
 
 bool FileNameDialog::eventFilter(QObject* o, QEvent* e) {
+    if (TextToField(o, e)) return true;
     if (e->type() != QEvent::KeyPress || !field_) return OverTheWindow<QFileDialog>::eventFilter(o, e);
     auto* key = static_cast<QKeyEvent*>(e);
     // - A key for the field (or its completion list, which hands it on to the field) while the
@@ -224,28 +237,81 @@ bool FileNameDialog::eventFilter(QObject* o, QEvent* e) {
         // keyboard; the field takes it itself.
         if (QApplication::focusWidget() != field_) field_->setFocus(Qt::ActiveWindowFocusReason);
     }
-    // - A printable key while the list has the keyboard: Qt's list would search its rows for it
-    //   and write the row it found into the field, so that Return took a file nobody named. The
-    //   key starts a new name in the field instead; the arrows, Home, End, the Page keys and
-    //   Return stay the list's.
     if ((o == list_ || o == tree_) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         // Qt's dialog answers it with its default button, within this key's delivery.
         returnInList_ = true;
         QMetaObject::invokeMethod(this, [this] { returnInList_ = false; }, Qt::QueuedConnection);
-    }
-    if ((o == list_ || o == tree_) && Printable(*key)) {
-        field_->setFocus(Qt::OtherFocusReason);
-        field_->selectAll();
-        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                        key->count());
-        QCoreApplication::sendEvent(field_, &typed);
-        return true;
     }
     return OverTheWindow<QFileDialog>::eventFilter(o, e);
 }
 
 bool FileNameDialog::IsCompletionList(const QObject* o) const {
     return field_->completer() && o == field_->completer()->popup();
+}
+
+void FileNameDialog::WatchOtherControls() {
+    lookIn_ = findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    sidebar_ = findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    // An input method hands its text only to a control that says it takes some. Each of these
+    // says so, whatever it says by itself, so that its text reaches TextToField and goes on to the
+    // field.
+    for (QWidget* control : std::initializer_list<QWidget*>{list_, tree_, lookIn_, lookIn_ ? lookIn_->view() : nullptr,
+                                                           sidebar_}) {
+        if (!control) continue;
+        control->setAttribute(Qt::WA_InputMethodEnabled);
+        // The views are watched already.
+        if (control != list_ && control != tree_) control->installEventFilter(this);
+    }
+    // - A folder chosen in "Look in" or the sidebar left the keyboard there, where the name typed
+    //   next searched their lists (and could choose another folder) and Return did nothing. The
+    //   field takes it, as after the accept button entered a folder. Connected after Qt's own
+    //   handler, so the folder shown has changed by then. The lists themselves keep it: Return or
+    //   a double click there is the user's way on through folders.
+    if (auto* files = qobject_cast<QFileSystemModel*>(list_->model()))
+        connect(files, &QFileSystemModel::rootPathChanged, this, [this] {
+            const QWidget* has = focusWidget();
+            if (has && ((lookIn_ && (has == lookIn_ || has == lookIn_->view())) || has == sidebar_))
+                field_->setFocus(Qt::OtherFocusReason);
+        });
+    // - The back, forward and up buttons take no keyboard, which stayed where it was (in the list
+    //   clicked before, or "Look in"); the field takes it.
+    for (const char* name : {"backButton", "forwardButton", "toParentButton"})
+        if (auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            connect(button, &QAbstractButton::clicked, this, [this] { field_->setFocus(Qt::OtherFocusReason); });
+}
+
+bool FileNameDialog::PassesTextOn(const QObject* o) const {
+    return o && (o == list_ || o == tree_ || o == sidebar_ || o == lookIn_ || (lookIn_ && o == lookIn_->view()));
+}
+
+// - Text that reaches a view, "Look in" or the sidebar starts a new name in the field. Qt's views
+//   search their rows for a key or an input method's text and wrote the row found into the
+//   field, so that Return took a file nobody named; "Look in" and the sidebar searched their
+//   places, and could enter another folder. A paste there did nothing, and Return then took the
+//   clicked row's file. An input method's text (a letter composed with a dead key, as the
+//   compose input method and ibus hand it over: the text being composed, then the text
+//   committed) goes the same way. Space, the arrows, Home, End, the Page keys and Return stay
+//   the control's own.
+bool FileNameDialog::TextToField(QObject* o, QEvent* e) {
+    if (!field_ || !PassesTextOn(o)) return false;
+    std::unique_ptr<QEvent> text;
+    if (e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (!Printable(*key) && !key->matches(QKeySequence::Paste)) return false;
+        text = std::make_unique<QKeyEvent>(QEvent::KeyPress, key->key(), key->modifiers(), key->text(),
+                                           key->isAutoRepeat(), key->count());
+    } else if (e->type() == QEvent::InputMethod) {
+        const auto* composed = static_cast<QInputMethodEvent*>(e);
+        if (!BeginsName(composed->commitString()) && !BeginsName(composed->preeditString())) return false;
+        text.reset(composed->clone());
+    } else {
+        return false;
+    }
+    if (lookIn_ && o == lookIn_->view()) lookIn_->hidePopup();
+    field_->setFocus(Qt::OtherFocusReason);
+    field_->selectAll();
+    QCoreApplication::sendEvent(field_, text.get());
+    return true;
 }
 
 // - A file row the user chose in the list (a click, the arrow keys) writes its own name into the

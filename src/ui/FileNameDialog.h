@@ -2,6 +2,7 @@
 #include <optional>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,11 +38,21 @@ protected:
 
 private:
     bool IsCompletionList(const QObject* o) const;
+    // Text the user gives a control other than the field (a key, a paste, an input method's
+    // text), moved to the field as a new name; whether it was moved.
+    bool TextToField(QObject* o, QEvent* e);
+    // Whether `o` is a control whose text belongs in the field: the views, "Look in" and its
+    // list, the sidebar.
+    bool PassesTextOn(const QObject* o) const;
+    // Watches "Look in", its list, the sidebar and the tool buttons for text and folder changes.
+    void WatchOtherControls();
     void KeepRowsName();
     void Enter(const QString& folder, const QString& text);
 
     QPointer<QLineEdit> field_;
     QPointer<QAbstractItemView> list_, tree_;
+    QPointer<QComboBox> lookIn_;
+    QPointer<QAbstractItemView> sidebar_;
     bool keeping_ = false;
     // A Return in the list is being answered.
     bool returnInList_ = false;

@@ -1,6 +1,7 @@
 // Files > Load ROM and Save ROM through Qt's own file dialogs, answered from the keyboard as a user
 // answers them: where they open, what a bare name names, and what is kept for the next start.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QApplication>
@@ -8,7 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -44,9 +50,10 @@ constexpr char kEscape = '\x1b';
 const std::string kCancel = "\x1b";
 
 // Chooses the menu item and answers the file dialog it brings up: once the dialog has the keyboard
-// in its file-name field, presses `keys` there one at a time. Whatever is still up after the last
-// key is cancelled, so that the test goes on.
-DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::string& keys) {
+// in its file-name field, does `first` where given, then presses `keys` where the keyboard is, one
+// at a time. Whatever is still up after the last key is cancelled, so that the test goes on.
+DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::string& keys,
+                        const std::function<void(QFileDialog&)>& first = {}) {
     DialogSeen seen;
     QElapsedTimer clock;
     clock.start();
@@ -61,6 +68,7 @@ DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::stri
             seen.shown = true;
             seen.folder = dialog->directory().absolutePath().toStdString();
             typedInto = dialog;
+            if (first) first(*dialog);
             // Sent to the dialog's window, each key goes where the keyboard is in it.
             QWindow* window = dialog->windowHandle();
             for (std::size_t i = 0; i < keys.size() && typedInto && typedInto->isVisible(); ++i) {
@@ -407,6 +415,74 @@ TEST_F(FileDialogs, SettingsThatCannotBeWrittenStillLeaveTheRunFollowingTheFolde
             EXPECT_EQ(QSettings(organisation, QSettings::IniFormat).value(QStringLiteral("FileDialogs/Folder")),
                       QString::fromStdString(earlier));
         }
+    }
+}
+
+// A letter an input method composes (a dead key, then a letter, as the compose input method and
+// ibus hand it over: the text it is composing, then the text it commits) while the dialog's list
+// has the keyboard, after a click on a file's row, begins the name in the field, and the letters
+// typed next go on from it. Qt's list searched its rows for the letter and dropped it, and
+// "cole.nes" was written.
+TEST_F(FileDialogs, ALetterComposedInTheListBeginsTheName) {
+    const std::string a = MakeFolder("dialogs-composed");
+    WriteFile(a + "/bank.nes", image_, image_.size());
+    const std::string named = a + "/\u00e9cole.nes";
+    struct Case {
+        const char* name;
+        QString composing;  // shown while the letter is composed; none where the method shows nothing
+    };
+    const Case cases[] = {{"the letter committed at once", QString()},
+                          {"the accent shown while composing, then the letter committed", QStringLiteral("\u00b4")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(named);
+        Editor ed;
+        ed.openAnswer = a + "/bank.nes";
+        ed.Menu("LoadROM2");
+        ASSERT_EQ(ed.State().RomLoaded, 1);
+        UseRealDialogs();
+        ed.State().RomImage[0x2000] ^= 0x44;
+        bool composed = false;
+        // An input method hands its text to the control with the keyboard where that control says it
+        // takes some.
+        const auto inputMethod = [](QInputMethodEvent& text) {
+            QObject* to = QGuiApplication::focusObject();
+            QInputMethodQueryEvent takes(Qt::ImEnabled);
+            if (!to) return false;
+            QCoreApplication::sendEvent(to, &takes);
+            if (!takes.value(Qt::ImEnabled).toBool()) return false;
+            QCoreApplication::sendEvent(to, &text);
+            return true;
+        };
+        const DialogSeen seen = AnswerDialog(ed, "SaveROM1", "cole\n", [&](QFileDialog& dialog) {
+            // The view the dialog shows (Qt's dialog keeps a detail view or a list, as last used).
+            QAbstractItemView* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            if (!list || !list->isVisible()) list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+            auto* files = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+            if (!files) return;
+            const QModelIndex row = files->index(QString::fromStdString(a + "/bank.nes"));
+            const ::testing::AssertionResult inSight =
+                WaitFor([&] { return row.isValid() && list->viewport()->rect().contains(list->visualRect(row)); },
+                        "the row of bank.nes in sight in the dialog's list");
+            EXPECT_TRUE(inSight);
+            if (!inSight) return;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+            if (QApplication::focusWidget() != list) return;
+            if (!c.composing.isEmpty()) {
+                QInputMethodEvent showing(c.composing, {});
+                if (!inputMethod(showing)) return;
+            }
+            QInputMethodEvent committed;
+            committed.setCommitString(QStringLiteral("\u00e9"));
+            composed = inputMethod(committed);
+        });
+        ASSERT_TRUE(seen.shown);
+        EXPECT_TRUE(composed) << "the list had the keyboard after the click and took the input method's text";
+        EXPECT_FALSE(seen.stayedOpen);
+        EXPECT_TRUE(ed.errors.empty()) << ed.errors.front();
+        EXPECT_TRUE(fs::exists(named) && ReadFile(named) == ed.State().RomImage) << named << " holds the image saved";
+        EXPECT_FALSE(fs::exists(a + "/cole.nes"));
+        EXPECT_TRUE(ReadFile(a + "/bank.nes") == image_) << "bank.nes was written";
     }
 }
 

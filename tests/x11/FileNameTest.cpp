@@ -34,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -47,7 +48,9 @@
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -69,6 +72,11 @@ enum class Do {
     Type,
     // Ctrl+V, the name on the clipboard.
     Paste,
+    // Shift+Insert, the name on the clipboard.
+    PasteByInsert,
+    // The dead acute key, so that the letter typed next takes the accent (the compose input method,
+    // Qt's own on X, composes it).
+    DeadAcute,
     // Typed while the program counts no window as the active one, though the X server sends the keys
     // to the dialog: without a window manager, on a busy machine, the server's focus and Qt's active
     // window part for a while. Qt's dialog then took each row its completion selected on the way
@@ -95,6 +103,13 @@ enum class Do {
     DoubleClick,
     // The name field clicked, so that it has the keyboard.
     ClickField,
+    // The folder `arg` chosen in "Look in": the box clicked, then the folder's entry in its list.
+    LookIn,
+    // The folder `arg` clicked among the sidebar's places (added there first where it is not one,
+    // as a user adds a folder by dropping it there).
+    Place,
+    // The tool button named `arg` clicked ("backButton", "forwardButton", "toParentButton").
+    Tool,
     // The accept button clicked.
     Button,
     // Alt and the accept button's mnemonic, as its label shows it then.
@@ -375,6 +390,38 @@ const Case kCases[] = {
      "\"\"bank.nes"},
     {"load, a file whose name is like two names in quotes clicked", false, Mended, {{Click, "\"x\" y.nes"}, {Return}},
      "\"x\" y.nes"},
+    // Text given to a control other than the field goes to the field as a new name; Space stays the
+    // list's. Qt's list did nothing with a paste, and Return took the row clicked; Space started the
+    // name " ", and Return wrote " .nes"; the letter a dead key composed was lost.
+    {"save, a file clicked, then a name pasted with Ctrl+V", true, Mended,
+     {{Click, "bank.nes"}, {Paste, "bank3"}, {Return}}, "bank3.nes"},
+    {"save, a file clicked, then a name pasted with Shift+Insert", true, Mended,
+     {{Click, "bank.nes"}, {PasteByInsert, "bank3"}, {Return}}, "bank3.nes"},
+    {"load, a file clicked, then a name pasted with Ctrl+V", false, Mended,
+     {{Click, "bank-old.nes"}, {Paste, "ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"load, a file clicked, then a name pasted with Shift+Insert", false, Mended,
+     {{Click, "bank-old.nes"}, {PasteByInsert, "ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"save, a file clicked, then Space and Return", true, Mended, {{Click, "bank.nes"}, {Type, " "}, {Return}},
+     "bank.nes"},
+    {"load, a file clicked, then Space and Return", false, Mended, {{Click, "bank-old.nes"}, {Type, " "}, {Return}},
+     "bank-old.nes"},
+    {"save, a file clicked, then a name begun with a letter composed with a dead key", true, Mended,
+     {{Click, "bank.nes"}, {DeadAcute}, {Type, "ecole"}, {Return}}, "\u00e9cole.nes"},
+    // A folder chosen in "Look in", the sidebar, or by the up and back buttons leaves the keyboard in
+    // the field, for the name: Qt left it in "Look in" or the sidebar, where the name searched their
+    // places and Return did nothing, and the buttons left it in the list.
+    {"save, the folder above chosen in Look in, then a name and Return", true, Mended,
+     {{LookIn, ".."}, {Type, "bank3"}, {Return}}, "../bank3.nes"},
+    {"load, the folder above chosen in Look in, then a name and Return", false, Mended,
+     {{LookIn, ".."}, {Type, "here/bank-old.nes"}, {Return}}, "bank-old.nes"},
+    {"save, a place of the sidebar chosen, then a name and Return", true, Mended,
+     {{Place, "../there"}, {Type, "bank3"}, {Return}}, "../there/bank3.nes"},
+    {"save, a folder clicked, then the up button, then a name and Return", true, Mended,
+     {{Click, "bdir"}, {Tool, "toParentButton"}, {Entered, ".."}, {KeyboardIn, "field"}, {Type, "bank3"}, {Return}},
+     "../bank3.nes"},
+    {"load, the folder above entered, a folder clicked, then the back button, then a name and Return", false, Mended,
+     {{Type, ".."}, {Return}, {Entered, ".."}, {ClickOnce, "../there"}, {Tool, "backButton"}, {Entered, "."},
+      {KeyboardIn, "field"}, {Type, "bank-old.nes"}, {Return}}, "bank-old.nes"},
 };
 
 // The files of the folder shown first besides those a save makes: the loaded one first.
@@ -610,6 +657,60 @@ private:
         return row;
     }
 
+    // The row of a list of places (Look in's, the sidebar's) that holds `folder`; invalid where none
+    // does. Qt keeps each place's address in the role after the first user role.
+    static QModelIndex PlaceRow(const QAbstractItemModel* places, const std::string& folder) {
+        for (int row = 0; row < places->rowCount(); ++row) {
+            const QModelIndex at = places->index(row, 0);
+            const QUrl url = at.data(Qt::UserRole + 1).toUrl();
+            if (url.isLocalFile() && SameFolder(url.toLocalFile().toStdString(), folder)) return at;
+        }
+        return {};
+    }
+
+    // The place `find()` finds in `view` clicked once it is in sight, then waits until the dialog
+    // shows `folder`. The place is looked for anew each time: "Look in" fills its list again as it
+    // opens.
+    template <class Find>
+    void ClickPlace(QFileDialog* dialog, QAbstractItemView* view, Find find, const std::string& folder,
+                    const std::string& where, std::string& late) {
+        QModelIndex at;
+        if (!WaitFor([&] {
+                at = find();
+                return at.isValid() && view->isVisible() &&
+                       view->viewport()->rect().contains(view->visualRect(at).center());
+            }, folder + " in sight in " + where)) {
+            late = folder + " never came into sight in " + where;
+            return;
+        }
+        ClickApart(OnScreen(view->viewport(), view->visualRect(at).center()));
+        if (!WaitFor([&] { return SameFolder(dialog->directory().absolutePath().toStdString(), folder); },
+                     "the dialog to show " + folder + " chosen in " + where))
+            late = "the dialog never showed " + folder + " chosen in " + where;
+    }
+
+    void ChooseInLookIn(QFileDialog* dialog, const std::string& folder, std::string& late) {
+        auto* box = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        if (!box) {
+            late = "the dialog has no \"Look in\"";
+            return;
+        }
+        ClickApart(OnScreen(box, box->rect().center()));
+        // The box fills its list with the folder shown and those above it as it opens.
+        ClickPlace(dialog, box->view(), [&] { return PlaceRow(box->model(), folder); }, folder, "\"Look in\"", late);
+    }
+
+    void ChoosePlace(QFileDialog* dialog, const std::string& folder, std::string& late) {
+        auto* sidebar = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+        if (!sidebar) {
+            late = "the dialog has no sidebar";
+            return;
+        }
+        if (!PlaceRow(sidebar->model(), folder).isValid())
+            dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(QString::fromStdString(folder)));
+        ClickPlace(dialog, sidebar, [&] { return PlaceRow(sidebar->model(), folder); }, folder, "the sidebar", late);
+    }
+
     void Take(QFileDialog* dialog, QLineEdit* field, const Step& s, const std::string& here, bool save,
               std::string& late) {
         const std::string arg = Expand(s.arg, here);
@@ -618,8 +719,12 @@ private:
             x.Type(arg);
             break;
         case Paste:
+        case PasteByInsert:
             QGuiApplication::clipboard()->setText(QString::fromStdString(arg));
-            x.Paste();
+            if (s.what == Paste)
+                x.Paste();
+            else
+                x.PasteByInsert();
             break;
         case TypeInactive:
             QApplication::setActiveWindow(nullptr);
@@ -701,6 +806,30 @@ private:
                            (folder || field->text() == QString::fromStdString(fs::path(arg).filename().string()));
                 }, "the row of " + arg + " chosen"))
                 late = "the row of " + arg + " was never chosen";
+            break;
+        }
+        case DeadAcute:
+            x.PressDeadAcute();
+            break;
+        case LookIn:
+            ChooseInLookIn(dialog, here + "/" + arg, late);
+            break;
+        case Place:
+            ChoosePlace(dialog, here + "/" + arg, late);
+            break;
+        case Tool: {
+            auto* button = dialog->findChild<QToolButton*>(QString::fromStdString(arg));
+            if (!button || !button->isEnabled()) {
+                late = "the dialog has no " + arg + " to click";
+                break;
+            }
+            bool clicked = false;
+            const QMetaObject::Connection seen =
+                QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
+            ClickApart(OnScreen(button, button->rect().center()));
+            if (!WaitFor([&] { return clicked; }, "the click on " + arg + " handled"))
+                late = "the " + arg + " was never clicked";
+            QObject::disconnect(seen);
             break;
         }
         case ClickField:

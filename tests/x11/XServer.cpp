@@ -87,6 +87,37 @@ void XServer::Stroke(unsigned long keysym, unsigned long modifier) {
 
 void XServer::Paste() { Stroke(XK_v, XK_Control_L); }
 
+void XServer::PasteByInsert() { Stroke(XK_Insert, XK_Shift_L); }
+
+void XServer::PressDeadAcute() {
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to map and take the dead acute key");
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(d, &first, &last);
+    // Asked of the server, not of Xlib's copy of the mapping, which a change does not renew.
+    KeySym* syms = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    KeyCode dead = 0, unused = 0;
+    for (int code = first; code <= last && !dead; ++code) {
+        bool any = false;
+        for (int level = 0; level < perCode; ++level) {
+            const KeySym sym = syms[(code - first) * perCode + level];
+            if (sym == XK_dead_acute) dead = static_cast<KeyCode>(code);
+            any = any || sym != NoSymbol;
+        }
+        if (!any && !unused) unused = static_cast<KeyCode>(code);
+    }
+    XFree(syms);
+    if (!dead && unused) {
+        KeySym sym = XK_dead_acute;
+        XChangeKeyboardMapping(d, unused, 1, &sym, 1);
+        dead = unused;
+    }
+    if (!dead) return;
+    XTestFakeKeyEvent(d, dead, True, CurrentTime);
+    XTestFakeKeyEvent(d, dead, False, CurrentTime);
+    XSync(d, False);
+}
+
 void XServer::Mnemonic(char letter) { Stroke(static_cast<unsigned char>(letter), XK_Alt_L); }
 
 void XServer::Press(Key key) {

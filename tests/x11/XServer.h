@@ -42,6 +42,12 @@ public:
     void Type(const std::string& text);
     // Ctrl+V, as a user pastes.
     void Paste();
+    // Shift+Insert, the other key a user pastes with.
+    void PasteByInsert();
+    // The dead acute key, as a keyboard that has one sends it: the letter typed next takes the accent
+    // where an input method composes it. The server's keyboard gets the key on a code it leaves
+    // unused where it has none.
+    void PressDeadAcute();
     // Alt and a lower-case letter, as a user presses a button's mnemonic.
     void Mnemonic(char letter);
     // The pointer moved to a point of the screen, in the screen's own (device) pixels.
