@@ -14,7 +14,6 @@
 #include "ui/InputRules.h"
 #include "ui/MenuBar.h"
 #include "ui/WindowPlace.h"
-#include "ui/WindowSize.h"
 
 namespace app {
 
@@ -197,13 +196,6 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (e->size().height() != e->oldSize().height()) FormResize();
-}
-
-bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    // Every device pixel of the window shows the window, whatever size the user or a window
-    // manager gives it at a fractional scale factor.
-    ui::TakeCoveringSize(windowHandle(), eventType, message);
-    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void TForm1::FormResize() {

@@ -52,7 +52,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void showEvent(QShowEvent* e) override;
 
 private:
