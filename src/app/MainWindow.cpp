@@ -13,8 +13,7 @@
 #include "ui/ImageChoices.h"
 #include "ui/InputRules.h"
 #include "ui/MenuBar.h"
-#include "ui/WindowSize.h"
-#include "WindowPlace.h"
+#include "ui/WindowPlace.h"
 
 namespace app {
 
@@ -23,25 +22,11 @@ OverFlowEditing OverFlow;
 
 namespace {
 
-// Where `r` lies counted from `origin`, the top left corner of its screen, and back.
-Box From(const QRect& r, QPoint origin) {
-    return {r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height()};
-}
-QRect To(const Box& b, QPoint origin) { return {b.x + origin.x(), b.y + origin.y(), b.width, b.height}; }
-
-// `window` fitted within the free area of `screen`, the part its panels leave for windows, down to
-// its last device pixel, with the window manager's `frame` around it.
-QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& frame = {}) {
-    const QPoint origin = screen.geometry().topLeft();
-    const Box free = From(screen.availableGeometry(), origin);
-    return To(FitWithin(From(window, origin), free, screen.devicePixelRatio(), frame), origin);
-}
-
 // The window's first place and size: the design's (242, 53, 1133 by 807) where the free area of
 // the screen Qt opens it on takes them whole; else moved toward the area, then shrunk to it, along
 // each axis, so that every part of the window, its menu bar included, can be reached. The heights
 // then follow the window by the layout rule; what a narrower window cuts off is scrolled to. No
-// window manager has framed the window yet: its frame is fitted in once it has (FitFrame).
+// window manager has framed the window yet: its frame is fitted in once it has (showEvent).
 QRect FirstPlace() {
     const QRect wanted(242, 53, 1133, 807);
     QScreen* primary = QGuiApplication::primaryScreen();
@@ -50,10 +35,7 @@ QRect FirstPlace() {
     QList<QScreen*> screens{primary};
     for (QScreen* s : primary->virtualSiblings())
         if (s != primary) screens.append(s);
-    std::vector<Box> boxes;
-    for (const QScreen* s : screens) boxes.push_back(From(s->geometry(), {}));
-    const int chosen = ScreenFor(From(wanted, {}), boxes);
-    return FitOn(*screens.at(chosen < 0 ? 0 : chosen), wanted);
+    return ui::FitOn(*ui::ScreenFor(wanted, screens), wanted);
 }
 
 }  // namespace
@@ -206,42 +188,14 @@ void TForm1::DrawStartPicture() {
 
 void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (frameAwaited_ || !windowHandle()) return;
+    if (frameAwaited_) return;
     frameAwaited_ = true;
-    windowHandle()->installEventFilter(this);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* e) {
-    // The window's first exposure: a window manager maps it only after framing it, and Qt knows the
-    // frame by then (from _NET_FRAME_EXTENTS, or from the window the manager put it in).
-    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        FitFrame();
-    }
-    return QMainWindow::eventFilter(watched, e);
-}
-
-void TForm1::FitFrame() {
-    const QRect window = geometry();
-    const QRect frame = frameGeometry();
-    // Without a window manager, or under one that draws no frame, the window was fitted whole.
-    if (frame == window || !screen()) return;
-    const FrameMargins margins{window.left() - frame.left(), window.top() - frame.top(),
-                               frame.right() - window.right(), frame.bottom() - window.bottom()};
-    const QRect fitted = FitOn(*screen(), window, margins);
-    if (fitted != window) setGeometry(fitted);
+    ui::FitOnceFramed(*this);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (e->size().height() != e->oldSize().height()) FormResize();
-}
-
-bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    // Every device pixel of the window shows the window, whatever size the user or a window
-    // manager gives it at a fractional scale factor.
-    ui::TakeCoveringSize(windowHandle(), eventType, message);
-    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void TForm1::FormResize() {

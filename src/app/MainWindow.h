@@ -52,9 +52,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Makes the controls of the two pages of many lists once the first image is in, when the
@@ -65,7 +63,6 @@ private:
     const MenuEntry* openEntry_ = nullptr;
     // A window manager frames the window (borders, title bar) only once asked to show it: when the
     // window is first on the screen, the frame is fitted within the free area as the window was.
-    void FitFrame();
     bool frameAwaited_ = false;
     // The client area's frame, which scrolls it sideways where the window is narrower than the page.
     ui::TScrollBox* sideways_ = nullptr;

@@ -1,16 +1,17 @@
 #pragma once
-#include <algorithm>
-
-#include <QRect>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
+
+#include "WindowPlace.h"
 
 namespace ui {
 
 // A dialog of the editor's main window, its parent: Qt keeps it above that window, with or without
 // a window manager, and it opens centred over the window's frame. Qt's own placing allows for the
 // frame of a window manager it guesses where none drew one, and puts the dialog tens of pixels off.
+// A dialog larger than the room around the window opens within the free area of the window's
+// screen all the same, frame and title bar included: moved into it first, then shrunk to it down to
+// its least size, so that every button of it can be reached.
 template <class Dialog>
 class OverTheWindow : public Dialog {
 public:
@@ -24,11 +25,9 @@ protected:
         if (e->spontaneous() || !window) return;
         QRect frame = this->frameGeometry();
         frame.moveCenter(window->frameGeometry().center());
-        // A dialog larger than the room around the window stays whole on the screen.
-        const QRect screen = window->screen()->availableGeometry();
-        frame.moveLeft(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())));
-        frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
         this->move(frame.topLeft());
+        FitOnScreen(*this);
+        FitOnceFramed(*this);
     }
 };
 

@@ -66,7 +66,7 @@ protected:
         if (e == routed_) return false;
         if (!o->isWindowType()) {
             if (e->type() == QEvent::Wheel && WheelGesture::Of().Delivering() && o->isWidgetType())
-                return Reaches(static_cast<QWidget*>(o), static_cast<QWheelEvent*>(e));
+                return SendOnToGestureControl(static_cast<QWidget*>(o), static_cast<QWheelEvent*>(e));
             return false;
         }
         auto* window = static_cast<QWindow*>(o);
@@ -118,7 +118,7 @@ private:
     // would take the turn for itself (a frame that Shift pages up and down); Qt's handing the turn
     // on from that control to the ones it stands in is then dropped. A control hidden since, or
     // in another window, takes no more turns: they go to the control under the pointer.
-    bool Reaches(QWidget* w, QWheelEvent* e) {
+    bool SendOnToGestureControl(QWidget* w, QWheelEvent* e) {
         if (placing_ == Placing::Sent) return true;
         if (placing_ != Placing::Fresh) return false;
         placing_ = Placing::Placed;

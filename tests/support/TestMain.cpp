@@ -13,6 +13,7 @@
 #include "ui/Application.h"
 #include "ui/InputRules.h"
 #include "ui/Style.h"
+#include "ui/WindowSize.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     }
     // Where mouse, wheel and key input goes, in every window, and the looks controls share.
     ui::InstallInputRules();
+    // Every device pixel of every window shows the window, whatever size the user or a window
+    // manager gives it at a fractional scale factor.
+    ui::InstallCoveringSizes();
     ui::InstallStyle();
     ui::TApplication::Instance().SetTitle("Drovnik 2.0");
     ::testing::InitGoogleTest(&argc, argv);

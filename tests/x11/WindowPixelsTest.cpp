@@ -1,15 +1,19 @@
 // Runs in a real X server with no window manager, at 1.25 and 1.75 as well as at 1 and 2: a window
 // the user has sized to a number of device pixels that is no whole number of logical pixels shows
 // in every device pixel, up to its last column and row, what a fresh paint of the same state shows
-// there, after the window's sideways scroll and page changes. Qt paints a window over its logical
-// size, and at 1.75 the nearest logical size to some device sizes paints a device column and row
-// short of the window's edges, where whatever the screen showed before then stays.
+// there: the main window after its sideways scroll and page changes, a file dialog and a message
+// box. Qt paints a window over its logical size, and at 1.75 the nearest logical size to some
+// device sizes paints a device column and row short of the window's edges, where whatever the
+// screen showed before then stays. At 1.25 no size of these comes out short, so there only the
+// repaints are tried.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -17,7 +21,9 @@
 #include "support/KeyboardWindow.h"
 #include "support/SyntheticRom.h"
 #include "support/Wait.h"
+#include "support/WhileUp.h"
 #include "support/WindowScroll.h"
+#include "ui/Application.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
@@ -57,6 +63,23 @@ protected:
         ClickAt(bar, QPoint(from < bar->maximum() ? bar->width() - arrow - 3 : arrow / 2, arrow / 2));
         return WaitFor([&] { return bar->value() != from; }, "a click on the window's sideways bar to scroll it");
     }
+    // What `window`, sized to `size` device pixels and showing `shown` there, shows once painted
+    // afresh in the same state: a device pixel larger each way, which Qt's nearest logical size
+    // paints whole, and back, and then every control of it repainted.
+    void ExpectAFreshPaintShows(QWidget& window, QSize size, const QImage& shown) {
+        ASSERT_EQ(shown.size(), size);
+        ASSERT_TRUE(SizeTo(window, size + QSize(1, 1)));
+        WindowShown(&window);
+        ASSERT_TRUE(SizeTo(window, size));
+        WindowShown(&window);
+        window.update();
+        for (QWidget* w : window.findChildren<QWidget*>()) w->update();
+        const QImage fresh = WindowShown(&window);
+        ASSERT_EQ(fresh.size(), size);
+        EXPECT_TRUE(shown == fresh) << "at " << SizeName(size) << " device pixels " << WindowName(&window)
+                                    << " shows other pixels than a fresh paint of the same state: "
+                                    << Differences(shown, fresh);
+    }
 };
 
 TEST_F(WindowPixels, EveryDevicePixelShowsTheWindowAfterSidewaysScrollsAndPageChanges) {
@@ -84,22 +107,34 @@ TEST_F(WindowPixels, EveryDevicePixelShowsTheWindowAfterSidewaysScrollsAndPageCh
         ASSERT_TRUE(ScrollAcross(bar));
     }
     const int scrolled = bar->value();
-    const QImage shown = WindowShown(&window);
-    ASSERT_EQ(shown.size(), size);
+    ASSERT_NO_FATAL_FAILURE(ExpectAFreshPaintShows(window, size, WindowShown(&window)));
+    EXPECT_EQ(bar->value(), scrolled) << "the window shows the same part of the page";
+}
 
-    // The same state painted afresh: the window a device pixel larger each way, which Qt's nearest
-    // logical size paints whole, and back, and then every control of it repainted.
-    ASSERT_TRUE(SizeTo(window, size + QSize(1, 1)));
-    WindowShown(&window);
-    ASSERT_TRUE(SizeTo(window, size));
-    WindowShown(&window);
-    window.update();
-    for (QWidget* w : window.findChildren<QWidget*>()) w->update();
-    const QImage fresh = WindowShown(&window);
-    ASSERT_EQ(fresh.size(), size);
-    ASSERT_EQ(bar->value(), scrolled) << "the window shows the same part of the page";
-    EXPECT_TRUE(shown == fresh) << "at " << SizeName(size) << " device pixels the window shows other pixels than a "
-                                << "fresh paint of the same state: " << Differences(shown, fresh);
+// The editor's other windows, each up over the main window as the user opens it.
+struct OtherWindow {
+    const char* what;
+    void (*open)(Editor& ed);
+};
+const OtherWindow kOtherWindows[] = {
+    {"the Load ROM dialog", [](Editor& ed) { ed.Menu("LoadROM2"); }},
+    {"a message box", [](Editor&) { ui::DesktopServices().ShowError("The image could not be read."); }},
+};
+
+TEST_F(WindowPixels, EveryDevicePixelShowsTheDialogsAndMessageBoxes) {
+    const QSize size = FractionalSize(QGuiApplication::primaryScreen()->devicePixelRatio());
+    x.MoveTo(0, 0);
+    for (const OtherWindow& w : kOtherWindows) {
+        SCOPED_TRACE(w.what);
+        Editor ed;
+        ui::AppServices() = ui::DesktopServices();
+        ASSERT_TRUE(WaitShown(&ed.Window()));
+        ASSERT_TRUE(WhileUp<QDialog>([&] { w.open(ed); },
+                                     [&](QDialog* dialog) {
+                                         ASSERT_TRUE(SizeTo(*dialog, size));
+                                         ExpectAFreshPaintShows(*dialog, size, WindowShown(dialog));
+                                     }));
+    }
 }
 
 }  // namespace

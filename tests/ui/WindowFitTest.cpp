@@ -8,10 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/WindowPlace.h"
+#include "ui/WindowPlace.h"
 
-using app::Box;
-using app::FrameMargins;
+using ui::Box;
+using ui::FrameMargins;
+using ui::LeastSize;
 
 namespace {
 
@@ -29,6 +30,8 @@ struct FitRow {
     double ratio;
     FrameMargins frame;
     Box fitted;
+    // The window's least size: a dialog's, which its layout sets.
+    LeastSize least = {};
 };
 const FitRow kFitRows[] = {
     {"a 1024x600 screen at 1.5, which Qt gives as 683 by 400", {0, 0, 683, 400}, 1.5, {}, {0, 0, 682, 400}},
@@ -45,11 +48,16 @@ const FitRow kFitRows[] = {
     {"openbox's frame on a 1280x800 screen", {0, 0, 1280, 800}, 1, {1, 20, 1, 5}, {146, 20, 1133, 775}},
     {"openbox's frame on a 1280x800 screen at 2", {0, 0, 640, 400}, 2, {1, 10, 1, 3}, {1, 10, 637, 386}},
     {"openbox's frame on a 1280x800 screen at 1.5", {0, 0, 853, 533}, 1.5, {1, 13, 1, 3}, {1, 13, 850, 516}},
+    {"a least width above the free area's: as wide as that, at its left edge", {0, 0, 683, 400}, 1.5, {},
+     {0, 0, 700, 400}, {700, 300}},
+    {"a least height above the free area's, framed at 2: the title bar at the area's top, the window as low as it "
+     "can be", {0, 0, 640, 400}, 2, {1, 10, 1, 3}, {1, 10, 637, 450}, {485, 450}},
+    {"a least size within the free area binds nothing", {0, 0, 683, 400}, 1.5, {}, {0, 0, 682, 400}, {485, 273}},
 };
 
 TEST(WindowFit, KeepsEveryDevicePixelOfTheWindowAndItsFrameWithinTheFreeArea) {
     for (const FitRow& r : kFitRows) {
-        EXPECT_EQ(Text(app::FitWithin(kDesigned, r.free, r.ratio, r.frame)), Text(r.fitted)) << r.what;
+        EXPECT_EQ(Text(ui::FitWithin(kDesigned, r.free, r.ratio, r.frame, r.least)), Text(r.fitted)) << r.what;
     }
 }
 
@@ -64,10 +72,16 @@ const ScreenRow kScreenRows[] = {
      {{0, 0, 1280, 800}, {1280, 0, 1920, 1080}}, {1000, 53, 1133, 807}, 1},
     {"the centre on neither, the window over both",
      {{0, 0, 1000, 1000}, {1000, 0, 1000, 500}}, {800, 400, 600, 400}, 1},
+    {"an even width: QRect's centre is the last column of the first screen, not the second's first",
+     {{0, 0, 1000, 800}, {1000, 0, 1000, 800}}, {500, 100, 1000, 400}, 0},
+    {"an even height: the centre is the last row of the upper screen",
+     {{0, 0, 1000, 800}, {0, 800, 1000, 800}}, {100, 600, 400, 400}, 0},
+    {"two pixels wide across the first screen's left edge: QRect's centre is rounded toward zero",
+     {{0, 0, 1000, 800}, {-1000, 0, 1000, 800}}, {-1, 100, 2, 400}, 0},
 };
 
 TEST(WindowFit, OpensOnTheScreenUnderTheWindowsCentre) {
-    for (const ScreenRow& r : kScreenRows) EXPECT_EQ(app::ScreenFor(r.window, r.screens), r.chosen) << r.what;
+    for (const ScreenRow& r : kScreenRows) EXPECT_EQ(ui::ScreenFor(r.window, r.screens), r.chosen) << r.what;
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "WindowPlace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+bool Holds(const Box& b, int x, int y) {
+    return x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Where QRect::center() puts the middle of `length` pixels from `start`: halfway between the first
+// and the last, rounded toward zero.
+int Centre(int start, int length) { return static_cast<int>((2LL * start + length - 1) / 2); }
+
+// Qt counts a window's place and its length in device pixels each on its own, as the logical
+// value times the ratio rounded to the nearest pixel, a half upwards.
+int Device(int logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
+
+// Qt gives the screen's free area and a frame's margins in logical pixels the other way round:
+// each device value divided by the ratio and rounded so. At a ratio above 1 a logical value so
+// stands for one of several device values: the least and the most of them.
+int Least(int logical, double ratio) { return static_cast<int>(std::ceil((logical - 0.5) * ratio)); }
+int Most(int logical, double ratio) { return static_cast<int>(std::ceil((logical + 0.5) * ratio)) - 1; }
+
+// One axis, counted from the screen's edge: the window's place and length fitted within the free
+// span from `from`, `length` long, with the frame reaching `before` and `after` out of it, and the
+// window no shorter than `least`.
+std::pair<int, int> FitAxis(int at, int size, int from, int length, double ratio, int before, int after,
+                            int least) {
+    // The device pixels surely free: from the furthest the span can start to the nearest it can
+    // end, and never before the screen's own edge.
+    const int start = std::max(0, Most(from, ratio));
+    const int end = std::max(0, Least(from, ratio)) + Least(length, ratio);
+    // The frame reaching as far out as its logical margins allow.
+    const int lead = before > 0 ? Most(before, ratio) : 0;
+    const int trail = after > 0 ? Most(after, ratio) : 0;
+    const auto startsIn = [&](int a) { return Device(a, ratio) - lead >= start; };
+    const auto endsIn = [&](int a, int s) { return Device(a, ratio) + Device(s, ratio) + trail <= end; };
+    // Moved toward the span and shrunk to it in logical pixels first, then a pixel at a time where
+    // an edge still falls outside it in device pixels: forward off the start, then back off the
+    // end where the start allows, else shrunk. A window that cannot shrink enough keeps its start
+    // within the span.
+    least = std::max(1, least);
+    size = std::max(least, std::min(size, length - before - after));
+    at = std::clamp(at, from + before, std::max(from + before, from + length - after - size));
+    for (int step = 0; step <= length && !startsIn(at); ++step) ++at;
+    while (!endsIn(at, size)) {
+        if (startsIn(at - 1))
+            --at;
+        else if (size > least)
+            --size;
+        else
+            break;
+    }
+    return {at, size};
+}
+
+// Where `r` lies counted from `origin`, the top left corner of its screen, and back.
+Box From(const QRect& r, QPoint origin) {
+    return {r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height()};
+}
+QRect To(const Box& b, QPoint origin) { return {b.x + origin.x(), b.y + origin.y(), b.width, b.height}; }
+
+// Fits its window once when the window's QWindow is first exposed, and goes.
+class FitWhenFramed : public QObject {
+public:
+    FitWhenFramed(QWidget& window, QWindow& handle) : QObject(&handle), window_(&window) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* handle = static_cast<QWindow*>(parent());
+        if (o == handle && e->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            // Without a window manager, or under one that draws no frame, the window stands as it
+            // was fitted, or as the program placed it since.
+            if (window_ && window_->frameGeometry() != window_->geometry()) FitOnScreen(*window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+int ScreenFor(const Box& window, const std::vector<Box>& screens) {
+    if (screens.empty()) return -1;
+    const bool empty = window.width <= 0 || window.height <= 0;
+    const int cx = empty ? window.x : Centre(window.x, window.width);
+    const int cy = empty ? window.y : Centre(window.y, window.height);
+    if (Holds(screens.front(), cx, cy)) return 0;
+    int overlapped = 0;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (Holds(screens[i], cx, cy)) return static_cast<int>(i);
+        if (Overlap(screens[i], window)) overlapped = static_cast<int>(i);
+    }
+    return overlapped;
+}
+
+Box FitWithin(const Box& window, const Box& free, double ratio, const FrameMargins& frame, const LeastSize& least) {
+    const auto [x, width] =
+        FitAxis(window.x, window.width, free.x, free.width, ratio, frame.left, frame.right, least.width);
+    const auto [y, height] =
+        FitAxis(window.y, window.height, free.y, free.height, ratio, frame.top, frame.bottom, least.height);
+    return {x, y, width, height};
+}
+
+QScreen* ScreenFor(const QRect& window, const QList<QScreen*>& screens) {
+    std::vector<Box> boxes;
+    for (const QScreen* s : screens) boxes.push_back(From(s->geometry(), {}));
+    const int chosen = ScreenFor(From(window, {}), boxes);
+    return screens.isEmpty() ? nullptr : screens.at(std::max(0, chosen));
+}
+
+QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& frame, QSize least) {
+    const QPoint origin = screen.geometry().topLeft();
+    const Box free = From(screen.availableGeometry(), origin);
+    return To(FitWithin(From(window, origin), free, screen.devicePixelRatio(), frame, {least.width(), least.height()}),
+              origin);
+}
+
+void FitOnScreen(QWidget& window) {
+    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
+    const QScreen* screen = over->screen();
+    if (!screen) return;
+    const QRect place = window.geometry();
+    const QRect frame = window.frameGeometry();
+    const FrameMargins margins{place.left() - frame.left(), place.top() - frame.top(), frame.right() - place.right(),
+                               frame.bottom() - place.bottom()};
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
+    const QRect fitted = FitOn(*screen, place, margins, least);
+    if (fitted != place) window.setGeometry(fitted);
+}
+
+void FitOnceFramed(QWidget& window) {
+    if (QWindow* handle = window.windowHandle()) handle->installEventFilter(new FitWhenFramed(window, *handle));
+}
+
+}  // namespace ui
