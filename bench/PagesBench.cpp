@@ -162,24 +162,29 @@ void BM_TabStepBetweenUsedLists(benchmark::State& st, const char* entry) {
 }
 BENCHMARK_CAPTURE(BM_TabStepBetweenUsedLists, Lab, "BrasksLab1")->Apply(bench_support::UserAction);
 
-// One step of the window's sideways bar on a page, in a window narrower than the page, with the
-// repaint it causes: the step moves every group box, and what it brings into view is painted.
-void BM_SidewaysStep(benchmark::State& st, const char* entry) {
+// One step of one of the window's bars on a page, in a window narrower than the page (the bar
+// across) or lower than the layout's least height (the bar down), with the repaint it causes: the
+// step moves every group box, and what it brings into view is painted.
+void WindowBarStep(benchmark::State& st, const char* entry, QSize size, Qt::Orientation along) {
     testing_support::Editor ed;
     ed.LoadImage(testing_support::MakeSyntheticRom());
-    ed.Window().resize(800, 600);
+    ed.Window().resize(size);
     ed.Menu(entry);
-    auto* sideways = ed.Window().findChild<QAbstractScrollArea*>(QStringLiteral("Form1Scroll"));
-    if (!sideways) {
-        st.SkipWithError("the window does not scroll sideways");
+    auto* scroll = ed.Window().findChild<QAbstractScrollArea*>(QStringLiteral("Form1Scroll"));
+    QScrollBar* bar = !scroll ? nullptr : along == Qt::Horizontal ? scroll->horizontalScrollBar() : scroll->verticalScrollBar();
+    if (!bar || bar->maximum() <= 0) {
+        st.SkipWithError("the window does not scroll along the bar");
         return;
     }
-    QScrollBar* bar = sideways->horizontalScrollBar();
     EachWithFrame(st, ed.Window(), [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
                   [&] { bar->setValue(bar->maximum() / 2); });
 }
+void BM_SidewaysStep(benchmark::State& st, const char* entry) { WindowBarStep(st, entry, {800, 600}, Qt::Horizontal); }
+void BM_DownStep(benchmark::State& st, const char* entry) { WindowBarStep(st, entry, {800, 200}, Qt::Vertical); }
 BENCHMARK_CAPTURE(BM_SidewaysStep, Enemies, "Enemies1")->Apply(bench_support::UserAction);
 BENCHMARK_CAPTURE(BM_SidewaysStep, Level7, "Round74")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_DownStep, Enemies, "Enemies1")->Apply(bench_support::UserAction);
+BENCHMARK_CAPTURE(BM_DownStep, Level7, "Round74")->Apply(bench_support::UserAction);
 
 }  // namespace
 

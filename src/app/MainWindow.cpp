@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "gfx/ChoiceListBinding.h"
 #include "ui/Application.h"
 #include "ui/ImageChoices.h"
 #include "ui/InputRules.h"
@@ -25,7 +26,7 @@ namespace {
 // The window's first place and size: the design's (242, 53, 1133 by 807) where the free area of
 // the screen Qt opens it on takes them whole; else moved toward the area, then shrunk to it, along
 // each axis, so that every part of the window, its menu bar included, can be reached. The heights
-// then follow the window by the layout rule; what a narrower window cuts off is scrolled to. No
+// then follow the window by the layout rule; what a smaller window cuts off is scrolled to. No
 // window manager has framed the window yet: its frame is fitted in once it has (showEvent).
 QRect FirstPlace() {
     const QRect wanted(242, 53, 1133, 807);
@@ -37,6 +38,10 @@ QRect FirstPlace() {
         if (s != primary) screens.append(s);
     return ui::FitOn(*ui::ScreenFor(wanted, screens), wanted);
 }
+
+// What a view shows at the least: one list whole with its caption, a line of 13 pixels that stands
+// 3 above the list where it does not stand beside it (the Sprite Workshop's lists).
+constexpr int kCaptionedList = 13 + 3 + gfx::kChoiceListHeight;
 
 }  // namespace
 
@@ -91,15 +96,20 @@ void TForm1::BuildFrames() {
     // The client area shows no sign of the focus and takes no key: it holds the keyboard while no
     // control the user sees does, such as when a page has just opened.
     ui::SetFocusRest(client);
-    // The client area scrolls sideways where the window is narrower than what it shows, one more
-    // frame around every page: its bar along the bottom comes and goes with the width, and the
-    // heights follow the window (FormResize), so it has no bar down.
-    sideways_ = new ui::TScrollBox(client, "Form1Scroll", 0, 0, client->width(), client->height());
-    sideways_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The client area scrolls where the window is smaller than what it shows, one more frame
+    // around every page: sideways where the window is narrower than the page, its bar along the
+    // bottom coming and going with the width; down only where the window is lower than the least
+    // height the layout rule serves (FormResize), since above it the heights follow the window.
+    // Shift with the wheel scrolls it sideways, as desktop programs do, whatever it shows down.
+    // Its view is never lower than a captioned list, with the bar across showing, so that Tab
+    // and the keys show every list they reach whole at any window height.
+    scroll_ = new ui::TScrollBox(client, "Form1Scroll", 0, 0, client->width(), client->height());
+    scroll_->SetShiftWheelAcross(true);
+    scroll_->setMinimumHeight(kCaptionedList + scroll_->horizontalScrollBar()->sizeHint().height());
     auto* fill = new QVBoxLayout(client);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(sideways_);
-    QWidget* area = sideways_->Content();
+    fill->addWidget(scroll_);
+    QWidget* area = scroll_->Content();
 
     Image1 = new ui::TImage(area, "Image1", 0, 0, 1073, 641);
     auto& f = Frames;
@@ -199,7 +209,12 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm1::FormResize() {
-    const int h = height();
+    // The layout's least height: there the upper group box's lowest frame, 16 pixels into the box
+    // and reaching its foot, shows a captioned list above its bar across, which shows once its bar
+    // down takes the width its page needs. Below it the frames would show no list whole: the
+    // window keeps the layout of that height and scrolls down to it, as it scrolls sideways.
+    const int across = scroll_->horizontalScrollBar()->sizeHint().height();
+    const int h = std::max(height(), 284 + 16 + kCaptionedList + across);
     auto& f = Frames;
     f.GroupBox2->move(f.GroupBox2->x(), h - 284);
     f.GroupBox3->move(f.GroupBox3->x(), h - 284);
@@ -211,6 +226,9 @@ void TForm1::FormResize() {
         const int box = frame->parentWidget()->height();
         frame->resize(frame->width(), std::max(0, std::min(box - 15, box - frame->y())));
     }
+    // The window's bar down follows the group boxes at once, not once the event loop runs: a
+    // window made higher shows no bar down, even for a moment, where the layout fits.
+    scroll_->UpdateRange();
 }
 
 void TForm1::ApplicationIdle(bool& done) {
@@ -277,9 +295,10 @@ void TForm1::OpenPage(const MenuEntry& entry) {
     if (!State.RomLoaded) return;
     const ui::PageLayoutHold hold;
     openEntry_ = &entry;
-    // The window's sideways scroll belongs to no page: each page opens at the window's left edge,
+    // The window's scroll belongs to no page: each page opens at the window's top left corner,
     // while its own frames keep their scroll.
-    sideways_->horizontalScrollBar()->setValue(0);
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
     switch (entry.kind) {
     case PageKind::Level:
         Levels->OpenLevelPage(entry.index);

@@ -64,8 +64,9 @@ private:
     // A window manager frames the window (borders, title bar) only once asked to show it: when the
     // window is first on the screen, the frame is fitted within the free area as the window was.
     bool frameAwaited_ = false;
-    // The client area's frame, which scrolls it sideways where the window is narrower than the page.
-    ui::TScrollBox* sideways_ = nullptr;
+    // The client area's frame, which scrolls it sideways where the window is narrower than the page,
+    // and down where it is lower than the least height of the layout.
+    ui::TScrollBox* scroll_ = nullptr;
     void BuildFrames();
     void BuildMenu();
     void DrawStartPicture();

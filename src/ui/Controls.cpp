@@ -358,9 +358,7 @@ bool TScrollBox::focusNextPrevChild(bool next) {
 
 void TScrollBox::wheelEvent(QWheelEvent* e) {
     const bool across = std::abs(e->angleDelta().x()) > std::abs(e->angleDelta().y());
-    // A frame that scrolls only sideways takes Shift with the wheel, which no control inside it
-    // took, as the same turn over its bar: sideways, as desktop programs do.
-    if (!across && (e->modifiers() & Qt::ShiftModifier) && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+    if (!across && (e->modifiers() & Qt::ShiftModifier) && shiftWheelAcross_ &&
         horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         QScrollBar* bar = horizontalScrollBar();
         QWheelEvent turn(e->position(), e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(),

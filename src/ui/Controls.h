@@ -160,6 +160,9 @@ public:
     int VertPosition() const;
     void SetVertPosition(int p);
     void SetVertBarStyle(TColor color, int width);
+    // Shift with the wheel, which no control inside the frame took, scrolls it sideways, as the
+    // same turn over its bar across does; without, Shift pages it up and down, as Qt's frames do.
+    void SetShiftWheelAcross(bool across) { shiftWheelAcross_ = across; }
     // The colour the frame paints its whole area in.
     void SetColor(TColor c);
     // The content's exact size; it follows the children by itself, growing at once and
@@ -189,6 +192,7 @@ private:
     bool updating_ = false;
     bool rangePending_ = false;
     bool barLayoutPending_ = false;
+    bool shiftWheelAcross_ = false;
 };
 
 // A drop-down list. ItemIndex -1 is no entry. Only a user's choice fires OnChange: a pick from the

@@ -9,10 +9,10 @@ namespace ui {
 // Where the user's input goes, in every window of the application. InstallInputRules() puts all
 // of these in force, once, right after the application is made. Each concern has a file of its own:
 // - what the user sees of a control (Seen.cpp): its rectangle clipped by every frame it stands in
-//   and by the window, whose client area is one more frame that scrolls sideways; a control that no
-//   scroll of its frames brings whole into that (past the end a bar reaches, or along a direction a
-//   frame has no bar for) is out of sight: it is no Tab stop, it hands the focus to the rest once it
-//   goes out of sight, and a key meant for it reaches none;
+//   and by the window, whose client area is one more frame that scrolls sideways and down; a
+//   control that no scroll of its frames brings whole into that (past the end a bar reaches, or
+//   along a direction a frame has no bar for) is out of sight: it is no Tab stop, it hands the
+//   focus to the rest once it goes out of sight, and a key meant for it reaches none;
 // - routing (PointerRouting.cpp): a mouse or wheel event goes to the control painted under its
 //   device pixel, at every scale factor, in every window (the main window, popups, dialogs). It
 //   swallows an event whose place it corrects and sends its window a copy at the corrected place:

@@ -2,7 +2,7 @@
 // while it is open: the window may be narrowed or lowered over the list meanwhile, its frame or the
 // window scrolled away from it, its page hidden. A list that goes out of sight so has its popup
 // closed without a choice, and the window's rest takes the keyboard, so that the keys and clicks
-// meant for the popup choose nothing; so does one whose frames, the window's sideways scroll among
+// meant for the popup choose nothing; so does one whose frames, the window's own scroll among
 // them, show nothing of it any more. A list that was already out of sight when its popup opened
 // (cut where no bar scrolls) keeps it until nothing of the list is seen, or, once the user has seen
 // it whole, until it is out of sight again.

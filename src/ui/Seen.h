@@ -7,9 +7,9 @@ namespace ui {
 
 // What the user sees of a control is its rectangle clipped by every control it stands in, up to
 // and including the window: the views of the frames (scroll boxes) among them, the window's client
-// area that scrolls sideways too, show what their scroll brings there. A frame that a later frame
-// beside it lies over shows nothing, and neither does a control that is not shown. Every rule that
-// asks what the user sees asks these.
+// area that scrolls sideways and down too, show what their scroll brings there. A frame that a
+// later frame beside it lies over shows nothing, and neither does a control that is not shown.
+// Every rule that asks what the user sees asks these.
 
 // What the user sees of `w` now, in its own coordinates.
 QRect SeenPart(const QWidget* w);

@@ -90,9 +90,12 @@ TEST(MainWindow, StartsWithItsFrameAndState) {
 
 TEST(MainWindow, LayoutFollowsTheHeightOnly) {
     Editor ed;
-    // The page frames end 15 pixels short of their group box's height, and never below it.
+    // The page frames end 15 pixels short of their group box's height, and never below it; below a
+    // height of 353 the window keeps that height's layout, where the lowest frame shows a list whole
+    // with its caption above its bar across, and scrolls down to it.
     struct Case { int height; int top2; int frames1; int frames2; };
-    const Case cases[] = {{600, 316, 301, 201}, {900, 616, 601, 201}, {807, 523, 508, 201}, {300, 16, 1, 201}};
+    const Case cases[] = {{600, 316, 301, 201}, {900, 616, 601, 201}, {807, 523, 508, 201}, {353, 69, 54, 201},
+                          {352, 69, 54, 201},   {300, 69, 54, 201},   {100, 69, 54, 201}};
     // The window runs its layout rule itself whenever its height changes.
     for (const Case& c : cases) {
         ed.Window().resize(1133, c.height);

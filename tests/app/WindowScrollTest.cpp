@@ -1,10 +1,13 @@
-// A window narrower than the page scrolls sideways, as one more frame of what the user sees: the bar
-// along the client area's bottom reaches every list of every page, and so does Tab, which shows
-// each whole; a choice made in a list reached so writes exactly the bytes it writes in a window
-// that shows the whole page; a key for a list the window's scroll took away changes nothing and
-// brings it back. The bar goes where the window shows the page's full width; the heights follow
-// the window's height with the bar as without it, and nothing a user works with lies under it. A
-// page opens at the window's left edge.
+// A window narrower than the page scrolls sideways, and one lower than the layout's least height
+// scrolls down, as one more frame of what the user sees: the bars of the client area reach every
+// list of every page, and so does Tab, which shows each whole; a choice made in a list reached so
+// writes exactly the bytes it writes in a window that shows the whole page; a key for a list the
+// window's scroll took away changes nothing and brings it back. The bar across goes where the window
+// shows the page's full width, the bar down where it shows the layout's full height; the heights
+// follow the window's height with the bar across as without it, and nothing a user works with lies
+// under it; below the least height the page frames keep the height that shows a list whole with its
+// caption. The wheel scrolls a frame under the pointer and the window elsewhere. A page opens at the
+// window's left edge.
 #include <algorithm>
 #include <string>
 
@@ -40,11 +43,11 @@ class WindowScroll : public KeyboardWindow, public ::testing::WithParamInterface
 
 }  // namespace
 
-// Each list the window's edge cuts or lies before is reached by clicks on the bar until the window
+// Each list the window's edges cut or lie before is reached by clicks on the bars until the window
 // shows it whole, and a choice made there writes exactly what the same choice writes from code; the
-// bar then scrolled back to its start takes the list out of sight, and a key for it changes nothing
+// window then scrolled away from the list takes it out of sight, and a key for it changes nothing
 // and brings it back whole.
-TEST_P(WindowScroll, EveryListIsReachedByTheBarAndAChoiceThereWritesItsBytes) {
+TEST_P(WindowScroll, EveryListIsReachedByTheBarsAndAChoiceThereWritesItsBytes) {
     const QSize size = GetParam();
     window.resize(size);
     ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
@@ -52,13 +55,13 @@ TEST_P(WindowScroll, EveryListIsReachedByTheBarAndAChoiceThereWritesItsBytes) {
         ed.Menu(page);
         QApplication::processEvents();
         ASSERT_EQ(window.size(), size);
-        ASSERT_NO_FATAL_FAILURE(ExpectTheBarReachesEveryList(
-            ed, page, size, 1, [&](const QWidget* w, QPoint at) { ClickIn(window, w, at); },
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBarsReachEveryList(
+            ed, page, size, Low(size) ? 5 : 1, [&](const QWidget* w, QPoint at) { ClickIn(window, w, at); },
             [&](Qt::Key key) { KeyTo(window, key); }));
     }
 }
 
-// Tab from the window's rest walks every list of every page, past the window's edge too, and the
+// Tab from the window's rest walks every list of every page, past the window's edges too, and the
 // window and the page's frames show each whole while it has the focus.
 TEST_P(WindowScroll, TabReachesEveryListAndShowsItWhole) {
     const QSize size = GetParam();
@@ -71,11 +74,8 @@ TEST_P(WindowScroll, TabReachesEveryListAndShowsItWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScroll, ::testing::ValuesIn(kNarrowWindows),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return "At" + std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScroll, ::testing::ValuesIn(kNarrowWindows), SizeParamName);
+INSTANTIATE_TEST_SUITE_P(LowWindows, WindowScroll, ::testing::ValuesIn(kLowWindows), SizeParamName);
 
 // The bar shows while the client area is narrower than what it holds: the start picture before the
 // first load, the group boxes after it; at 1133 wide and more it is gone. Changing the width alone
@@ -162,49 +162,127 @@ TEST(WindowScrollBar, HeightsFollowTheWindowWithTheBarAsWithout) {
     }
 }
 
-// The wheel over the bar scrolls the window sideways, and so does Shift with the wheel over a part
-// of the page that takes no wheel; the wheel alone there leaves the window where it is.
-TEST(WindowScrollBar, TheWheelOverTheBarAndShiftWithTheWheelScrollSideways) {
+// Below the least height the layout rule serves, the window keeps the layout of that height and
+// scrolls down to it: every frame of every page still shows a list whole with its caption above it,
+// the bar down shows, and at its end the window shows the lower group boxes' foot. At every height
+// the rule serves there is no bar down. However low the window is made, its view holds a list with
+// its caption.
+TEST(WindowScrollBar, BelowTheLeastHeightTheFramesShowAListAndTheWindowScrollsDown) {
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     QWidget& window = ed.Window();
-    window.resize(800, 600);
     ASSERT_TRUE(WaitShown(&window));
-    ed.Menu("Round11");
+    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll";
+    const QWidget* view = SidewaysFrame(window)->viewport();
+    QScrollBar* down = DownBar(window);
+    constexpr int kCaptionedList = 13 + 3 + 21;  // a caption's line, 3 above a list
+    const struct {
+        QSize size;
+        bool down;  // whether the bar down shows
+    } rows[] = {{{1133, 807}, false}, {{800, 600}, false}, {{640, 400}, false}, {{1133, 353}, false},
+                {{640, 353}, false},  {{800, 240}, true},  {{1133, 200}, true}, {{533, 120}, true}};
+    for (const char* page : kEveryPage) {
+        ed.Menu(page);
+        for (const auto& row : rows) {
+            const std::string what = std::string(page) + " at " + SizeName(row.size);
+            window.resize(row.size);
+            QApplication::processEvents();
+            ASSERT_EQ(window.size(), row.size) << what;
+            EXPECT_EQ(down->isVisible(), row.down) << what;
+            for (ui::TScrollBox* frame : ShownFrames(ed))
+                EXPECT_GE(frame->viewport()->height(), kCaptionedList) << what << ": " << Name(frame);
+            down->setValue(down->maximum());
+            QApplication::processEvents();
+            for (const char* name : {"GroupBox2", "GroupBox3"}) {
+                QWidget* box = ed.Control(name);
+                EXPECT_LE(box->mapTo(view, QPoint(0, box->height())).y(), view->height()) << what << ": " << name;
+            }
+            down->setValue(0);
+        }
+    }
+    window.resize(640, 20);
     QApplication::processEvents();
-    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll sideways";
-    QScrollBar* bar = SidewaysBar(window);
-    ASSERT_TRUE(bar->isVisible());
-    // A notch down at `at` of `w`, as the platform hands it to the window.
+    EXPECT_GE(view->height(), kCaptionedList) << "the window made 20 high";
+}
+
+// The wheel over a page's frame that scrolls scrolls the frame alone. Over the window's bars, the
+// captions and the Selection box, which take no wheel, it scrolls the window: sideways over the bar
+// across, down elsewhere where the window is lower than the layout, and nowhere where it is not.
+// Shift with the wheel where the page takes no wheel scrolls the window sideways at any height.
+TEST(WindowScrollBar, TheWheelScrollsAFrameUnderItAndTheWindowElsewhere) {
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(WaitShown(&window));
+    ASSERT_NE(SidewaysFrame(window), nullptr) << "the window does not scroll";
+    QScrollBar* across = SidewaysBar(window);
+    QScrollBar* down = DownBar(window);
+    // A notch down at `at` of `w`, as the platform hands it to the window, long after the one
+    // before: a gesture of its own.
     const auto turn = [&](const QWidget* w, QPoint at, Qt::KeyboardModifiers modifiers) {
+        static quint64 time = 0;
         const QPoint in = w->mapTo(&window, at);
         QWheelEvent wheel(QPointF(in), window.windowHandle()->mapToGlobal(QPointF(in)), QPoint(), QPoint(0, -120),
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(time += 100000);
         QSpontaneKeyEvent::setSpontaneous(&wheel);
         qApp->notify(window.windowHandle(), &wheel);
         QApplication::processEvents();
     };
-    // The selection box takes no wheel: a point of its caption row.
-    QWidget* box = ed.Control("GroupBox3");
-    const QPoint caption(8, 4);
+    enum class Over { BarAcross, BarDown, SelectionBox, Captions, Frame };
     const struct {
-        const char* how;
-        const QWidget* w;
-        QPoint at;
+        int height;  // the window's, 800 wide
+        Over over;
         Qt::KeyboardModifiers modifiers;
-        bool scrolls;
+        bool across, down, frame;  // what scrolls
     } rows[] = {
-        {"the wheel over the bar", bar, QPoint(bar->width() / 2, bar->height() / 2), Qt::NoModifier, true},
-        {"Shift and the wheel over the selection box", box, caption, Qt::ShiftModifier, true},
-        {"the wheel alone over the selection box", box, caption, Qt::NoModifier, false},
+        {600, Over::BarAcross, Qt::NoModifier, true, false, false},
+        {600, Over::SelectionBox, Qt::ShiftModifier, true, false, false},
+        {600, Over::SelectionBox, Qt::NoModifier, false, false, false},
+        {600, Over::Frame, Qt::NoModifier, false, false, true},
+        {200, Over::BarAcross, Qt::NoModifier, true, false, false},
+        {200, Over::BarDown, Qt::NoModifier, false, true, false},
+        {200, Over::SelectionBox, Qt::NoModifier, false, true, false},
+        {200, Over::Captions, Qt::NoModifier, false, true, false},
+        {200, Over::Frame, Qt::NoModifier, false, false, true},
+        {200, Over::SelectionBox, Qt::ShiftModifier, true, false, false},
     };
+    const char* const names[] = {"the bar across", "the bar down", "the Selection box", "the captions", "the frame"};
+    ed.Menu("Round11");
     for (const auto& row : rows) {
-        // The window scrolled short of its end, with the point in view.
-        bar->setValue(bar->maximum() - 50);
-        const int at = bar->value();
-        ASSERT_TRUE(ui::SeenPart(box).contains(caption)) << row.how;
-        turn(row.w, row.at, row.modifiers);
-        EXPECT_EQ(bar->value() > at, row.scrolls) << row.how;
+        window.resize(800, row.height);
+        QApplication::processEvents();
+        const std::string how = std::string(names[static_cast<int>(row.over)]) + " at 800x" +
+                                std::to_string(row.height) + (row.modifiers ? " with Shift" : "");
+        ASSERT_EQ(down->isVisible(), row.height < 300) << how;
+        // The page's frame in the upper group box, scrolled to its middle.
+        ui::TScrollBox* frame = nullptr;
+        for (ui::TScrollBox* f : ShownFrames(ed))
+            if (ed.Control("GroupBox1")->isAncestorOf(f)) frame = f;
+        ASSERT_NE(frame, nullptr) << how;
+        QScrollBar* frameBar = frame->verticalScrollBar();
+        ASSERT_GT(frameBar->maximum(), 0) << how;
+        frameBar->setValue(frameBar->maximum() / 2);
+        // The window short of its ends, showing the group boxes' captions.
+        across->setValue(across->maximum() - 50);
+        down->setValue(0);
+        QApplication::processEvents();
+        const QWidget* w = nullptr;
+        QPoint at;
+        switch (row.over) {
+        case Over::BarAcross: w = across; at = QPoint(across->width() / 2, across->height() / 2); break;
+        case Over::BarDown: w = down; at = QPoint(down->width() / 2, down->height() / 2); break;
+        // The selection box takes no wheel: a point of its caption row; so does the upper group box's.
+        case Over::SelectionBox: w = ed.Control("GroupBox3"); at = QPoint(8, 4); break;
+        case Over::Captions: w = ed.Control("GroupBox1"); at = QPoint(ui::SeenPart(w).center().x(), 4); break;
+        case Over::Frame: w = frame->viewport(); at = QPoint(frame->viewport()->width() / 2, frame->viewport()->height() / 2); break;
+        }
+        ASSERT_TRUE(ui::SeenPart(w).contains(at)) << how << ": the point out of view";
+        const int wasAcross = across->value(), wasDown = down->value(), wasFrame = frameBar->value();
+        turn(w, at, row.modifiers);
+        EXPECT_EQ(across->value() != wasAcross, row.across) << how << ": the window sideways";
+        EXPECT_EQ(down->value() != wasDown, row.down) << how << ": the window down";
+        EXPECT_EQ(frameBar->value() != wasFrame, row.frame) << how << ": the frame";
     }
 }
 

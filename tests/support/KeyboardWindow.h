@@ -93,9 +93,10 @@ inline ui::TScrollBox* FrameOf(const QWidget* w) {
 }
 
 // The window's own frame, which scrolls the client area sideways where the window is narrower
-// than the page, and its bar.
+// than the page and down where it is lower than the layout's least height, and its bars.
 inline ui::TScrollBox* SidewaysFrame(QWidget& window) { return window.findChild<ui::TScrollBox*>("Form1Scroll"); }
 inline QScrollBar* SidewaysBar(QWidget& window) { return SidewaysFrame(window)->horizontalScrollBar(); }
+inline QScrollBar* DownBar(QWidget& window) { return SidewaysFrame(window)->verticalScrollBar(); }
 
 inline std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
 

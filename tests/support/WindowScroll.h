@@ -1,6 +1,9 @@
-// The window narrower than the page, as its tests meet it offscreen and on the X server: the pages,
-// the window sizes, the lists a page shows, and what a choice in a list writes.
+// The window narrower than the page or lower than its layout, as its tests meet it offscreen and on
+// the X server: the pages, the window sizes, the lists a page shows, and what a choice in a list
+// writes.
 #pragma once
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,8 +32,16 @@ inline const char* const kEveryPage[] = {"Round12", "Round13", "Round11", "Round
 
 // Windows narrower than the page, in logical pixels: small screens and large scale factors.
 inline const QSize kNarrowWindows[] = {{1024, 600}, {800, 480}, {640, 480}};
+// Windows too low for the layout's frames to show a list whole: the smallest screens at large
+// factors. 800x480 at 1.5 is a screen of 533x320 logical pixels, on which a window manager leaves
+// the window 303 high; 1024x600 at 2 leaves it lower still. Wide windows too, with no bar across.
+inline const QSize kLowWindows[] = {{533, 303}, {1133, 303}, {800, 240}, {1133, 200}};
+// Whether the walk of a window of `size` reaches every list of a page: a low window's does.
+inline bool Low(QSize size) { return std::find(std::begin(kLowWindows), std::end(kLowWindows), size) != std::end(kLowWindows); }
 
 inline std::string SizeName(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
+// A test's name for the window size it runs at.
+inline std::string SizeParamName(const ::testing::TestParamInfo<QSize>& info) { return "At" + SizeName(info.param); }
 
 // The lists the page on screen shows, of every kind (the colour lists too), in the order they were
 // made.
@@ -76,42 +87,55 @@ inline bool ExpectTheChoiceWroteItsBytes(Editor& ed, QComboBox* list, const rom:
     return true;
 }
 
-// Each list of the page on screen that the window's edge cuts or lies before is reached by clicks
-// on the bar, made by `click(w, at)` at point `at` of `w`: on its track while the list lies wholly
-// past the window's edge, then on its right arrow, until the window shows it whole. In every
-// `each`th list reached a choice is made: a click on its arrow opens its popup, Down and Return,
-// pressed by `key`, choose the next entry, and that writes exactly what the same choice writes from
-// code. The bar then scrolled back to its start takes the list out of sight: Down for it changes
-// nothing and brings it back whole. Each step waits for what it needs to see, so that the clicks
-// and keys may come through the X server. `page` is the menu item of the page on screen.
+// Each list of the page on screen that the window's edges cut or lie before is reached by clicks on
+// the window's bars, made by `click(w, at)` at point `at` of `w`: on the bar along the direction the
+// window cuts it, on its track while the list lies wholly past the window's edge, then on its far
+// arrow, until the window shows it whole; where the window scrolls down, every list of the page is
+// reached, by its frame where the window shows it at its start. In every `each`th list reached a
+// choice is made: a click
+// on its arrow opens its popup, Down and Return, pressed by `key`, choose the next entry, and that
+// writes exactly what the same choice writes from code. The window then scrolled away from the list
+// (to the start of its bars, or else to an end) takes it out of sight: Down for it changes nothing
+// and brings it back whole. Each step waits for what it needs to see, so that the clicks and keys
+// may come through the X server. `page` is the menu item of the page on screen.
 template <class Click, class Key>
-void ExpectTheBarReachesEveryList(Editor& ed, const std::string& page, QSize size, int each, Click click,
-                                  Key key) {
+void ExpectTheBarsReachEveryList(Editor& ed, const std::string& page, QSize size, int each, Click click,
+                                 Key key) {
     QWidget* rest = ed.Window().centralWidget();
-    ui::TScrollBox* sideways = SidewaysFrame(ed.Window());
-    QScrollBar* bar = SidewaysBar(ed.Window());
+    const QWidget* view = SidewaysFrame(ed.Window())->viewport();
+    QScrollBar* const across = SidewaysBar(ed.Window());
+    QScrollBar* const down = DownBar(ed.Window());
     const std::string where = page + " at " + SizeName(size);
-    ASSERT_TRUE(bar->isVisible()) << where << ": no sideways bar";
+    const auto scrollTo = [&](bool acrossEnd, bool downEnd) {
+        across->setValue(acrossEnd ? across->maximum() : 0);
+        down->setValue(downEnd ? down->maximum() : 0);
+        QApplication::processEvents();
+    };
     int reached = 0, chosen = 0, compared = 0;
     const std::vector<QComboBox*> lists = PageLists(ed);
     for (QPointer<QComboBox> list : lists) {
         // A choice made in one list may hide another (the Enemies page's second projectile).
         if (!list || !list->isVisible()) continue;
         const std::string what = where + ": " + Name(list);
-        // The page's own frames scrolled down to the list, the window at its start.
+        // The page's own frames scrolled to the list, the window at its start. A list the window
+        // shows so needs no bar; where the window scrolls down, its scroll takes every list away.
         ui::ScrollIntoView(list);
-        bar->setValue(0);
-        QApplication::processEvents();
-        if (ShownWhole(list)) continue;
-        for (int clicks = 0; !ShownWhole(list) && bar->value() < bar->maximum() && clicks < 200; ++clicks) {
-            const int left = list->mapTo(sideways->viewport(), QPoint(0, 0)).x();
-            const bool past = left >= sideways->viewport()->width();
+        scrollTo(false, false);
+        if (ShownWhole(list) && !down->isVisible()) continue;
+        for (int clicks = 0; !ShownWhole(list) && clicks < 200; ++clicks) {
+            const QRect at(list->mapTo(view, QPoint(0, 0)), list->size());
+            const bool sideways = at.left() < 0 || at.right() > view->width() - 1;
+            QScrollBar* bar = sideways ? across : down;
+            if (bar->value() == bar->maximum()) break;
+            const bool past = sideways ? at.left() >= view->width() : at.top() >= view->height();
             const int from = bar->value();
-            click(bar, QPoint(past ? bar->width() - bar->height() - 3 : bar->width() - bar->height() / 2,
-                              bar->height() / 2));
+            // Along the bar, from its far end: the arrow's middle, or the track just before the arrow.
+            const int length = sideways ? bar->width() : bar->height(), thick = sideways ? bar->height() : bar->width();
+            const int along = past ? length - thick - 3 : length - thick / 2;
+            click(bar, sideways ? QPoint(along, thick / 2) : QPoint(thick / 2, along));
             ASSERT_TRUE(WaitFor([&] { return bar->value() != from; }, what + ": the bar to scroll"));
         }
-        ASSERT_TRUE(ShownWhole(list)) << what << ": the bar does not bring the list into view";
+        ASSERT_TRUE(ShownWhole(list)) << what << ": the bars do not bring the list into view";
         if (reached++ % each) continue;
         ++chosen;
 
@@ -132,8 +156,10 @@ void ExpectTheBarReachesEveryList(Editor& ed, const std::string& page, QSize siz
 
         // Keys reach only what is seen.
         list->setFocus(Qt::MouseFocusReason);
-        bar->setValue(0);
-        QApplication::processEvents();
+        for (int ends = 0; ends < 4; ++ends) {
+            scrollTo(ends & 1, ends & 2);
+            if (ui::SeenNow(list) == ui::Seen::Nothing) break;
+        }
         if (ui::SeenNow(list) != ui::Seen::Nothing) continue;
         const rom::RomImage unseen = ed.State().RomImage;
         const int entry = ChosenIn(list);
@@ -143,8 +169,8 @@ void ExpectTheBarReachesEveryList(Editor& ed, const std::string& page, QSize siz
         EXPECT_EQ(ChosenIn(list), entry) << what;
         EXPECT_EQ(QApplication::focusWidget(), list) << what;
     }
-    // The pages of many lists have lists past the edge of every window here.
-    if (page == "BrasksLab1" || page == "Enemies1") {
+    // The pages of many lists have lists past the right edge of every window narrower than the page.
+    if ((page == "BrasksLab1" || page == "Enemies1") && (across->isVisible() || down->isVisible())) {
         EXPECT_GT(reached, 0) << where;
         EXPECT_GT(compared, chosen / 2) << where << ": few choices compared";
     }

@@ -1,8 +1,9 @@
 // Runs at scale 1 and 2, in a real X server with no window manager: in windows narrower than the
-// page, the clicks on the window's sideways bar and Tab, made through the server as a user's are,
-// reach the lists past the window's edge on every page, and a choice made there, by a click on the
-// list's arrow and keys, writes exactly the bytes the same choice writes from code; a key for a list
-// the window's scroll took away writes nothing. A page opens at the window's left edge.
+// page or lower than the layout's least height, the clicks on the window's bars and Tab, made
+// through the server as a user's are, reach the lists past the window's edges on every page, and a
+// choice made there, by a click on the list's arrow and keys, writes exactly the bytes the same
+// choice writes from code; a key for a list the window's scroll took away writes nothing. A page
+// opens at the window's left edge.
 #include <string>
 
 #include <QApplication>
@@ -22,11 +23,11 @@ class WindowScrollX : public RealX, public ::testing::WithParamInterface<QSize> 
 
 }  // namespace
 
-// Each list the window's edge cuts or lies before is reached by clicks on the bar until the window
+// Each list the window's edges cut or lie before is reached by clicks on the bars until the window
 // shows it whole. Among them every third list is then chosen in, and the choice writes exactly what
-// the same choice writes from code; the bar then scrolled back to its start takes the list out of
+// the same choice writes from code; the window then scrolled away from the list takes it out of
 // sight, and a key for it changes nothing and brings it back whole.
-TEST_P(WindowScrollX, TheBarReachesEveryListAndAChoiceThereWritesItsBytes) {
+TEST_P(WindowScrollX, TheBarsReachEveryListAndAChoiceThereWritesItsBytes) {
     const QSize size = GetParam();
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
@@ -38,8 +39,8 @@ TEST_P(WindowScrollX, TheBarReachesEveryListAndAChoiceThereWritesItsBytes) {
     for (const char* page : kEveryPage) {
         ed.Menu(page);
         QApplication::processEvents();
-        ASSERT_NO_FATAL_FAILURE(ExpectTheBarReachesEveryList(
-            ed, page, size, 3, [&](const QWidget* w, QPoint at) { ClickAt(w, at); },
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBarsReachEveryList(
+            ed, page, size, Low(size) ? 15 : 3, [&](const QWidget* w, QPoint at) { ClickAt(w, at); },
             [&](Qt::Key key) { x.Press(key == Qt::Key_Down ? XServer::Key::Down : XServer::Key::Return); }));
     }
 }
@@ -54,8 +55,9 @@ TEST_P(WindowScrollX, TabReachesEveryListAndShowsItWhole) {
     window.resize(size);
     ASSERT_TRUE(WaitShown(&window));
     QWidget* rest = ed.Window().centralWidget();
-    // A click where the page shows nothing to click gives the window the keyboard.
-    ClickAt(rest, QPoint(rest->width() - 4, 4));
+    // A click where the page shows nothing to click, left of the bar down where it shows, gives the
+    // window the keyboard.
+    ClickAt(rest, QPoint(rest->width() - 4 - (DownBar(window)->isVisible() ? DownBar(window)->width() : 0), 4));
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; }, "the window to become the active one"));
     for (const char* page : kEveryPage) {
         ed.Menu(page);
@@ -70,11 +72,8 @@ TEST_P(WindowScrollX, TabReachesEveryListAndShowsItWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScrollX, ::testing::ValuesIn(kNarrowWindows),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return "At" + std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScrollX, ::testing::ValuesIn(kNarrowWindows), SizeParamName);
+INSTANTIATE_TEST_SUITE_P(LowWindows, WindowScrollX, ::testing::ValuesIn(kLowWindows), SizeParamName);
 
 using WindowScrollHover = RealX;
 
