@@ -11,9 +11,8 @@
 #include <string>
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDialog>
 #include <QImage>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -63,7 +62,7 @@ protected:
         ClickAt(bar, QPoint(from < bar->maximum() ? bar->width() - arrow - 3 : arrow / 2, arrow / 2));
         return WaitFor([&] { return bar->value() != from; }, "a click on the window's sideways bar to scroll it");
     }
-    // What `window`, sized to `size` device pixels and showing `shown` there, shows once painted
+    // `window`, sized to `size` device pixels and showing `shown` there, shows the same once painted
     // afresh in the same state: a device pixel larger each way, which Qt's nearest logical size
     // paints whole, and back, and then every control of it repainted.
     void ExpectAFreshPaintShows(QWidget& window, QSize size, const QImage& shown) {

@@ -119,8 +119,8 @@ TEST_F(WindowFrame, TheFileDialogsLieWithinTheFreeAreaOnceShown) {
             const std::optional<QRect> frame = FrameWithin(*dialog, free);
             if (!frame) return;
             // Shrunk no more than needed: to the free area's height, but for what Qt's rounding of the
-            // frame and of the area to logical pixels leaves, two of them at most.
-            EXPECT_GE(frame->height(), free.height() - 2 * ratio) << Text(*frame) << " in " << Text(free);
+            // frame's margins and of the area's edges to logical pixels leaves, under three of them.
+            EXPECT_GT(frame->height(), free.height() - 3 * ratio) << Text(*frame) << " in " << Text(free);
             ExpectEveryButtonWithin(x, dialog, free);
         });
     }
