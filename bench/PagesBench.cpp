@@ -171,7 +171,9 @@ void WindowBarStep(benchmark::State& st, const char* entry, QSize size, Qt::Orie
     ed.Window().resize(size);
     ed.Menu(entry);
     auto* scroll = ed.Window().findChild<QAbstractScrollArea*>(QStringLiteral("Form1Scroll"));
-    QScrollBar* bar = !scroll ? nullptr : along == Qt::Horizontal ? scroll->horizontalScrollBar() : scroll->verticalScrollBar();
+    QScrollBar* bar = !scroll                      ? nullptr
+                      : along == Qt::Horizontal ? scroll->horizontalScrollBar()
+                                                : scroll->verticalScrollBar();
     if (!bar || bar->maximum() <= 0) {
         st.SkipWithError("the window does not scroll along the bar");
         return;

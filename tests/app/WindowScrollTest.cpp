@@ -275,7 +275,7 @@ TEST(WindowScrollBar, TheWheelScrollsAFrameUnderItAndTheWindowElsewhere) {
         // The selection box takes no wheel: a point of its caption row; so does the upper group box's.
         case Over::SelectionBox: w = ed.Control("GroupBox3"); at = QPoint(8, 4); break;
         case Over::Captions: w = ed.Control("GroupBox1"); at = QPoint(ui::SeenPart(w).center().x(), 4); break;
-        case Over::Frame: w = frame->viewport(); at = QPoint(frame->viewport()->width() / 2, frame->viewport()->height() / 2); break;
+        case Over::Frame: w = frame->viewport(); at = QRect(QPoint(0, 0), w->size()).center(); break;
         }
         ASSERT_TRUE(ui::SeenPart(w).contains(at)) << how << ": the point out of view";
         const int wasAcross = across->value(), wasDown = down->value(), wasFrame = frameBar->value();

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/KeyboardWindow.h"
+#include "ui/Seen.h"
 
 using namespace testing_support;
 
@@ -273,8 +274,11 @@ TEST_F(KeysStayInSight, TabScrollsJustEnoughAlsoInAnInactiveWindow) {
 // list, or lies before it, keeps the keyboard on the list, as a frame does: a key for the list cut
 // acts, one for the list past the edge only brings it into view, and the window scrolls sideways
 // to show it whole with that margin; a list whose right edge is the window's is shown whole and acts.
+// So does a window too low for the page, scrolled down until its top edge cuts the list or lies past
+// it: the window scrolls back to show the list whole, its frame where it was.
 TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
-    enum class At { CutBottom, CutTop, Away, Middle, NearBottom, NearTop, CutByWindow, PastWindow, WindowsEdge };
+    enum class At { CutBottom, CutTop, Away, Middle, NearBottom, NearTop, CutByWindow, PastWindow, WindowsEdge,
+                    CutByWindowsTop, AboveWindow };
     const struct {
         const char* how;
         At at;
@@ -289,11 +293,13 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         {"cut by the right edge of a window narrowed over it", At::CutByWindow, true},
         {"past the right edge of a window narrowed over it", At::PastWindow, false},
         {"shown whole, its right edge the window's", At::WindowsEdge, true},
+        {"cut by the top edge of a low window scrolled down", At::CutByWindowsTop, true},
+        {"above the top edge of a low window scrolled down", At::AboveWindow, false},
     };
     ed.Menu("BrasksLab1");
     ui::TScrollBox* frame = ed.Control<ui::TScrollBox>("ScrollBox10");
     const int view = frame->viewport()->height();
-    const int width = window.width();
+    const int width = window.width(), height = window.height();
     // A list far enough down the page for the frame to cut it at either edge, in the page's last
     // column, which a narrower window cuts.
     ui::TComboBox* list = nullptr;
@@ -324,9 +330,26 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         case At::CutByWindow:
         case At::PastWindow:
         case At::WindowsEdge: frame->SetVertPosition(top - view / 2); break;
+        case At::CutByWindowsTop:
+        case At::AboveWindow: break;
         }
         const bool byWindow = row.at == At::CutByWindow || row.at == At::PastWindow || row.at == At::WindowsEdge;
-        const bool whole = row.at == At::Middle || row.at == At::NearBottom || row.at == At::NearTop || byWindow;
+        const bool lowered = row.at == At::CutByWindowsTop || row.at == At::AboveWindow;
+        const bool whole =
+            row.at == At::Middle || row.at == At::NearBottom || row.at == At::NearTop || byWindow || lowered;
+        if (lowered) {
+            // A window 200 high, its frame showing the list whole, scrolled down over the list.
+            window.resize(width, 200);
+            QApplication::processEvents();
+            ASSERT_EQ(window.height(), 200) << row.how;
+            frame->SetVertPosition(top - (frame->viewport()->height() - list->height()) / 2);
+            QScrollBar* down = DownBar(window);
+            const int y = list->mapTo(SidewaysFrame(window)->Content(), QPoint(0, 0)).y();
+            down->setValue(row.at == At::CutByWindowsTop ? y + list->height() - shown : down->maximum());
+            QApplication::processEvents();
+            ASSERT_EQ(ui::SeenNow(list), row.at == At::CutByWindowsTop ? ui::Seen::Part : ui::Seen::Nothing) << row.how;
+            EXPECT_EQ(QApplication::focusWidget(), list) << row.how << ": the keyboard after the window was lowered";
+        }
         if (byWindow) {
             const int narrow = row.at == At::CutByWindow ? left + list->width() - 1
                                : row.at == At::PastWindow ? left
@@ -365,9 +388,9 @@ TEST_F(KeysStayInSight, AKeyForAListShownInPartActsAndShowsItWhole) {
         else
             EXPECT_TRUE(frame->viewport()->rect().adjusted(0, 50, 0, -50).contains(after))
                 << row.how << ": shown with the margin a Tab step leaves";
-        if (byWindow) {
+        if (byWindow || lowered) {
             EXPECT_EQ(QApplication::focusWidget(), list) << row.how << ": after the key";
-            window.resize(width, window.height());
+            window.resize(width, height);
         }
     }
 }

@@ -37,7 +37,9 @@ inline const QSize kNarrowWindows[] = {{1024, 600}, {800, 480}, {640, 480}};
 // the window 303 high; 1024x600 at 2 leaves it lower still. Wide windows too, with no bar across.
 inline const QSize kLowWindows[] = {{533, 303}, {1133, 303}, {800, 240}, {1133, 200}};
 // Whether the walk of a window of `size` reaches every list of a page: a low window's does.
-inline bool Low(QSize size) { return std::find(std::begin(kLowWindows), std::end(kLowWindows), size) != std::end(kLowWindows); }
+inline bool Low(QSize size) {
+    return std::find(std::begin(kLowWindows), std::end(kLowWindows), size) != std::end(kLowWindows);
+}
 
 inline std::string SizeName(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
 // A test's name for the window size it runs at.
@@ -92,9 +94,8 @@ inline bool ExpectTheChoiceWroteItsBytes(Editor& ed, QComboBox* list, const rom:
 // window cuts it, on its track while the list lies wholly past the window's edge, then on its far
 // arrow, until the window shows it whole; where the window scrolls down, every list of the page is
 // reached, by its frame where the window shows it at its start. In every `each`th list reached a
-// choice is made: a click
-// on its arrow opens its popup, Down and Return, pressed by `key`, choose the next entry, and that
-// writes exactly what the same choice writes from code. The window then scrolled away from the list
+// choice is made: a click on its arrow opens its popup, Down and Return, pressed by `key`, choose
+// the next entry, and that writes exactly what the same choice writes from code. The window then scrolled away from the list
 // (to the start of its bars, or else to an end) takes it out of sight: Down for it changes nothing
 // and brings it back whole. Each step waits for what it needs to see, so that the clicks and keys
 // may come through the X server. `page` is the menu item of the page on screen.
@@ -169,7 +170,8 @@ void ExpectTheBarsReachEveryList(Editor& ed, const std::string& page, QSize size
         EXPECT_EQ(ChosenIn(list), entry) << what;
         EXPECT_EQ(QApplication::focusWidget(), list) << what;
     }
-    // The pages of many lists have lists past the right edge of every window narrower than the page.
+    // The pages of many lists have lists past the right edge of every window narrower than the page,
+    // and the window that scrolls down reaches all of them.
     if ((page == "BrasksLab1" || page == "Enemies1") && (across->isVisible() || down->isVisible())) {
         EXPECT_GT(reached, 0) << where;
         EXPECT_GT(compared, chosen / 2) << where << ": few choices compared";

@@ -4,6 +4,7 @@
 // enough. The free part is what a desktop's panels leave of the screen (its work area), which Qt
 // reads from the server as it reads a smaller screen's size; the server's own screen stays as it
 // is for the other tests.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -45,8 +46,9 @@ class WindowPlace : public RealX {
 protected:
     // Opens the editor with the screen's free part at `device` (device pixels), and checks what
     // holds wherever it opens there: all of the window, menu bar included, lies within the free
-    // part on the server's screen, and the heights follow the window's height as at any other.
-    // Where it opened, in logical pixels.
+    // part on the server's screen, and the heights follow the window's height as at any other, down
+    // to the layout's least height (353), below which the window scrolls down to that height's
+    // layout (a 1024x600 screen at 1.75 and 2). Where it opened, in logical pixels.
     void OpenWithin(const QRect& device, QRect& opened) {
         ASSERT_TRUE(x.Screen().contains(device)) << "the case's free part lies on the server's screen";
         x.SetWorkArea(device);
@@ -59,7 +61,7 @@ protected:
         const QRect shown = x.OnScreen(ed.Window().winId());
         EXPECT_TRUE(device.contains(shown)) << "the window lies at device pixels " << Text(shown)
                                             << ", not all within the free part, " << Text(device);
-        const int h = ed.Window().height();
+        const int h = std::max(ed.Window().height(), 353);
         EXPECT_EQ(ed.Control("GroupBox1")->height(), h - 284);
         EXPECT_EQ(ed.Control("GroupBox2")->y(), h - 284);
         EXPECT_EQ(ed.Control("GroupBox3")->y(), h - 284);
