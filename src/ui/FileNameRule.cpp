@@ -85,9 +85,14 @@ QStringList FileNames(const QString& text) {
 
 FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk) {
     const QStringList names = FileNames(in.text);
-    // A folder chosen in the list is entered whatever the field holds; a name there that names the
-    // same folder is used up with it, so that a second Return does not take it again inside.
-    if (const QString chosen = ChosenFolder(in, disk); !chosen.isEmpty()) {
+    // A row activated (double clicked, or Return on it in a view) is the user's choice whatever the
+    // field holds: a file is taken as its row names it, quotes and all; a folder is entered.
+    if (!in.activated.isEmpty() && !disk.isFolder(in.activated)) return {Kind::Take, in.activated, {}, {}};
+    // A folder activated or chosen in the list is entered whatever the field holds; a name there
+    // that names the same folder is used up with it, so that a second Return does not take it
+    // again inside.
+    if (const QString chosen = in.activated.isEmpty() ? ChosenFolder(in, disk) : QDir::cleanPath(in.activated);
+        !chosen.isEmpty()) {
         const bool namesIt =
             names.size() == 1 && QDir::cleanPath(Resolve(names.front(), in, disk).path) == chosen;
         return {Kind::Enter, chosen, namesIt ? QString() : in.text, {}};
