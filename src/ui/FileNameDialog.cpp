@@ -34,6 +34,21 @@ bool Printable(const QKeyEvent& key) {
     return held == Qt::NoModifier && BeginsName(key.text());
 }
 
+// What the rule is to decide on: what the dialog shows, and `activated`, the row the user activated
+// (none where the accept came from no activation).
+FileNameInput InputOf(const QFileDialog& dialog, const QLineEdit& field, const QAbstractItemView& list,
+                      const QString& activated) {
+    const QItemSelectionModel* selection = list.selectionModel();
+    const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
+    return {field.text(),
+            row.isValid() ? row.data(QFileSystemModel::FilePathRole).toString() : QString(),
+            row.isValid() && selection->isRowSelected(row.row(), row.parent()),
+            dialog.directory().absolutePath(),
+            QDir::homePath(),
+            dialog.acceptMode() == QFileDialog::AcceptSave,
+            activated};
+}
+
 // ---- What the dialog shows follows the rule --------------------------------------------------
 // The accept button is enabled exactly where the rule would act on what the dialog shows (enter a
 // folder, take a file, or say why not), and the list highlights no row but the one the rule would
@@ -98,16 +113,7 @@ private:
     }
 
     static FileNameAnswer Decide(const Parts& p) {
-        const QItemSelectionModel* selection = p.list->selectionModel();
-        const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
-        FileNameInput in;
-        in.text = p.field->text();
-        in.current = row.isValid() ? row.data(QFileSystemModel::FilePathRole).toString() : QString();
-        in.currentSelected = row.isValid() && selection->isRowSelected(row.row(), row.parent());
-        in.folder = p.dialog->directory().absolutePath();
-        in.home = QDir::homePath();
-        in.save = p.dialog->acceptMode() == QFileDialog::AcceptSave;
-        return DecideFileName(in, RealDisk());
+        return DecideFileName(InputOf(*p.dialog, *p.field, *p.list, {}), RealDisk());
     }
 
     void UpdateButton() {
@@ -177,23 +183,21 @@ FileNameDialog::FileNameDialog(QWidget* parent, QFileDialog::AcceptMode mode, co
     // Connected after Qt's own handlers, so this sees what they left.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { KeepRowsName(); });
+    ChooseOnly();
+    TakeOverActivation();
+    WatchOtherControls();
     // Last, so that what the dialog shows is decided after every handler above.
     new ShownByTheRule(this, field_, list_, tree_);
-    WatchOtherControls();
 }
 
-void FileNameDialog::accept() {
+void FileNameDialog::accept() { Decide({}, false); }
+
+// Decides by the one rule what the user named or chose, `activated` the row they activated (none
+// where they did not), and applies the answer. `inView`: the keyboard or the mouse was in a view.
+void FileNameDialog::Decide(const QString& activated, bool inView) {
     if (!field_ || !list_ || !list_->selectionModel()) return;
-    const QItemSelectionModel* selection = list_->selectionModel();
-    const QModelIndex row = selection->currentIndex().siblingAtColumn(0);
-    const QString current =
-        row.isValid() ? row.data(QFileSystemModel::FilePathRole).toString() : QString();
-    const FileNameInput in{field_->text(),
-                           current,
-                           row.isValid() && selection->isRowSelected(row.row(), row.parent()),
-                           directory().absolutePath(),
-                           QDir::homePath(),
-                           acceptMode() == QFileDialog::AcceptSave};
+    const FileNameInput in = InputOf(*this, *field_, *list_, activated);
+    if (decisionInputs) decisionInputs(in);
     const FileNameAnswer answer = DecideFileName(in, RealDisk());
     switch (answer.kind) {
     case FileNameAnswer::Kind::Stay:
@@ -206,8 +210,8 @@ void FileNameDialog::accept() {
         // - The button that entered the folder turns grey where the field is left empty, and Qt
         //   hands the keyboard on to Cancel, where the next name typed went nowhere and Return
         //   cancelled the dialog; after the mnemonic it stayed in the list clicked before. The
-        //   field takes it, for the file's name. A Return in the list leaves it there.
-        if (!returnInList_) field_->setFocus(Qt::OtherFocusReason);
+        //   field takes it, for the file's name. A row activated in a view leaves it there.
+        if (!inView) field_->setFocus(Qt::OtherFocusReason);
         break;
     case FileNameAnswer::Kind::Take:
         chosen_ = answer.path;
@@ -217,6 +221,9 @@ void FileNameDialog::accept() {
 }
 
 bool FileNameDialog::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && field_ && IsCompletionList(o) &&
+        ClickPastCompletion(*static_cast<QMouseEvent*>(e)))
+        return true;
     if (TextToField(o, e)) return true;
     if (e->type() != QEvent::KeyPress || !field_) return OverTheWindow<QFileDialog>::eventFilter(o, e);
     auto* key = static_cast<QKeyEvent*>(e);
@@ -237,10 +244,13 @@ bool FileNameDialog::eventFilter(QObject* o, QEvent* e) {
         // keyboard; the field takes it itself.
         if (QApplication::focusWidget() != field_) field_->setFocus(Qt::ActiveWindowFocusReason);
     }
-    if ((o == list_ || o == tree_) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        // Qt's dialog answers it with its default button, within this key's delivery.
-        returnInList_ = true;
-        QMetaObject::invokeMethod(this, [this] { returnInList_ = false; }, Qt::QueuedConnection);
+    // - Return or Enter in a view activates its current row (see Activate), and Qt's views keep
+    //   the key from the dialog's default button; with no current row it went nowhere. It is an
+    //   accept of the field's text then, as in the field.
+    if ((o == list_ || o == tree_) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        !static_cast<QAbstractItemView*>(o)->currentIndex().isValid()) {
+        Decide({}, true);
+        return true;
     }
     return OverTheWindow<QFileDialog>::eventFilter(o, e);
 }
@@ -342,6 +352,59 @@ void FileNameDialog::Enter(const QString& folder, const QString& text) {
     setDirectory(folder);
     if (field_->text() != text) field_->setText(text);
     if (QCompleter* completer = field_->completer()) completer->popup()->hide();
+}
+
+// - Qt's dialog is a file manager besides a chooser: Delete in a view asked whether to delete the
+//   selected file, and a name typed next that began with "y" answered Yes; F2 and the views' menu
+//   renamed a file, a drag onto a folder's row moved it there, and "New Folder" made folders. Its
+//   read-only option leaves the files as they are: the model takes no edit or drop, Delete and
+//   the menu's Rename and Delete do nothing, and "New Folder" is greyed.
+void FileNameDialog::ChooseOnly() { setOption(QFileDialog::ReadOnly, true); }
+
+// - Qt's dialog answers a row activated (a double click, or Return on the current row in a view)
+//   itself: a folder's row it entered, the rule unasked, leaving a name in the field that the next
+//   Return took inside that folder (bdir typed, the row bdir double clicked, Return: bdir/bdir.nes
+//   replaced or loaded). Its handler is let go, and the rule decides with the row activated.
+void FileNameDialog::TakeOverActivation() {
+    for (QAbstractItemView* view : {list_.data(), tree_.data()}) {
+        if (!view) continue;
+        disconnect(view, &QAbstractItemView::activated, this, nullptr);
+        connect(view, &QAbstractItemView::activated, this,
+                [this, view](const QModelIndex& row) { Activate(view, row); });
+    }
+}
+
+void FileNameDialog::Activate(const QAbstractItemView* view, const QModelIndex& row) {
+    const QModelIndex name = row.siblingAtColumn(0);
+    // A row of another folder than the one shown is no choice.
+    const bool shown = name.isValid() && name.parent() == view->rootIndex();
+    Decide(shown ? name.data(QFileSystemModel::FilePathRole).toString() : QString(), true);
+}
+
+// - A click while the completion list is open only closed the list: the list takes every click
+//   while it is open, and Qt hands none on to the control under the pointer on this platform. A
+//   row clicked was not chosen (".." typed, the folder bdir clicked, the button: the next name was
+//   saved in the folder above), a file clicked was not the one Return took. The list closes, and
+//   the click goes on to the control of the dialog under the pointer, which takes the keyboard
+//   as a click gives it; the button's release follows it there.
+bool FileNameDialog::ClickPastCompletion(const QMouseEvent& click) {
+    QAbstractItemView* popup = field_->completer()->popup();
+    const QPoint at = click.globalPosition().toPoint();
+    if (popup->rect().contains(popup->mapFromGlobal(at))) return false;
+    popup->hide();
+    QWidget* under = QApplication::widgetAt(at);
+    if (!under || under->window() != this || !under->isEnabled()) return true;
+    for (QWidget* w = under; w && !w->hasFocus(); w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (w->isWindow()) break;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, under->mapFromGlobal(click.globalPosition()), click.globalPosition(),
+                      click.button(), click.buttons(), click.modifiers());
+    QCoreApplication::sendEvent(under, &press);
+    return true;
 }
 
 }  // namespace ui

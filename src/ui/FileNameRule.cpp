@@ -95,9 +95,13 @@ QStringList FileNames(const QString& text) {
 
 FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk) {
     const QStringList names = FileNames(in.text);
-    const QString chosen = ChosenRow(in);
-    // A folder chosen in the list is entered whatever the field holds; a name there that names the
-    // same folder is used up with it, so that a second Return does not take it again inside.
+    // A row activated (double clicked, or Return on it in a view) is the user's choice whatever the
+    // field holds: a file is taken as its row names it, quotes and all; a folder is entered.
+    if (!in.activated.isEmpty() && !disk.isFolder(in.activated)) return {Kind::Take, in.activated, {}, {}};
+    const QString chosen = in.activated.isEmpty() ? ChosenRow(in) : QDir::cleanPath(in.activated);
+    // A folder activated or chosen in the list is entered whatever the field holds; a name there
+    // that names the same folder is used up with it, so that a second Return does not take it
+    // again inside.
     if (!chosen.isEmpty() && disk.isFolder(chosen)) {
         const bool namesIt =
             names.size() == 1 && QDir::cleanPath(Resolve(names.front(), in, disk).path) == chosen;

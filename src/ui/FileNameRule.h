@@ -6,8 +6,9 @@
 
 namespace ui {
 
-// What a file dialog's Return (in the name field or the list), its accept button or the button's
-// mnemonic means, decided from plain inputs so that a table can test it without a window.
+// What a file dialog's Return (in the name field or a view), its accept button, the button's
+// mnemonic or a row activated (double clicked, or Return on it in a view) means, decided from
+// plain inputs so that a table can test it without a window.
 struct FileNameInput {
     QString text;            // what the name field shows
     QString current;         // full path of the list's current row; empty where there is none
@@ -15,6 +16,9 @@ struct FileNameInput {
     QString folder;          // full path of the folder the dialog shows
     QString home;            // the user's home folder, for "~"
     bool save{};             // Save ROM; else Load ROM
+    // Full path of the row the user activated; empty where the accept came from no activation.
+    QString activated = {};
+    bool operator==(const FileNameInput&) const = default;
 };
 
 // What the disk holds, as the rule asks it.

@@ -28,6 +28,7 @@ struct Row {
     const char* path = "";  // the folder entered or the file taken, in the folder shown first
     const char* field = "";
     const char* message = "";  // "$" stands for the folder shown first
+    const char* activated = "";  // the row activated, in the folder shown first; "" for none
 };
 
 #define Q(name) "\"" name "\""
@@ -439,6 +440,73 @@ const Row kRows[] = {
      .shown = "my.roms",
      .kind = Kind::Take,
      .path = "my.roms/bank.nes"},
+
+    // A row activated (double clicked, or Return on it in a view) is the user's choice: a folder is
+    // entered, its own name in the field used up, other text kept; a file is that file, as its row
+    // names it, whatever the field holds.
+    {.name = "save, a folder's name typed, then its row activated",
+     .save = true,
+     .text = "bdir",
+     .kind = Kind::Enter,
+     .path = "bdir",
+     .activated = "bdir"},
+    {.name = "load, a folder's name and a slash typed, then its row activated",
+     .text = "bdir/",
+     .kind = Kind::Enter,
+     .path = "bdir",
+     .activated = "bdir"},
+    {.name = "save, another name typed, then a folder's row activated",
+     .save = true,
+     .text = "bank2",
+     .kind = Kind::Enter,
+     .path = "bdir",
+     .field = "bank2",
+     .activated = "bdir"},
+    {.name = "load, \"..\" typed, then a folder's row activated",
+     .text = "..",
+     .kind = Kind::Enter,
+     .path = "bdir",
+     .field = "..",
+     .activated = "bdir"},
+    {.name = "load, a folder's row activated, its row neither current nor selected",
+     .text = "bdir",
+     .current = "b.nes",
+     .selected = false,
+     .kind = Kind::Enter,
+     .path = "bdir",
+     .activated = "bdir"},
+    {.name = "save, a file's row activated",
+     .save = true,
+     .text = "bank.nes",
+     .current = "bank.nes",
+     .kind = Kind::Take,
+     .path = "bank.nes",
+     .activated = "bank.nes"},
+    {.name = "save, a file's row activated while the field names a folder",
+     .save = true,
+     .text = "bdir",
+     .current = "bank.nes",
+     .kind = Kind::Take,
+     .path = "bank.nes",
+     .activated = "bank.nes"},
+    {.name = "save, a file's row activated is taken without an extension added",
+     .save = true,
+     .text = "both",
+     .kind = Kind::Take,
+     .path = "both",
+     .activated = "both"},
+    {.name = "load, a file's row activated whose name begins with quotes",
+     .text = Q("") "bank.nes",
+     .current = Q("") "bank.nes",
+     .kind = Kind::Take,
+     .path = Q("") "bank.nes",
+     .activated = Q("") "bank.nes"},
+    {.name = "load, a file's row activated whose name holds a word in quotes",
+     .text = Q("x") " y.nes",
+     .current = Q("x") " y.nes",
+     .kind = Kind::Take,
+     .path = Q("x") " y.nes",
+     .activated = Q("x") " y.nes"},
 };
 
 std::string Expand(const std::string& text, const std::string& here) {
@@ -472,7 +540,8 @@ TEST(FileNameRule, EachWayOfNamingOrChoosingDecidesWhatTheDialogDoes) {
                                    r.selected,
                                    In(here, r.shown),
                                    In(here, r.home),
-                                   r.save};
+                                   r.save,
+                                   *r.activated ? In(here, r.activated) : QString()};
         const FileNameAnswer got = ui::DecideFileName(in, disk);
         std::string message = r.message;
         if (const std::size_t at = message.find('$'); at != std::string::npos) message.replace(at, 1, here);

@@ -24,6 +24,7 @@
 //   closes, stays open or enters a folder where it should not ends at once, and the next case runs.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,6 +44,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -58,6 +60,8 @@
 #include "support/Folders.h"
 #include "support/SyntheticRom.h"
 #include "ui/Application.h"
+#include "ui/FileNameDialog.h"
+#include "x11/FileDialogRows.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
@@ -122,17 +126,28 @@ enum class Do {
     // Waits until the field shows `arg`.
     Shows,
     // Waits until the completion list is open under the field, showing `arg` among what goes on
-    // from the field's text.
+    // from the field's text (anything, where `arg` is empty).
     Completing,
     // Waits until the dialog shows the folder `arg`.
     Entered,
     // Waits until the keyboard is in the name field ("field") or the list ("list").
     KeyboardIn,
+    // Escape while the completion list is open, showing `arg`: the list closes, the field keeps its
+    // text.
+    Dismiss,
+    // The Delete key, or F2, where the keyboard is.
+    Delete,
+    F2,
+    // The dialog's detail view chosen by its tool button.
+    DetailView,
+    // The row `arg` dragged a short way, onto the row `to`.
+    Drag,
 };
 
 struct Step {
     Do what;
     std::string arg = {};
+    std::string to = {};
 };
 
 // What Qt's own file dialog answers to the same steps, where the editor was started in the folder
@@ -422,6 +437,45 @@ const Case kCases[] = {
     {"load, the folder above entered, a folder clicked, then the back button, then a name and Return", false, Mended,
      {{Type, ".."}, {Return}, {Entered, ".."}, {ClickOnce, "../there"}, {Tool, "backButton"}, {Entered, "."},
       {KeyboardIn, "field"}, {Type, "bank-old.nes"}, {Return}}, "bank-old.nes"},
+    // One door. A row activated (double clicked, or Return on it in a view) reaches the rule: a
+    // folder's row with its own name in the field is entered and the name used up, so that the
+    // next Return takes nothing inside (Qt entered the folder itself and left the name, which the
+    // next Return took: bdir/bdir.nes replaced or loaded); a file's row is that file.
+    {"save, a folder's name typed, then its row double clicked, then Return", true, Mended,
+     {{Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {DoubleClick, "bdir"}, {Entered, "bdir"}, {ClickField},
+      {Return}}, "", "bdir", ""},
+    {"load, a folder's name typed, then its row double clicked, then Return", false, Mended,
+     {{Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {DoubleClick, "bdir"}, {Entered, "bdir"}, {ClickField},
+      {Return}}, "", "bdir", ""},
+    {"save, a folder's name typed, then its row clicked and Return in the list", true, Mended,
+     {{Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {Click, "bdir"}, {Return}, {Entered, "bdir"}}, "", "bdir",
+     ""},
+    {"load, in the detail view, a folder's name typed, then its row double clicked", false, Mended,
+     {{DetailView}, {Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {DoubleClick, "bdir"}, {Entered, "bdir"}},
+     "", "bdir", ""},
+    {"save, in the detail view, a folder's name typed, then its row clicked and Return", true, Mended,
+     {{DetailView}, {Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {Click, "bdir"}, {Return},
+      {Entered, "bdir"}}, "", "bdir", ""},
+    {"load, in the detail view, a file's row double clicked", false, Alike, {{DetailView}, {DoubleClick, "bank-old.nes"}},
+     "bank-old.nes"},
+    // The dialog is a chooser: Delete, F2 and a drag onto a folder's row leave every file as it is.
+    // Delete asked whether to delete the file clicked, and the name typed next, beginning with "y",
+    // answered Yes; F2 opened the row for a new name, which the next keys wrote; the drag moved the
+    // file into the folder.
+    {"save, a file clicked, Delete, then a name beginning with y", true, Mended,
+     {{Click, "ba.nes"}, {Delete}, {Type, "yb"}, {Return}}, "yb.nes"},
+    {"save, a file clicked, F2, then a name", true, Mended, {{Click, "ba.nes"}, {F2}, {Type, "zz"}, {Return}}, "zz.nes"},
+    {"load, a file dragged onto a folder's row, then the button", false, Mended,
+     {{Drag, "ba.nes", "bdir"}, {Shows, "ba.nes"}, {Button}}, "ba.nes"},
+    // A click while the completion list is open closes it and acts as the click would: it only
+    // closed the list, the folder clicked was not entered and the next name was saved in the folder
+    // above, the file clicked was not the one Return took.
+    {"save, \"..\" typed, then a folder clicked with the completion list open, then the button", true, Mended,
+     {{Type, ".."}, {Completing}, {ClickOnce, "bdir"}, {Button}}, "", "bdir", ".."},
+    {"save, \"..\" pasted, then a folder clicked with the completion list open, then the button", true, Mended,
+     {{Paste, ".."}, {Completing}, {ClickOnce, "bdir"}, {Button}}, "", "bdir", ".."},
+    {"save, a name's beginning typed, then a file clicked with the completion list open, then Return", true, Mended,
+     {{Type, "ban"}, {Completing, "bank.nes"}, {ClickOnce, "bank.nes"}, {Return}}, "bank.nes"},
 };
 
 // The files of the folder shown first besides those a save makes: the loaded one first.
@@ -482,7 +536,7 @@ QAbstractItemView* CompletionList(const QLineEdit* field) {
 
 // The table is walked in parts, each a test of its own, so that each part ends well within the
 // suite's time limit on a busy machine; together the parts walk every case once, in order.
-constexpr std::size_t kParts = 5;
+constexpr std::size_t kParts = 6;
 
 std::span<const Case> Part(std::size_t part) {
     const std::size_t all = std::size(kCases);
@@ -566,6 +620,37 @@ protected:
     }
 
 private:
+    // Takes down what the rule is to receive once the input of a step that accepts (the first event
+    // `is` holds for: its arrival at a window of the program, or the shortcut it makes) comes, before
+    // the program handles it.
+    class AtAccept : public QObject {
+    public:
+        AtAccept(std::function<bool(const QObject*, const QEvent&)> is, std::function<void()> note)
+            : is_(std::move(is)), note_(std::move(note)) {
+            qApp->installEventFilter(this);
+        }
+        ~AtAccept() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (!noted_ && is_(o, *e)) {
+                noted_ = true;
+                note_();
+            }
+            return false;
+        }
+
+    private:
+        std::function<bool(const QObject*, const QEvent&)> is_;
+        std::function<void()> note_;
+        bool noted_ = false;
+    };
+
+    static bool IsReturn(const QObject* o, const QEvent& e) {
+        return o->isWindowType() && e.type() == QEvent::KeyPress &&
+               static_cast<const QKeyEvent&>(e).key() == Qt::Key_Return;
+    }
+
     // Qt pairs a press with the press before it into a double click where both came within the
     // double-click time at nearly the same place, in any window: a case's click on the row an
     // earlier case clicked last would act as a double click. So each click of a step stands apart in
@@ -624,28 +709,15 @@ private:
         return view;
     }
 
-    // The row of `name`, in the folder the dialog shows, once it is in sight and stays where it is;
-    // invalid where it never is. Qt's list fills and sorts itself in the background: a sort that came
-    // late moved a row from under a click aimed at it, and the click chose its neighbour. So the row's
-    // place is taken once the list holds every entry of the folder, in the order it sorts them (a
-    // later sort of the same entries moves none).
+    // The row of `name`, in the folder the dialog shows, once it is in sight and stays where it is
+    // (RowsSettled); invalid where it never is.
     QPersistentModelIndex RowInSight(QAbstractItemView* view, const std::string& name,
                                      const std::string& here, std::string& late) {
         auto* model = qobject_cast<QFileSystemModel*>(view->model());
-        const auto* tree = view->window()->findChild<QTreeView*>(QStringLiteral("treeView"));
-        if (!model || !tree) {
-            late = "the dialog has no list of files";
+        if (const ::testing::AssertionResult settled = RowsSettled(view); !settled) {
+            late = settled.message();
             return {};
         }
-        const QString folder = model->filePath(view->rootIndex());
-        const qsizetype entries = QDir(folder).entryList(model->nameFilters(), model->filter()).size();
-        if (!WaitFor([&] { return model->rowCount(view->rootIndex()) == entries; },
-                     "the dialog's list to hold the " + std::to_string(entries) + " entries of " +
-                         folder.toStdString())) {
-            late = "the dialog's list never held every entry of " + folder.toStdString();
-            return {};
-        }
-        model->sort(tree->header()->sortIndicatorSection(), tree->header()->sortIndicatorOrder());
         const QPersistentModelIndex row =
             model->index(QDir::cleanPath(QString::fromStdString(here + "/" + name)));
         if (!row.isValid() ||
@@ -710,6 +782,23 @@ private:
             dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(QString::fromStdString(folder)));
         ClickPlace(dialog, sidebar, [&] { return PlaceRow(sidebar->model(), folder); }, folder, "the sidebar", late);
     }
+protected:
+    // What the rule is to receive at each step that accepts, as the user sees it when the input
+    // reaches the program: the field's text and the row activated (the row double clicked, or the
+    // current row where Return is pressed in a view).
+    struct Seen {
+        std::string text, activated;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> expected_;
+
+    // What the rule is to receive for an accept, `activated` the row activated (none where empty).
+    void Expect(const QLineEdit* field, const QString& activated) {
+        expected_.push_back({field->text().toStdString(), QDir::cleanPath(activated).toStdString()});
+        if (activated.isEmpty()) expected_.back().activated.clear();
+    }
+
+private:
 
     void Take(QFileDialog* dialog, QLineEdit* field, const Step& s, const std::string& here, bool save,
               std::string& late) {
@@ -781,8 +870,15 @@ private:
             const QPersistentModelIndex row = RowInSight(view, arg, here, late);
             if (!row.isValid()) break;
             const QPoint at = OnScreen(view->viewport(), view->visualRect(row).center());
+            const QString path = row.data(QFileSystemModel::FilePathRole).toString();
+            const bool folder = QFileInfo(path).isDir();
             if (s.what == DoubleClick) {
                 Apart(at);
+                const AtAccept accepting(
+                    [](const QObject* o, const QEvent& e) {
+                        return o->isWindowType() && e.type() == QEvent::MouseButtonDblClick;
+                    },
+                                         [&] { Expect(field, path); });
                 const Handled released(QEvent::MouseButtonRelease);
                 x.Clicks({at, at});
                 clicked_ = {at, QElapsedTimer()};
@@ -799,13 +895,22 @@ private:
                     break;
                 }
             }
+            const auto chosen = [&] {
+                return view->selectionModel()->isSelected(row) &&
+                       (folder || field->text() == QString::fromStdString(fs::path(arg).filename().string()));
+            };
+            if (s.what == ClickOnce) {
+                // Once the click is handled, the row is chosen or never will be.
+                const Handled released(QEvent::MouseButtonRelease);
+                ClickApart(at);
+                if (!WaitFor([&] { return released.count >= 1; }, "the click on " + arg + " handled"))
+                    late = "the click on " + arg + " never reached the dialog";
+                else if (!chosen())
+                    late = "the click on " + arg + " did not choose its row";
+                break;
+            }
             ClickApart(at);
-            const bool folder = QFileInfo(QString::fromStdString(here + "/" + arg)).isDir();
-            if (!WaitFor([&] {
-                    return view->selectionModel()->isSelected(row) &&
-                           (folder || field->text() == QString::fromStdString(fs::path(arg).filename().string()));
-                }, "the row of " + arg + " chosen"))
-                late = "the row of " + arg + " was never chosen";
+            if (!WaitFor(chosen, "the row of " + arg + " chosen")) late = "the row of " + arg + " was never chosen";
             break;
         }
         case DeadAcute:
@@ -850,6 +955,14 @@ private:
                 late = "the accept button's label \"" + label.toStdString() + "\" has no mnemonic";
                 break;
             }
+            const AtAccept accepting(
+                [&](const QObject* o, const QEvent& e) {
+                    return s.what == Button ? o->isWindowType() && e.type() == QEvent::MouseButtonPress
+                                            : o == button && e.type() == QEvent::Shortcut;
+                },
+                [&] {
+                    if (button->isEnabled()) Expect(field, {});
+                });
             // Connected after the button box's own handler, so the dialog has answered the click once
             // this hears of it.
             bool clicked = false;
@@ -865,6 +978,15 @@ private:
             break;
         }
         case Return: {
+            // Return in a view activates its current row.
+            const AtAccept accepting(IsReturn, [&] {
+                const auto* view = qobject_cast<const QAbstractItemView*>(QApplication::focusWidget());
+                const QModelIndex current =
+                    view && view != CompletionList(field) ? view->currentIndex() : QModelIndex();
+                Expect(field, current.isValid()
+                                  ? current.siblingAtColumn(0).data(QFileSystemModel::FilePathRole).toString()
+                                  : QString());
+            });
             const Handled pressed(QEvent::KeyPress);
             x.Press(XServer::Key::Return);
             if (!WaitFor([&] { return pressed.count > 0; }, "Return handled"))
@@ -882,6 +1004,7 @@ private:
             const QAbstractItemView* list = CompletionList(field);
             const auto showing = [&] {
                 if (!list || !list->isVisible()) return false;
+                if (s.arg.empty()) return true;
                 const QAbstractItemModel* shown = list->model();
                 for (int row = 0; row < shown->rowCount(); ++row)
                     if (shown->index(row, 0).data().toString() == QString::fromStdString(s.arg)) return true;
@@ -898,6 +1021,55 @@ private:
                 late = "the keyboard is in " + (has ? has->objectName().toStdString() : std::string("no control")) +
                        ", not the " + arg;
             }
+            break;
+        }
+        case Dismiss: {
+            QAbstractItemView* popup = CompletionList(field);
+            if (!popup || !popup->isVisible()) {
+                late = "the completion list was not open to dismiss";
+                break;
+            }
+            x.Press(XServer::Key::Escape);
+            if (!WaitFor([&] { return !popup->isVisible(); }, "the completion list closed by Escape"))
+                late = "Escape never closed the completion list";
+            else if (field->text() != QString::fromStdString(arg))
+                late = "the field shows \"" + field->text().toStdString() + "\" once the completion list closed";
+            break;
+        }
+        case Delete:
+            x.Press(XServer::Key::Delete);
+            break;
+        case F2:
+            x.Press(XServer::Key::F2);
+            break;
+        case DetailView: {
+            auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("detailModeButton"));
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!button || !tree) {
+                late = "the dialog has no detail view";
+                break;
+            }
+            ClickApart(OnScreen(button, button->rect().center()));
+            if (!WaitFor([&] { return tree->isVisible(); }, "the detail view shown"))
+                late = "the detail view never showed";
+            break;
+        }
+        case Drag: {
+            QAbstractItemView* view = ListOf(dialog);
+            const QPersistentModelIndex from = RowInSight(view, arg, here, late);
+            const QPersistentModelIndex onto = from.isValid() ? RowInSight(view, s.to, here, late) : QPersistentModelIndex();
+            if (!onto.isValid()) break;
+            const Handled pressed(QEvent::MouseButtonPress);
+            Apart(OnScreen(view->viewport(), view->visualRect(from).center()));
+            x.Drag(OnScreen(view->viewport(), view->visualRect(from).center()),
+                   OnScreen(view->viewport(), view->visualRect(onto).center()));
+            clicked_ = {OnScreen(view->viewport(), view->visualRect(onto).center()), QElapsedTimer()};
+            clicked_.since.start();
+            // A drag Qt carries out ends in a drop, its release taken by the drag itself; Qt counts the
+            // button up once it has read the release.
+            const auto ended = [&] { return pressed.count > 0 && QGuiApplication::mouseButtons() == Qt::NoButton; };
+            if (!WaitFor(ended, "the drag of " + arg + " ended"))
+                late = "the drag of " + arg + " never ended";
             break;
         }
         case Entered:
@@ -941,7 +1113,22 @@ TEST_P(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
         const Tree before = Read(root);
 
         Left left;
-        ASSERT_NO_FATAL_FAILURE(Answer([&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); }, c, here, left));
+        // What each decision received, as the rule had it.
+        std::vector<Seen> decided;
+        expected_.clear();
+        ui::FileNameDialog::decisionInputs = [&decided](const ui::FileNameInput& in) {
+            decided.push_back({in.text.toStdString(),
+                               in.activated.isEmpty() ? "" : QDir::cleanPath(in.activated).toStdString()});
+        };
+        Answer([&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); }, c, here, left);
+        ui::FileNameDialog::decisionInputs = nullptr;
+        if (HasFatalFailure()) return;
+        // Each step that accepts reached the rule once, with what the user saw.
+        EXPECT_EQ(decided.size(), expected_.size()) << "decisions taken";
+        for (std::size_t i = 0; i < std::min(decided.size(), expected_.size()); ++i) {
+            EXPECT_EQ(decided[i].text, expected_[i].text) << "the field's text at accept " << i + 1;
+            EXPECT_EQ(decided[i].activated, expected_[i].activated) << "the row activated at accept " << i + 1;
+        }
 
         // What the dialog took, or where it was left open.
         if (c.openIn.empty()) {

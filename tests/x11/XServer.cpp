@@ -122,7 +122,8 @@ void XServer::Mnemonic(char letter) { Stroke(static_cast<unsigned char>(letter),
 
 void XServer::Press(Key key) {
     // The keysym of each Key, in the enum's order.
-    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down, XK_Alt_L, XK_Tab};
+    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down, XK_Alt_L, XK_Tab,
+                                                 XK_Delete, XK_F2,     XK_BackSpace};
     Stroke(kKeysyms[static_cast<int>(key)]);
 }
 
@@ -157,6 +158,27 @@ void XServer::Hold(bool down) {
     Display* d = Dpy(display_);
     XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
     Sync(d, down ? "the button's press" : "the button's release");
+}
+
+void XServer::RightClick(int x, int y) {
+    Display* d = Dpy(display_);
+    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(d, 3, True, CurrentTime);
+    XTestFakeButtonEvent(d, 3, False, CurrentTime);
+    Sync(d, "the right button's click");
+}
+
+void XServer::Drag(QPoint from, QPoint to) {
+    Display* d = Dpy(display_);
+    XTestFakeMotionEvent(d, -1, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        const QPoint at = from + (to - from) * i / kSteps;
+        XTestFakeMotionEvent(d, -1, at.x(), at.y(), CurrentTime);
+    }
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    Sync(d, "the drag");
 }
 
 void XServer::Turn(int turns) {

@@ -35,7 +35,7 @@ public:
     // Whether the display could be opened and has XTest.
     bool Ready() const { return display_ != nullptr; }
 
-    enum class Key { Return, Escape, F10, Left, Right, Down, Alt, Tab };  // the keysym table in XServer.cpp follows this order
+    enum class Key { Return, Escape, F10, Left, Right, Down, Alt, Tab, Delete, F2, Backspace };  // the keysym table in XServer.cpp follows this order
     // A key pressed and released.
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
@@ -59,6 +59,11 @@ public:
     void Clicks(const std::vector<QPoint>& points);
     // The left button pressed (`down`) or released where the pointer is.
     void Hold(bool down);
+    // The right button clicked at a point of the screen, as a user asks for a menu there.
+    void RightClick(int x, int y);
+    // The left button pressed at `from`, the pointer moved to `to` in small steps with it held, and
+    // released there, as a user drags; all the events sent together.
+    void Drag(QPoint from, QPoint to);
     // The wheel turned by `turns` notches where the pointer is: toward the user (down the page)
     // for a positive count, away for a negative one.
     void Turn(int turns);
