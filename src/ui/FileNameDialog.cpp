@@ -272,6 +272,13 @@ void FileNameDialog::WatchOtherControls() {
         // The views are watched already.
         if (control != list_ && control != tree_) control->installEventFilter(this);
     }
+    // A view says again whether it takes such text each time its current row changes: where the
+    // row cannot be edited, as in a dialog that renames nothing, it says no. Connected after the
+    // views' own handler, so that they say yes again.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        for (QAbstractItemView* view : {list_.data(), tree_.data()})
+            if (view) view->setAttribute(Qt::WA_InputMethodEnabled);
+    });
     // - A folder chosen in "Look in" or the sidebar left the keyboard there, where the name typed
     //   next searched their lists (and could choose another folder) and Return did nothing. The
     //   field takes it, as after the accept button entered a folder. Connected after Qt's own
