@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -322,6 +323,18 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
         const QString shown = dialog.directory().absolutePath();
         const QString text = field->text();
 
+        // A question or another window of Qt's own is a door of its own, which no row allows: it is
+        // told and closed as it opens, so that its loop holds no wait.
+        std::string opened;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &dialog) {
+                opened = modal->windowTitle().toStdString();
+                modal->close();
+            }
+        });
+        guard.start(10);
+
         // The input.
         const auto key = [&](auto give) {
             const Handled released(QEvent::KeyRelease);
@@ -389,11 +402,8 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
         }
         QApplication::processEvents();
 
-        // A question or another dialog of Qt's own is a door of its own, which no row allows.
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &dialog) {
-            ADD_FAILURE() << "a window of Qt's own opened: " << modal->windowTitle().toStdString();
-            modal->close();
-        }
+        guard.stop();
+        EXPECT_EQ(opened, "") << "a window of Qt's own opened";
         ClosePopups();
 
         // Where it went.
