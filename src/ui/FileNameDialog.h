@@ -15,22 +15,17 @@
 
 namespace ui {
 
-// A file dialog that takes what the user names or chooses, by one rule (DecideFileName), which every
-// way of accepting reaches (Return or Enter in the field or a view, a row activated, the button and
-// its mnemonic):
-// - a row activated (double clicked, or Return on it in a view) is the user's choice: a folder's
-//   is entered, a file's is that file;
-// - a folder chosen in the list (its row the current one and selected) is entered, whatever the
-//   field holds, and a name there that names it is used up;
-// - else the field's text: a list of names in quotes is names (several are refused), other text is
-//   one name, taken as typed in the folder the dialog shows ("~" the home folder, "~user" theirs);
-// - a folder's name enters it and is used up; a file's name is the file, ".nes" added on Save.
-// The dialog only gathers the inputs and applies the answer itself. No name goes back to
+// A file dialog that takes what the user names or chooses by the one rule, DecideFileName. At every
+// way of accepting (Return or Enter in the field or a view, a row activated, the button and its
+// mnemonic) it gathers what the user sees: the field's text, the list's current row and whether it
+// is selected, the row activated, the folder shown, the home folder, Save or Load; it then applies
+// the answer itself, entering the folder or taking the file. No name goes back to
 // QFileDialog::accept, which reads the field again by rules of its own: a quote anywhere split the
 // text into names (my"bank became bank), and its default suffix asked the program's working folder,
-// not the folder shown, whether a name named a folder. The dialog is a chooser: nothing in it
-// deletes, moves or renames a file. Each other way of Qt's that sent a name or a key astray is
-// answered beside the line that answers it (marked "- ").
+// not the folder shown, whether a name named a folder. What the dialog shows (the accept button,
+// the highlighted row) follows the same rule, and the dialog is a chooser: nothing in it deletes,
+// moves or renames a file. Each other way of Qt's that sent a name or a key astray is answered
+// beside the line that answers it (marked "- ").
 class FileNameDialog : public OverTheWindow<QFileDialog> {
 public:
     // Opens in `folder`.

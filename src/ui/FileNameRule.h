@@ -46,6 +46,17 @@ struct FileNameAnswer {
     bool operator==(const FileNameAnswer&) const = default;
 };
 
+// The rule of both file dialogs, which every way of accepting reaches:
+// - a row activated is the user's choice: a file's row is that very file, as the row names it; a
+//   folder's is entered, and a name in the field that names it is used up;
+// - else a folder chosen in the list (its row the current one and selected, a row of the folder
+//   shown) is entered, whatever the field holds, and a name there that names it is used up; a file
+//   chosen there whose very name the field shows is that file, whatever quotes its name holds;
+// - else the field's text (FileNames): several names are refused, none is nothing; one name is
+//   taken in the folder shown ("~" the home folder, "~user" that user's, refused where the user or
+//   the home folder is not there; a bare "~name" of no user is a name where "~name.nes" is there);
+// - a name of a folder enters it and is used up; a name of a file is the file: on Save with ".nes"
+//   added where the name's own last part has no dot, on Load with ".nes" where only that is there.
 FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk);
 
 // The names the field's text holds: where the text, blanks aside, begins with a quote and its

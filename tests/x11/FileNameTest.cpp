@@ -1,27 +1,14 @@
 // Runs at scale factors 1 and 2, in a real X server with no window manager: what the user names or
-// chooses in a file dialog is what the dialog takes.
-// - The name typed or pasted into the name field, as fast as the keys come, with Return pressed at
-//   once, is the file saved or loaded. The folder holds the loaded file and files whose names share
-//   the typed name's beginning, so that Qt's own completion selects their rows in the dialog's list
-//   on the way; none of them is written, and none is loaded in the name's stead. Return while the
-//   completion list is open under a full path through a folder the list shows, that folder's row
-//   left selected as the completion leaves it, takes the file named. A file clicked in the list puts
-//   its name in the field and is the one taken.
-// - A folder chosen in the list (clicked, then the button, its mnemonic or Return) is entered,
-//   whatever the field holds (".." too): nothing is written or loaded, and the field keeps its text
-//   unless it names that folder. Entered by the button or its mnemonic, the field has the keyboard
-//   after; entering closes the completion list, so the next click chooses a row. Keys typed while
-//   the list has the keyboard start a new name in the field; a mnemonic acts while the completion
-//   list is open.
-// - A name is taken in the folder the dialog shows, never in the editor's working folder, which
-//   here is another one holding folders of some of the names typed: a name that names a folder
-//   enters it and is used up, so a second Return writes nothing; a name whose folder is not there
-//   is refused by the save or the load, which names that folder. A list of names in quotes is names:
-//   one is that name, several are refused; other text is one name, a quote in it too; "~" is the
-//   home folder, a user who is not there is refused; "//" names nothing. The decision itself is
-//   tested row by row without X (ui/FileNameRuleTest.cpp).
-// - Each step that accepts is over once the program has handled its input, so a case whose dialog
-//   closes, stays open or enters a folder where it should not ends at once, and the next case runs.
+// chooses in a file dialog, by every way of typing, pasting, clicking and accepting, is what the
+// dialog takes, by the rule of ui/FileNameRule.h, which ui/FileNameRuleTest.cpp tests row by row
+// without X. Each case names the file taken, or the folder the dialog is left open in and what its
+// field then shows, or the refusal; every other file keeps its bytes. The folder holds files whose
+// names share the typed names' beginnings, so that Qt's completion selects rows on the way, and the
+// editor's working folder is another one, holding folders of some of the names typed. Beside the
+// editor's dialog, Qt's own answers each case not marked Mended alike. Each decision's inputs are
+// compared with what the user saw when the input reached the program. Each step that accepts is
+// over once the program has handled its input, so a case whose dialog closes, stays open or enters
+// a folder where it should not ends at once, and the next case runs.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
