@@ -2,6 +2,8 @@
 // answers them: where they open, what a bare name names, and what is kept for the next start.
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <vector>
 #include <string>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -483,6 +486,73 @@ TEST_F(FileDialogs, ALetterComposedInTheListBeginsTheName) {
         EXPECT_TRUE(fs::exists(named) && ReadFile(named) == ed.State().RomImage) << named << " holds the image saved";
         EXPECT_FALSE(fs::exists(a + "/cole.nes"));
         EXPECT_TRUE(ReadFile(a + "/bank.nes") == image_) << "bank.nes was written";
+    }
+}
+
+// The names below `root` and the size of each file: what a file manager's action would change.
+std::map<std::string, std::uintmax_t> Listing(const std::string& root) {
+    std::map<std::string, std::uintmax_t> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        names[fs::relative(entry.path(), root).string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return names;
+}
+
+// The menu a right click opens on a file's row in either dialog offers nothing that renames or
+// deletes a file, and what it does offer leaves the files as they are: Qt's own menu renamed and
+// deleted files.
+TEST_F(FileDialogs, TheMenuOfAFileRowChangesNoFile) {
+    const std::string a = MakeFolder("dialogs-menu");
+    WriteFile(a + "/ba.nes", image_, image_.size());
+    fs::create_directories(a + "/bdir");
+    for (const char* item : {"LoadROM2", "SaveROM1"}) {
+        SCOPED_TRACE(item);
+        Editor ed;
+        ed.openAnswer = a + "/ba.nes";
+        ed.Menu("LoadROM2");
+        ASSERT_EQ(ed.State().RomLoaded, 1);
+        UseRealDialogs();
+        const auto before = Listing(a);
+        bool menuSeen = false;
+        std::vector<std::string> changers;  // the entries that rename or delete, enabled and shown
+        AnswerDialog(ed, item, kCancel, [&](QFileDialog& dialog) {
+            QAbstractItemView* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            if (!list || !list->isVisible()) list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+            auto* files = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+            ASSERT_TRUE(files);
+            const QModelIndex row = files->index(QString::fromStdString(a + "/ba.nes"));
+            ASSERT_TRUE(WaitFor([&] { return row.isValid() && list->viewport()->rect().contains(list->visualRect(row)); },
+                                "the row of ba.nes in sight in the dialog's list"));
+            // The menu runs in a loop of its own: it is read, its entries tried and it is closed
+            // from there.
+            QElapsedTimer clock;
+            clock.start();
+            QTimer menuWatch;
+            QObject::connect(&menuWatch, &QTimer::timeout, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    if (clock.elapsed() > BusyLimit()) menuWatch.stop();
+                    return;
+                }
+                menuWatch.stop();
+                menuSeen = true;
+                for (QAction* action : menu->actions()) {
+                    if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+                    const QString text = action->text().remove(QLatin1Char('&'));
+                    if (text.contains(QStringLiteral("Rename")) || text.contains(QStringLiteral("Delete")))
+                        changers.push_back(text.toStdString());
+                    else
+                        action->trigger();
+                }
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+            menuWatch.start(10);
+            const QPoint at = list->viewport()->mapTo(&dialog, list->visualRect(row).center());
+            QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, at);
+            EXPECT_TRUE(WaitFor([&] { return !menuWatch.isActive(); }, "the menu of ba.nes's row read and closed"));
+        });
+        EXPECT_TRUE(menuSeen) << "a right click on ba.nes's row opened a menu";
+        EXPECT_EQ(changers, std::vector<std::string>()) << "entries that rename or delete a file are offered";
+        EXPECT_EQ(Listing(a), before) << "the files stayed as they were";
     }
 }
 
