@@ -24,23 +24,20 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStyleHints>
-#include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QtMath>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
 #include "support/Folders.h"
 #include "support/SyntheticRom.h"
 #include "ui/FileNameDialog.h"
+#include "x11/FileDialogInput.h"
 #include "x11/FileDialogRows.h"
 #include "x11/XServer.h"
 
@@ -186,40 +183,8 @@ Disk Read(const std::string& root) {
     return disk;
 }
 
-// Counts the events of `type` that reach a window of the program, each once the program has
-// handled it and what it did at once.
-class Handled : public QObject {
-public:
-    explicit Handled(QEvent::Type type) : type_(type) { qApp->installEventFilter(this); }
-    ~Handled() override { qApp->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o->isWindowType() && e->type() == type_)
-            QMetaObject::invokeMethod(this, [this] { ++count; }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
-
 class FileDialogDoors : public RealX, public ::testing::WithParamInterface<std::tuple<bool, std::size_t>> {
 protected:
-    // Where and when a step last clicked, so that no click pairs with the one before into a double
-    // click (Qt pairs presses near in time and place, in any window).
-    void Apart(QPoint at) {
-        const QStyleHints* hints = QGuiApplication::styleHints();
-        const int near = qCeil(hints->mouseDoubleClickDistance() * qApp->devicePixelRatio()) + 1;
-        if (clicked_.since.isValid() && (at - clicked_.at).manhattanLength() <= 2 * near) {
-            const qint64 rest = hints->mouseDoubleClickInterval() + 1 - clicked_.since.elapsed();
-            if (rest > 0) QTest::qWait(static_cast<int>(rest));
-        }
-        clicked_.at = at;
-        clicked_.since.start();
-    }
-
     // The centre of the row `name` of the view the dialog shows, on the screen; none where the row
     // never settles in sight.
     std::optional<QPoint> RowAt(QFileDialog* dialog, const QString& name) {
@@ -235,10 +200,8 @@ protected:
         return OnScreen(view->viewport(), view->visualRect(row).center());
     }
 
-    struct {
-        QPoint at;
-        QElapsedTimer since;
-    } clicked_;
+    // Where and when a step last pressed a button.
+    PressesApart apart_;
 };
 
 // Every control the walk finds in either dialog has a row, and every row's control is there.
@@ -304,11 +267,15 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
         if (view) {
             const std::optional<QPoint> at = RowAt(&dialog, QStringLiteral("ba.nes"));
             ASSERT_TRUE(at);
-            Apart(*at);
+            apart_.Before(*at);
             x.Click(at->x(), at->y());
+            apart_.Pressed(*at);
             ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == control && field->text() == "ba.nes"; },
                                 "the row ba.nes clicked"));
         } else if (control_ == "completion") {
+            // The list completes from the rows the dialog has read of the folder: typed before they
+            // are in, "ba" opens no list.
+            ASSERT_TRUE(RowsSettled(dialog.findChild<QListView*>(QStringLiteral("listView"))));
             x.Type("ba");
             ASSERT_TRUE(WaitFor([&] { return control->isVisible() && field->text() == "ba"; },
                                 "the completion list open under \"ba\""));
@@ -371,9 +338,10 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
                 auto* popup = static_cast<QAbstractItemView*>(control);
                 at = OnScreen(popup->viewport(), popup->visualRect(popup->model()->index(0, 0)).center());
             }
-            Apart(at);
+            apart_.Before(at);
             const Handled released(QEvent::MouseButtonRelease);
             x.Clicks({at, at});
+            apart_.Pressed(at);
             EXPECT_TRUE(WaitFor([&] { return released.count >= 2; }, "the double click handled"));
             break;
         }
@@ -389,10 +357,10 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
             }
             const std::optional<QPoint> onto = RowAt(&dialog, QStringLiteral("bdir"));
             ASSERT_TRUE(onto);
-            Apart(from);
+            apart_.Before(from);
             const Handled pressed(QEvent::MouseButtonPress);
             x.Drag(from, *onto);
-            clicked_.at = *onto;
+            apart_.Pressed(from);
             // A drag Qt carries out ends in a drop that takes the release; Qt counts the button up
             // once it has read it.
             EXPECT_TRUE(WaitFor([&] { return pressed.count > 0 && QGuiApplication::mouseButtons() == Qt::NoButton; },

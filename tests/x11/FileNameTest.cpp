@@ -26,7 +26,6 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -35,12 +34,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStyleHints>
-#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
-#include <QtMath>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
@@ -48,6 +44,7 @@
 #include "support/SyntheticRom.h"
 #include "ui/Application.h"
 #include "ui/FileNameDialog.h"
+#include "x11/FileDialogInput.h"
 #include "x11/FileDialogRows.h"
 #include "x11/XServer.h"
 
@@ -638,51 +635,14 @@ private:
                static_cast<const QKeyEvent&>(e).key() == Qt::Key_Return;
     }
 
-    // Qt pairs a press with the press before it into a double click where both came within the
-    // double-click time at nearly the same place, in any window: a case's click on the row an
-    // earlier case clicked last would act as a double click. So each click of a step stands apart in
-    // time from the last one near it (the server stamps a press no earlier than it is sent).
-    void Apart(QPoint at) {
-        const QStyleHints* hints = QGuiApplication::styleHints();
-        const int near = qCeil(hints->mouseDoubleClickDistance() * qApp->devicePixelRatio()) + 1;
-        if (!clicked_.since.isValid() || (at - clicked_.at).manhattanLength() > 2 * near) return;
-        const qint64 rest = hints->mouseDoubleClickInterval() + 1 - clicked_.since.elapsed();
-        if (rest > 0) QTest::qWait(static_cast<int>(rest));
-    }
-
     void ClickApart(QPoint at) {
-        Apart(at);
+        apart_.Before(at);
         x.Click(at.x(), at.y());
-        clicked_ = {at, QElapsedTimer()};
-        clicked_.since.start();
+        apart_.Pressed(at);
     }
 
-    // Where and when a step last clicked, in the screen's device pixels.
-    struct {
-        QPoint at;
-        QElapsedTimer since;
-    } clicked_;
-
-    // Counts the input events of `type` (Return only, for a key) that reach a window of the program,
-    // each once the program has handled it and what it did at once (a call queued behind it): a
-    // step that accepts is over once its input is, whatever the dialog did with it.
-    class Handled : public QObject {
-    public:
-        explicit Handled(QEvent::Type type) : type_(type) { qApp->installEventFilter(this); }
-        ~Handled() override { qApp->removeEventFilter(this); }
-        int count = 0;
-
-    protected:
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (o->isWindowType() && e->type() == type_ &&
-                (type_ != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return))
-                QMetaObject::invokeMethod(this, [this] { ++count; }, Qt::QueuedConnection);
-            return false;
-        }
-
-    private:
-        QEvent::Type type_;
-    };
+    // Where and when a step last pressed a button.
+    PressesApart apart_;
 
     static QPushButton* AcceptButton(QFileDialog* dialog, bool save) {
         auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -860,7 +820,7 @@ private:
             const QString path = row.data(QFileSystemModel::FilePathRole).toString();
             const bool folder = QFileInfo(path).isDir();
             if (s.what == DoubleClick) {
-                Apart(at);
+                apart_.Before(at);
                 const AtAccept accepting(
                     [](const QObject* o, const QEvent& e) {
                         return o->isWindowType() && e.type() == QEvent::MouseButtonDblClick;
@@ -868,8 +828,7 @@ private:
                                          [&] { Expect(field, path); });
                 const Handled released(QEvent::MouseButtonRelease);
                 x.Clicks({at, at});
-                clicked_ = {at, QElapsedTimer()};
-                clicked_.since.start();
+                apart_.Pressed(at);
                 if (!WaitFor([&] { return released.count >= 2; }, "the double click on " + arg + " handled"))
                     late = "the double click on " + arg + " never reached the dialog";
                 break;
@@ -974,7 +933,7 @@ private:
                                   ? current.siblingAtColumn(0).data(QFileSystemModel::FilePathRole).toString()
                                   : QString());
             });
-            const Handled pressed(QEvent::KeyPress);
+            const Handled pressed(QEvent::KeyPress, Qt::Key_Return);
             x.Press(XServer::Key::Return);
             if (!WaitFor([&] { return pressed.count > 0; }, "Return handled"))
                 late = "Return never reached a window of the program";
@@ -1047,11 +1006,10 @@ private:
             const QPersistentModelIndex onto = from.isValid() ? RowInSight(view, s.to, here, late) : QPersistentModelIndex();
             if (!onto.isValid()) break;
             const Handled pressed(QEvent::MouseButtonPress);
-            Apart(OnScreen(view->viewport(), view->visualRect(from).center()));
-            x.Drag(OnScreen(view->viewport(), view->visualRect(from).center()),
-                   OnScreen(view->viewport(), view->visualRect(onto).center()));
-            clicked_ = {OnScreen(view->viewport(), view->visualRect(onto).center()), QElapsedTimer()};
-            clicked_.since.start();
+            const QPoint start = OnScreen(view->viewport(), view->visualRect(from).center());
+            apart_.Before(start);
+            x.Drag(start, OnScreen(view->viewport(), view->visualRect(onto).center()));
+            apart_.Pressed(start);
             // A drag Qt carries out ends in a drop, its release taken by the drag itself; Qt counts the
             // button up once it has read the release.
             const auto ended = [&] { return pressed.count > 0 && QGuiApplication::mouseButtons() == Qt::NoButton; };

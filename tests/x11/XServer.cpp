@@ -4,6 +4,11 @@
 #include "support/Wait.h"
 #include "ui/DevicePixels.h"
 
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -168,17 +173,95 @@ void XServer::RightClick(int x, int y) {
     Sync(d, "the right button's click");
 }
 
-void XServer::Drag(QPoint from, QPoint to) {
-    Display* d = Dpy(display_);
-    XTestFakeMotionEvent(d, -1, from.x(), from.y(), CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) {
-        const QPoint at = from + (to - from) * i / kSteps;
-        XTestFakeMotionEvent(d, -1, at.x(), at.y(), CurrentTime);
+namespace {
+
+// A drag as the X server gives it to Qt, one motion at a time. Qt starts a drag only at a motion it
+// reads a start distance away from the press, with another before it, and then carries the drag
+// out in a loop of its own, which must read the remaining motions and the release while it runs:
+// sent together, they reached Qt as one motion and a release, and no drag began. Each motion waits
+// until Qt has read it; once Qt's drag begins (its first drag event), the rest are sent from inside
+// its loop.
+class DragRun : public QObject {
+public:
+    DragRun(XServer& x, QPoint from, QPoint to) : x_(x) {
+        // Steps of a few device pixels, short beside the distance Qt's drag starts at.
+        const QPoint span = to - from;
+        const int steps = std::max(2, std::max(std::abs(span.x()), std::abs(span.y())) / 4);
+        for (int i = 1; i <= steps; ++i) points_.push_back(from + span * i / steps);
+        qApp->installEventFilter(this);
+        x_.MoveTo(from.x(), from.y());
+        x_.Hold(true);
+        pressed_ = WaitFor([this] { return read_.has_value(); }, "Qt to read the button's press");
+        if (pressed_)
+            Advance();
+        else
+            x_.Hold(false);
     }
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    Sync(d, "the drag");
+    ~DragRun() override { qApp->removeEventFilter(this); }
+    ::testing::AssertionResult pressed_ = ::testing::AssertionSuccess();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove) {
+            read_ = static_cast<QMouseEvent*>(e)->globalPosition();
+        } else if (t == QEvent::DragEnter || t == QEvent::DragMove) {
+            // Qt's window of the drag's picture may lie under the pointer too: any window or
+            // widget told of the drag has read the motion.
+            const QPointF at = static_cast<QDropEvent*>(e)->position();
+            if (auto* w = qobject_cast<QWidget*>(o))
+                read_ = w->mapToGlobal(at);
+            else if (auto* window = qobject_cast<QWindow*>(o))
+                read_ = window->mapToGlobal(at);
+            if (!inDrag_) {
+                inDrag_ = true;
+                QMetaObject::invokeMethod(this, [this] { Advance(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    // Whether the last motion Qt read lies at device pixel `at`, within a logical pixel's rounding.
+    bool Read(QPoint at) const {
+        if (!read_) return false;
+        const qreal ratio = qApp->devicePixelRatio();
+        const QPointF off = *read_ * ratio - QPointF(at);
+        return std::abs(off.x()) <= ratio && std::abs(off.y()) <= ratio;
+    }
+
+    // The motions not yet sent, each read by Qt before the next, then the release. Called again
+    // from inside Qt's drag loop once it runs, where it goes on from the motion it has reached.
+    void Advance() {
+        while (next_ < points_.size()) {
+            const QPoint at = points_[next_++];
+            x_.MoveTo(at.x(), at.y());
+            // The call inside Qt's drag loop may have sent the rest meanwhile.
+            const std::size_t sent = next_;
+            const ::testing::AssertionResult read =
+                WaitFor([this, at, sent] { return next_ != sent || released_ || Read(at); }, "Qt to read a motion of the drag");
+            EXPECT_TRUE(read);
+            if (!read) break;
+        }
+        if (!released_) {
+            released_ = true;
+            x_.Hold(false);
+        }
+    }
+
+    XServer& x_;
+    std::vector<QPoint> points_;
+    std::size_t next_ = 0;
+    bool released_ = false;
+    bool inDrag_ = false;
+    std::optional<QPointF> read_;
+};
+
+}  // namespace
+
+void XServer::Drag(QPoint from, QPoint to) {
+    const DragRun run(*this, from, to);
+    EXPECT_TRUE(run.pressed_);
 }
 
 void XServer::Turn(int turns) {

@@ -62,7 +62,8 @@ public:
     // The right button clicked at a point of the screen, as a user asks for a menu there.
     void RightClick(int x, int y);
     // The left button pressed at `from`, the pointer moved to `to` in small steps with it held, and
-    // released there, as a user drags; all the events sent together.
+    // released there, as a user drags: each motion read by Qt before the next, so that Qt's drag
+    // begins, and the rest and the release read by its drag while it runs.
     void Drag(QPoint from, QPoint to);
     // The wheel turned by `turns` notches where the pointer is: toward the user (down the page)
     // for a positive count, away for a negative one.
