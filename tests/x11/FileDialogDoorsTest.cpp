@@ -308,7 +308,16 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
             give();
             EXPECT_TRUE(WaitFor([&] { return released.count > 0; }, "the key's release handled"));
         };
-        const QPoint centre = OnScreen(control, control->rect().center());
+        // Where a mouse input aims: in a view, the row `name`; in the completion list, its first
+        // entry; elsewhere, the control's centre.
+        const auto Aim = [&](const QString& name) -> std::optional<QPoint> {
+            if (view) return RowAt(&dialog, name);
+            if (control_ == "completion") {
+                auto* popup = static_cast<QAbstractItemView*>(control);
+                return OnScreen(popup->viewport(), popup->visualRect(popup->model()->index(0, 0)).center());
+            }
+            return OnScreen(control, control->rect().center());
+        };
         switch (input) {
         case In::Key: key([&] { x.Type("k"); }); break;
         case In::Space: key([&] { x.Type(" "); }); break;
@@ -329,15 +338,9 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
             break;
         }
         case In::DoubleClick: {
-            QPoint at = centre;
-            if (view) {
-                const std::optional<QPoint> row = RowAt(&dialog, QStringLiteral("bdir"));
-                ASSERT_TRUE(row);
-                at = *row;
-            } else if (control_ == "completion") {
-                auto* popup = static_cast<QAbstractItemView*>(control);
-                at = OnScreen(popup->viewport(), popup->visualRect(popup->model()->index(0, 0)).center());
-            }
+            const std::optional<QPoint> aim = Aim(QStringLiteral("bdir"));
+            ASSERT_TRUE(aim);
+            const QPoint at = *aim;
             apart_.Before(at);
             const Handled released(QEvent::MouseButtonRelease);
             x.Clicks({at, at});
@@ -346,15 +349,9 @@ TEST_P(FileDialogDoors, EachInputGoesWhereItsRowSays) {
             break;
         }
         case In::Drag: {
-            QPoint from = centre;
-            if (view) {
-                const std::optional<QPoint> row = RowAt(&dialog, QStringLiteral("ba.nes"));
-                ASSERT_TRUE(row);
-                from = *row;
-            } else if (control_ == "completion") {
-                auto* popup = static_cast<QAbstractItemView*>(control);
-                from = OnScreen(popup->viewport(), popup->visualRect(popup->model()->index(0, 0)).center());
-            }
+            const std::optional<QPoint> start = Aim(QStringLiteral("ba.nes"));
+            ASSERT_TRUE(start);
+            const QPoint from = *start;
             const std::optional<QPoint> onto = RowAt(&dialog, QStringLiteral("bdir"));
             ASSERT_TRUE(onto);
             apart_.Before(from);
