@@ -18,11 +18,6 @@ using namespace testing_support;
 
 namespace {
 
-std::string Text(const QRect& r) {
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
-           std::to_string(r.y());
-}
-
 // A free part of the screen lower than the dialogs, in logical pixels (times the factor on the
 // server).
 struct Free {

@@ -24,6 +24,12 @@
 
 namespace testing_support {
 
+// A rectangle of the screen as a failure names it: "WxH at X,Y".
+inline std::string Text(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
 class XServer {
 public:
     // A connection of its own to the display Qt uses.

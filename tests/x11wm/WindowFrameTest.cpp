@@ -23,11 +23,6 @@ using namespace testing_support;
 
 namespace {
 
-std::string Text(const QRect& r) {
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) +
-           "," + std::to_string(r.y());
-}
-
 class WindowFrame : public RealX {
 protected:
     void SetUp() override {
