@@ -1,5 +1,6 @@
 #include "FileNameDialog.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -265,8 +266,7 @@ void FileNameDialog::WatchOtherControls() {
     // An input method hands its text only to a control that says it takes some. Each of these
     // says so, whatever it says by itself, so that its text reaches TextToField and goes on to the
     // field.
-    for (QWidget* control : std::initializer_list<QWidget*>{list_, tree_, lookIn_, lookIn_ ? lookIn_->view() : nullptr,
-                                                           sidebar_}) {
+    for (QWidget* control : PassingTextOn()) {
         if (!control) continue;
         control->setAttribute(Qt::WA_InputMethodEnabled);
         // The views are watched already.
@@ -297,8 +297,14 @@ void FileNameDialog::WatchOtherControls() {
             connect(button, &QAbstractButton::clicked, this, [this] { field_->setFocus(Qt::OtherFocusReason); });
 }
 
+std::array<QWidget*, 5> FileNameDialog::PassingTextOn() const {
+    return {list_, tree_, lookIn_, lookIn_ ? lookIn_->view() : nullptr, sidebar_};
+}
+
 bool FileNameDialog::PassesTextOn(const QObject* o) const {
-    return o && (o == list_ || o == tree_ || o == sidebar_ || o == lookIn_ || (lookIn_ && o == lookIn_->view()));
+    if (!o) return false;
+    const std::array<QWidget*, 5> controls = PassingTextOn();
+    return std::find(controls.begin(), controls.end(), o) != controls.end();
 }
 
 // - Text that reaches a view, "Look in" or the sidebar starts a new name in the field. Qt's views

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -48,8 +49,9 @@ private:
     // Text the user gives a control other than the field (a key, a paste, an input method's
     // text), moved to the field as a new name; whether it was moved.
     bool TextToField(QObject* o, QEvent* e);
-    // Whether `o` is a control whose text belongs in the field: the views, "Look in" and its
-    // list, the sidebar.
+    // The controls whose text belongs in the field: the views, "Look in" and its list, the
+    // sidebar (none where the dialog lacks one).
+    std::array<QWidget*, 5> PassingTextOn() const;
     bool PassesTextOn(const QObject* o) const;
     // Watches "Look in", its list, the sidebar and the tool buttons for text and folder changes.
     void WatchOtherControls();
