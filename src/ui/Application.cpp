@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "FileNameDialog.h"
+#include "FileChooser.h"
 #include "OverTheWindow.h"
 
 #include <algorithm>
@@ -83,10 +83,10 @@ QString& RunFolder() {
     return folder;
 }
 
-std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode) {
+std::optional<std::string> AskFileName(bool save) {
     PageLayoutHold::End();
     const KeyboardBackAfterDialog back;
-    FileNameDialog d(back.Window(), mode, QString::fromStdString(DialogFolder()));
+    FileChooser d(back.Window(), save, QString::fromStdString(DialogFolder()));
     if (d.exec() != QDialog::Accepted || !d.Chosen()) return std::nullopt;
     return d.Chosen()->toStdString();
 }
@@ -112,8 +112,8 @@ void RememberDialogFolder(const std::string& fileName) {
 
 Services DesktopServices() {
     return {
-        [] { return AskFileName(QFileDialog::AcceptOpen); },
-        [] { return AskFileName(QFileDialog::AcceptSave); },
+        [] { return AskFileName(false); },
+        [] { return AskFileName(true); },
         [](const std::string& message) {
             PageLayoutHold::End();
             const KeyboardBackAfterDialog back;
@@ -135,7 +135,7 @@ void PrepareQt() {
     QCoreApplication::setApplicationName(QStringLiteral("Drovnik 2.0"));
     // Opening a page shows hundreds of controls, and Qt posts an event for each one. Glib's event
     // loop wakes itself with a system call for every event posted, Qt's own loop once for all. The
-    // file dialogs are Qt's own, so nothing needs glib's loop.
+    // file dialogs are the editor's own, so nothing needs glib's loop.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
 }
 

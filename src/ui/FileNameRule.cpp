@@ -67,8 +67,8 @@ QString ToSave(const QString& path) {
     return QFileInfo(path).fileName().contains(u'.') ? path : path + QStringLiteral(".nes");
 }
 
-// The row the user chose in the list: the current one and selected (a click or the arrow keys
-// make it so; Qt's completion only selects rows), and a row of the folder shown.
+// The row the user chose in the list (a click, the arrow keys), where it is still chosen and a row
+// of the folder shown.
 QString ChosenRow(const FileNameInput& in) {
     if (in.current.isEmpty() || !in.currentSelected) return {};
     if (QFileInfo(in.current).absolutePath() != QDir::cleanPath(in.folder)) return {};
@@ -95,13 +95,9 @@ QStringList FileNames(const QString& text) {
 
 FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk) {
     const QStringList names = FileNames(in.text);
-    // A row activated (double clicked, or Return on it in a view) is the user's choice whatever the
-    // field holds: a file is taken as its row names it, quotes and all; a folder is entered.
-    if (!in.activated.isEmpty() && !disk.isFolder(in.activated)) return {Kind::Take, in.activated, {}, {}};
-    const QString chosen = in.activated.isEmpty() ? ChosenRow(in) : QDir::cleanPath(in.activated);
-    // A folder activated or chosen in the list is entered whatever the field holds; a name there
-    // that names the same folder is used up with it, so that a second Return does not take it
-    // again inside.
+    const QString chosen = ChosenRow(in);
+    // A folder chosen in the list is entered whatever the field holds; a name there that names the
+    // same folder is used up with it, so that a second Return does not take it again inside.
     if (!chosen.isEmpty() && disk.isFolder(chosen)) {
         const bool namesIt =
             names.size() == 1 && QDir::cleanPath(Resolve(names.front(), in, disk).path) == chosen;
@@ -120,6 +116,23 @@ FileNameAnswer DecideFileName(const FileNameInput& in, const FileNameDisk& disk)
                     .arg(in.save ? QStringLiteral("saved") : QStringLiteral("loaded"))
                     .arg(names.size())};
     if (names.isEmpty()) return {};
+    // A pattern, as the original platform's dialogs took one: its last part is matched against the
+    // names of the folder its other parts name. Nothing is written or loaded.
+    const qsizetype slash = names.front().lastIndexOf(u'/');
+    if (const QString last = names.front().mid(slash + 1); last.contains(u'*') || last.contains(u'?')) {
+        if (slash < 0) return {Kind::Filter, QDir::cleanPath(in.folder), last, {}};
+        const QString folderName = names.front().left(slash + 1);
+        const Resolved where = Resolve(folderName, in, disk);
+        if (!where.problem.isEmpty())
+            return {Kind::Refuse, {}, {}, QStringLiteral("Cannot %1 \"%2\": %3.").arg(verb, names.front(), where.problem)};
+        if (where.path.isEmpty() || !disk.isFolder(where.path))
+            return {Kind::Refuse,
+                    {},
+                    {},
+                    QStringLiteral("Cannot %1 \"%2\": the folder \"%3\" does not exist.")
+                        .arg(verb, names.front(), QDir::cleanPath(where.path.isEmpty() ? folderName : where.path))};
+        return {Kind::Filter, QDir::cleanPath(where.path), last, {}};
+    }
     const Resolved named = Resolve(names.front(), in, disk);
     if (!named.problem.isEmpty())
         return {Kind::Refuse,

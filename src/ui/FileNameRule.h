@@ -6,18 +6,16 @@
 
 namespace ui {
 
-// What a file dialog's Return (in the name field or a view), its accept button, the button's
-// mnemonic or a row activated (double clicked, or Return on it in a view) means, decided from
-// plain inputs so that a table can test it without a window.
+// What a file dialog's Return (in the name field or the list), its accept button, the button's
+// mnemonic or a double click on a row means, decided from plain inputs so that a table can test it
+// without a window.
 struct FileNameInput {
     QString text;            // what the name field shows
-    QString current;         // full path of the list's current row; empty where there is none
-    bool currentSelected{};  // whether that row is selected too
+    QString current;         // full path of the row the user chose in the list; empty where none
+    bool currentSelected{};  // whether that row is chosen still
     QString folder;          // full path of the folder the dialog shows
     QString home;            // the user's home folder, for "~"
     bool save{};             // Save ROM; else Load ROM
-    // Full path of the row the user activated; empty where the accept came from no activation.
-    QString activated = {};
     bool operator==(const FileNameInput&) const = default;
 };
 
@@ -38,6 +36,7 @@ struct FileNameAnswer {
         Enter,   // show the folder `path`, the field then showing `field`
         Take,    // the dialog closes with the file `path`
         Refuse,  // the dialog stays open and says `message`
+        Filter,  // show the folder `path`, listing only what matches the pattern `field`
     };
     Kind kind = Kind::Stay;
     QString path;
@@ -47,13 +46,12 @@ struct FileNameAnswer {
 };
 
 // The rule of both file dialogs, which every way of accepting reaches:
-// - a row activated is the user's choice: a file's row is that very file, as the row names it; a
-//   folder's is entered, and a name in the field that names it is used up;
-// - else a folder chosen in the list (its row the current one and selected, a row of the folder
-//   shown) is entered, whatever the field holds, and a name there that names it is used up; a file
-//   chosen there whose very name the field shows is that file, whatever quotes its name holds;
-// - else the field's text (FileNames): several names are refused, none is nothing; one name is
-//   taken in the folder shown ("~" the home folder, "~user" that user's, refused where the user or
+// - a folder chosen in the list (a row of the folder shown) is entered, whatever the field holds,
+//   and a name there that names it is used up; a file chosen there whose very name the field shows
+//   is that file, whatever quotes its name holds;
+// - else the field's text (FileNames): several names are refused, none is nothing; a name whose
+//   last part holds "*" or "?" is a pattern, which the list is to show the matches of (in the
+//   folder its other parts name), writing or loading nothing; one name is taken in the folder shown ("~" the home folder, "~user" that user's, refused where the user or
 //   the home folder is not there; a bare "~name" of no user is a name where "~name.nes" is there);
 // - a name of a folder enters it and is used up; a name of a file is the file: on Save with ".nes"
 //   added where the name's own last part has no dot, on Load with ".nes" where only that is there.

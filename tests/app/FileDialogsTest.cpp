@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
+#include "ui/FileChooser.h"
 #include <QFileSystemModel>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -56,15 +56,15 @@ const std::string kCancel = "\x1b";
 // in its file-name field, does `first` where given, then presses `keys` where the keyboard is, one
 // at a time. Whatever is still up after the last key is cancelled, so that the test goes on.
 DialogSeen AnswerDialog(Editor& ed, const std::string& menuItem, const std::string& keys,
-                        const std::function<void(QFileDialog&)>& first = {}) {
+                        const std::function<void(ui::FileChooser&)>& first = {}) {
     DialogSeen seen;
     QElapsedTimer clock;
     clock.start();
     QTimer watch;  // waits for the dialog to come up, then types
     QTimer after;  // answers what the last key brings up, in the loop that brings it up
-    QPointer<QFileDialog> typedInto;
+    QPointer<ui::FileChooser> typedInto;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ui::FileChooser*>(QApplication::activeModalWidget());
         QWidget* focus = QApplication::focusWidget();
         if (dialog && focus && dialog->isAncestorOf(focus) && qobject_cast<QLineEdit*>(focus)) {
             watch.stop();
@@ -457,9 +457,9 @@ TEST_F(FileDialogs, ALetterComposedInTheListBeginsTheName) {
             QCoreApplication::sendEvent(to, &text);
             return true;
         };
-        const DialogSeen seen = AnswerDialog(ed, "SaveROM1", "cole\n", [&](QFileDialog& dialog) {
+        const DialogSeen seen = AnswerDialog(ed, "SaveROM1", "cole\n", [&](ui::FileChooser& dialog) {
             // The view the dialog shows (Qt's dialog keeps a detail view or a list, as last used).
-            QAbstractItemView* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            QAbstractItemView* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             if (!list || !list->isVisible()) list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             auto* files = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
             if (!files) return;
@@ -514,8 +514,8 @@ TEST_F(FileDialogs, TheMenuOfAFileRowChangesNoFile) {
         const auto before = Listing(a);
         bool menuSeen = false;
         std::vector<std::string> changers;  // the entries that rename or delete, enabled and shown
-        AnswerDialog(ed, item, kCancel, [&](QFileDialog& dialog) {
-            QAbstractItemView* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        AnswerDialog(ed, item, kCancel, [&](ui::FileChooser& dialog) {
+            QAbstractItemView* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             if (!list || !list->isVisible()) list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             auto* files = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
             ASSERT_TRUE(files);

@@ -1,6 +1,7 @@
-// What a file dialog's Return, accept button or mnemonic means, from the field's text, the list's
-// current row and what the disk holds: every case the dialogs' X test walks with real keys and
-// clicks, each Return there a row here, and the ways of naming a file that need no window.
+// What a file dialog's Return, accept button, mnemonic or double click means, from the field's
+// text, the row the user chose in the list and what the disk holds: every case the dialogs' X test
+// walks with real keys and clicks, each Return there a row here, and the ways of naming a file that
+// need no window.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,15 +21,14 @@ struct Row {
     const char* name;
     bool save = false;
     const char* text = "";     // "$" at its start stands for the folder the dialog shows first
-    const char* current = "";  // the list's current row, in the folder shown first; "" for none
-    bool selected = true;      // whether that row is selected
+    const char* current = "";  // the row chosen in the list, in the folder shown first; "" for none
+    bool selected = true;      // whether it is chosen still (else only current)
     const char* shown = "";    // the folder the dialog shows, in the one it showed first
     const char* home = "../../home";  // the user's home folder, in the folder shown first
     Kind kind = Kind::Stay;
     const char* path = "";  // the folder entered or the file taken, in the folder shown first
     const char* field = "";
     const char* message = "";  // "$" stands for the folder shown first
-    const char* activated = "";  // the row activated, in the folder shown first; "" for none
 };
 
 #define Q(name) "\"" name "\""
@@ -441,72 +441,87 @@ const Row kRows[] = {
      .kind = Kind::Take,
      .path = "my.roms/bank.nes"},
 
-    // A row activated (double clicked, or Return on it in a view) is the user's choice: a folder is
-    // entered, its own name in the field used up, other text kept; a file is that file, as its row
-    // names it, whatever the field holds.
-    {.name = "save, a folder's name typed, then its row activated",
+    // A row double clicked is chosen, and accepted: a folder is entered, its own name in the field
+    // used up, other text kept; a file's name is written into the field first, and the file is
+    // that file, as its row names it.
+    {.name = "save, a folder's name typed, then its row double clicked",
      .save = true,
      .text = "bdir",
+     .current = "bdir",
      .kind = Kind::Enter,
-     .path = "bdir",
-     .activated = "bdir"},
-    {.name = "load, a folder's name and a slash typed, then its row activated",
+     .path = "bdir"},
+    {.name = "load, a folder's name and a slash typed, then its row double clicked",
      .text = "bdir/",
+     .current = "bdir",
      .kind = Kind::Enter,
-     .path = "bdir",
-     .activated = "bdir"},
-    {.name = "save, another name typed, then a folder's row activated",
+     .path = "bdir"},
+    {.name = "save, another name typed, then a folder's row double clicked",
      .save = true,
      .text = "bank2",
+     .current = "bdir",
      .kind = Kind::Enter,
      .path = "bdir",
-     .field = "bank2",
-     .activated = "bdir"},
-    {.name = "load, \"..\" typed, then a folder's row activated",
+     .field = "bank2"},
+    {.name = "load, \"..\" typed, then a folder's row double clicked",
      .text = "..",
+     .current = "bdir",
      .kind = Kind::Enter,
      .path = "bdir",
-     .field = "..",
-     .activated = "bdir"},
-    {.name = "load, a folder's row activated, its row neither current nor selected",
-     .text = "bdir",
-     .current = "b.nes",
-     .selected = false,
-     .kind = Kind::Enter,
-     .path = "bdir",
-     .activated = "bdir"},
-    {.name = "save, a file's row activated",
-     .save = true,
-     .text = "bank.nes",
-     .current = "bank.nes",
-     .kind = Kind::Take,
-     .path = "bank.nes",
-     .activated = "bank.nes"},
-    {.name = "save, a file's row activated while the field names a folder",
-     .save = true,
-     .text = "bdir",
-     .current = "bank.nes",
-     .kind = Kind::Take,
-     .path = "bank.nes",
-     .activated = "bank.nes"},
-    {.name = "save, a file's row activated is taken without an extension added",
+     .field = ".."},
+    {.name = "save, a file's row double clicked is taken without an extension added",
      .save = true,
      .text = "both",
+     .current = "both",
      .kind = Kind::Take,
-     .path = "both",
-     .activated = "both"},
-    {.name = "load, a file's row activated whose name begins with quotes",
+     .path = "both"},
+    {.name = "load, a file's row double clicked whose name begins with quotes",
      .text = Q("") "bank.nes",
      .current = Q("") "bank.nes",
      .kind = Kind::Take,
-     .path = Q("") "bank.nes",
-     .activated = Q("") "bank.nes"},
-    {.name = "load, a file's row activated whose name holds a word in quotes",
+     .path = Q("") "bank.nes"},
+    {.name = "load, a file's row double clicked whose name holds a word in quotes",
      .text = Q("x") " y.nes",
      .current = Q("x") " y.nes",
      .kind = Kind::Take,
-     .path = Q("x") " y.nes",
-     .activated = Q("x") " y.nes"},
+     .path = Q("x") " y.nes"},
+    // A row that is only current, not chosen (Tab made it so), is no choice: the field decides.
+    {.name = "save, the field empty, a folder's row current only",
+     .save = true,
+     .current = "bdir",
+     .selected = false},
+    {.name = "save, a new name, a file's row current only",
+     .save = true,
+     .text = "new1",
+     .current = "bank.nes",
+     .selected = false,
+     .kind = Kind::Take,
+     .path = "new1.nes"},
+
+    // A name whose last part holds "*" or "?" is a pattern: the list shows what matches it, in the
+    // folder its other parts name; nothing is written or loaded.
+    {.name = "save, *.nes", .save = true, .text = "*.nes", .kind = Kind::Filter, .field = "*.nes"},
+    {.name = "load, b*", .text = "b*", .kind = Kind::Filter, .field = "b*"},
+    {.name = "save, a pattern with ?", .save = true, .text = "ba?.nes", .kind = Kind::Filter, .field = "ba?.nes"},
+    {.name = "load, b* after a file clicked", .text = "b*", .current = "bank.nes", .kind = Kind::Filter, .field = "b*"},
+    {.name = "load, a pattern in a folder", .text = "bdir/*.nes", .kind = Kind::Filter, .path = "bdir", .field = "*.nes"},
+    {.name = "save, a pattern in a full path", .save = true, .text = "$/bdir/b*", .kind = Kind::Filter, .path = "bdir",
+     .field = "b*"},
+    {.name = "load, a pattern in a folder that is not there",
+     .text = "nodir/*.nes",
+     .kind = Kind::Refuse,
+     .message = "Cannot open \"nodir/*.nes\": the folder \"$/nodir\" does not exist."},
+    {.name = "save, a pattern in a file's name",
+     .save = true,
+     .text = "bank.nes/*",
+     .kind = Kind::Refuse,
+     .message = "Cannot save \"bank.nes/*\": the folder \"$/bank.nes\" does not exist."},
+    {.name = "load, a folder's name holding a star is no pattern", .text = "b*/x.nes", .kind = Kind::Take, .path = "b*/x.nes"},
+    // A file whose own name holds a star, clicked in the list, is that file.
+    {.name = "load, a file whose name holds a star clicked",
+     .text = "st*r.nes",
+     .current = "st*r.nes",
+     .kind = Kind::Take,
+     .path = "st*r.nes"},
 };
 
 std::string Expand(const std::string& text, const std::string& here) {
@@ -525,7 +540,7 @@ TEST(FileNameRule, EachWayOfNamingOrChoosingDecidesWhatTheDialogDoes) {
         fs::create_directories(root + folder);
     for (const char* file : {"b.nes", "b.nes ", "bank.nes", "bank-old.nes", "ba.nes-2.nes", "a\"b.nes", "both",
                              "~pat.nes", "~bk.nes", "\"\"bank.nes", "\"x\" y.nes", "bdir/bdir.nes",
-                             "my.roms/bank.nes"})
+                             "my.roms/bank.nes", "st*r.nes"})
         testing_support::WriteFile(here + "/" + file, testing_support::MakeSyntheticRom(), 16);
     ui::FileNameDisk disk = ui::RealDisk();
     disk.userHome = [&](const QString& user) -> std::optional<QString> {
@@ -540,13 +555,12 @@ TEST(FileNameRule, EachWayOfNamingOrChoosingDecidesWhatTheDialogDoes) {
                                    r.selected,
                                    In(here, r.shown),
                                    In(here, r.home),
-                                   r.save,
-                                   *r.activated ? In(here, r.activated) : QString()};
+                                   r.save};
         const FileNameAnswer got = ui::DecideFileName(in, disk);
         std::string message = r.message;
         if (const std::size_t at = message.find('$'); at != std::string::npos) message.replace(at, 1, here);
         const FileNameAnswer want{
-            r.kind, r.kind == Kind::Take || r.kind == Kind::Enter ? In(here, r.path) : QString(),
+            r.kind, r.kind == Kind::Take || r.kind == Kind::Enter || r.kind == Kind::Filter ? In(here, r.path) : QString(),
             QString::fromUtf8(r.field), QString::fromStdString(message)};
         EXPECT_EQ(static_cast<int>(got.kind), static_cast<int>(want.kind));
         EXPECT_EQ(got.path.toStdString(), want.path.toStdString());

@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QFileDialog>
+#include "ui/FileChooser.h"
 #include <QImage>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -56,7 +56,7 @@ std::string Describe(const QWidget* w) {
 class DialogFocus : public RealX {
 protected:
     // The walk, from the stop the dialog opens on round to it again.
-    void Walk(QFileDialog* dialog) {
+    void Walk(ui::FileChooser* dialog) {
         const qreal ratio = dialog->windowHandle()->devicePixelRatio();
         QWidget* first = QApplication::focusWidget();
         for (int step = 0; step < kMostStops; ++step) {
@@ -95,7 +95,7 @@ protected:
     // `act` done in the dialog the entry opens, once it has the keyboard and its file list shows the
     // folder's entries, and the dialog closed. The dialog runs a loop of its own until it closes:
     // one that never comes up so is closed once that is late.
-    void InTheDialogOf(Editor& ed, const Dialog& d, const std::function<void(QFileDialog*)>& act) {
+    void InTheDialogOf(Editor& ed, const Dialog& d, const std::function<void(ui::FileChooser*)>& act) {
         bool done = false;
         Waiting waiting;
         waiting.For("the dialog to come up with the keyboard and the folder's entries in its file list");
@@ -105,7 +105,7 @@ protected:
                 if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
                 return;
             }
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<ui::FileChooser*>(QApplication::activeModalWidget());
             if (done || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
                 !dialog->isAncestorOf(QApplication::focusWidget()))
                 return;
@@ -126,7 +126,7 @@ protected:
     // Each dialog opened from an editor in a folder that holds the images, `more` files of their
     // kind and `inside`, a folder that holds the images too, the pointer away from it, and `act`
     // done there.
-    void InEachDialog(const char* inside, const std::function<void(QFileDialog*)>& act, int more = 0) {
+    void InEachDialog(const char* inside, const std::function<void(ui::FileChooser*)>& act, int more = 0) {
         const std::string folder = TempPath("x11-dialog-focus-" + std::to_string(more));
         std::filesystem::create_directories(folder + "/" + inside);
         const rom::RomImage image = MakeSyntheticRom();
@@ -162,7 +162,7 @@ protected:
 constexpr char kInside[] = "a-folder";
 
 TEST_F(DialogFocus, EveryStopOfTheFileDialogsShowsThatItHasTheKeyboard) {
-    InEachDialog(kInside, [&](QFileDialog* dialog) { Walk(dialog); });
+    InEachDialog(kInside, [&](ui::FileChooser* dialog) { Walk(dialog); });
 }
 
 // The file list given the keyboard by Tab, the folder in it made its current entry and opened by
@@ -170,7 +170,7 @@ TEST_F(DialogFocus, EveryStopOfTheFileDialogsShowsThatItHasTheKeyboard) {
 // the list's edge shows it at once, as it shows once the keyboard has gone round and come back. Down
 // then gives the list a current entry, whose ring alone shows the keyboard: the edge shows none.
 TEST_F(DialogFocus, TheFileListShowsTheKeyboardAtOnceInAFolderOpenedByReturn) {
-    InEachDialog(kInside, [&](QFileDialog* dialog) {
+    InEachDialog(kInside, [&](ui::FileChooser* dialog) {
         const qreal ratio = dialog->windowHandle()->devicePixelRatio();
         QAbstractItemView* files = nullptr;
         const auto isFileList = [&](QWidget* w) {
@@ -223,7 +223,7 @@ constexpr int kTurnsAcross = 100;
 TEST_F(DialogFocus, TheFileListShowsTheKeyboardAlongItsEdgeWhileItsCurrentEntryIsOutOfSight) {
     InEachDialog(
         kInside,
-        [&](QFileDialog* dialog) {
+        [&](ui::FileChooser* dialog) {
             const qreal ratio = dialog->windowHandle()->devicePixelRatio();
             // The file list in the view the dialog shows: a list, or a tree of details.
             QAbstractItemView* files = nullptr;

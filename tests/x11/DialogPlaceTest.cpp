@@ -5,7 +5,7 @@
 // desktop's work area, which Qt reads from the server; the editor's window fits itself into it too.
 #include <string>
 
-#include <QFileDialog>
+#include "ui/FileChooser.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST_F(DialogPlace, TheFileDialogsOpenWholeWithinAFreePartLowerThanThem) {
         const FreePartChange area([this] { x.SetWorkArea(std::nullopt); },
                                   "the desktop's work area of " + Text(free) + " device pixels");
         ASSERT_TRUE(area.seen);
-        InEachFileDialog([&](QFileDialog* dialog) {
+        InEachFileDialog([&](ui::FileChooser* dialog) {
             const QRect shown = x.OnScreen(dialog->winId());
             EXPECT_TRUE(free.contains(shown))
                 << "the dialog lies at device pixels " << Text(shown) << ", not all within " << Text(free);

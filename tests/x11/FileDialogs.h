@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include <QFileDialog>
+#include "ui/FileChooser.h"
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace testing_support {
 
 // Each file dialog opened from Files, as the user opens it, in an editor of its own that holds an
 // image (Save ROM wants one), and `check(dialog)` done once the server shows it. Traced by name.
-inline void InEachFileDialog(const std::function<void(QFileDialog*)>& check) {
+inline void InEachFileDialog(const std::function<void(ui::FileChooser*)>& check) {
     for (const char* item : {"LoadROM2", "SaveROM1"}) {
         SCOPED_TRACE(item);
         Editor ed;
@@ -26,7 +26,7 @@ inline void InEachFileDialog(const std::function<void(QFileDialog*)>& check) {
         ASSERT_EQ(ed.errors.size(), 0u);
         ui::AppServices() = ui::DesktopServices();
         ASSERT_TRUE(WaitShown(&ed.Window()));
-        ASSERT_TRUE(WhileUp<QFileDialog>([&] { ed.Menu(item); }, check));
+        ASSERT_TRUE(WhileUp<ui::FileChooser>([&] { ed.Menu(item); }, check));
     }
 }
 

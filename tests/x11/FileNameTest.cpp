@@ -3,12 +3,11 @@
 // dialog takes, by the rule of ui/FileNameRule.h, which ui/FileNameRuleTest.cpp tests row by row
 // without X. Each case names the file taken, or the folder the dialog is left open in and what its
 // field then shows, or the refusal; every other file keeps its bytes. The folder holds files whose
-// names share the typed names' beginnings, so that Qt's completion selects rows on the way, and the
-// editor's working folder is another one, holding folders of some of the names typed. Beside the
-// editor's dialog, Qt's own answers each case not marked Mended alike. Each decision's inputs are
-// compared with what the user saw when the input reached the program. Each step that accepts is
-// over once the program has handled its input, so a case whose dialog closes, stays open or enters
-// a folder where it should not ends at once, and the next case runs.
+// names share the typed names' beginnings, so that the completion offers several on the way, and
+// the editor's working folder is another one, holding folders of some of the names typed. Each
+// decision's inputs are compared with what the user saw when the input reached the program. Each
+// step that accepts is over once the program has handled its input, so a case whose dialog closes,
+// stays open or enters a folder where it should not ends at once, and the next case runs.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -25,8 +24,10 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDrag>
 #include <QDir>
-#include <QFileDialog>
+#include <QPointer>
+#include "ui/FileChooser.h"
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -43,7 +44,7 @@
 #include "support/Folders.h"
 #include "support/SyntheticRom.h"
 #include "ui/Application.h"
-#include "ui/FileNameDialog.h"
+
 #include "x11/FileDialogInput.h"
 #include "x11/FileDialogRows.h"
 #include "x11/XServer.h"
@@ -67,19 +68,18 @@ enum class Do {
     DeadAcute,
     // Typed while the program counts no window as the active one, though the X server sends the keys
     // to the dialog: without a window manager, on a busy machine, the server's focus and Qt's active
-    // window part for a while. Qt's dialog then took each row its completion selected on the way
-    // ("b", with a save's default suffix, names the loaded "b.nes"; "ba.nes", on the way to
-    // "ba.nes-2.nes", names "ba.nes") for a name the user chose, wrote it into the field over what
-    // was typed, and answered with that row.
+    // window part for a while.
     TypeInactive,
     // Typed until the completion list shows what goes on from it; then the program counts no window
     // active and no control has the keyboard, while the list stays open and takes the keys that
     // follow, handing them to the field itself.
     TypeToCompletionInactive,
-    // A row of the list selected behind the field, as a drag with a button the program still counts
-    // as held would leave it: Qt answers with a selected row before the name typed.
+    // The digits `arg` typed on the keypad.
+    Keypad,
+    // A row of the list selected behind the field by the program, as a drag with a button the
+    // program still counts as held would leave it: no choice of the user's.
     SelectBehind,
-    // A row of the list selected besides those selected already, as Qt's completion selects one.
+    // A row of the list selected by the program besides those selected already.
     AlsoSelect,
     // The row clicked in the list: a file's puts its name in the field, a folder's is chosen (the
     // button reads "Open").
@@ -89,14 +89,19 @@ enum class Do {
     ClickOnce,
     // The row double clicked.
     DoubleClick,
+    // The list clicked below its last row.
+    ClickEmpty,
     // The name field clicked, so that it has the keyboard.
     ClickField,
+    // The editor's window behind the dialog clicked, on its menu bar's first item.
+    ClickBehind,
     // The folder `arg` chosen in "Look in": the box clicked, then the folder's entry in its list.
     LookIn,
-    // The folder `arg` clicked among the sidebar's places (added there first where it is not one,
-    // as a user adds a folder by dropping it there).
-    Place,
-    // The tool button named `arg` clicked ("backButton", "forwardButton", "toParentButton").
+    // "Look in" clicked, so that its list opens.
+    OpenLookIn,
+    // "Look in" given the keyboard, as Tab gives it.
+    KeyboardToLookIn,
+    // The tool button named `arg` clicked ("toParentButton").
     Tool,
     // The accept button clicked.
     Button,
@@ -104,9 +109,16 @@ enum class Do {
     Mnemonic,
     // Return, where the keyboard is.
     Return,
+    // The keypad's Enter, where the keyboard is.
+    KeypadEnter,
     // The Down arrow, where the keyboard is: in an open completion list, the next entry is
     // highlighted and its name shown in the field.
     Down,
+    // Tab or Shift+Tab, where the keyboard is.
+    Tab,
+    ShiftTab,
+    // Backspace, where the keyboard is.
+    Backspace,
     // Waits until the field shows `arg`.
     Shows,
     // Waits until the completion list is open under the field, showing `arg` among what goes on
@@ -116,16 +128,20 @@ enum class Do {
     Entered,
     // Waits until the keyboard is in the name field ("field") or the list ("list").
     KeyboardIn,
+    // Waits until the list shows exactly the rows `arg`, names parted by "|".
+    Lists,
     // Escape while the completion list is open, showing `arg`: the list closes, the field keeps its
     // text.
     Dismiss,
     // The Delete key, or F2, where the keyboard is.
     Delete,
     F2,
-    // The dialog's detail view chosen by its tool button.
-    DetailView,
     // The row `arg` dragged a short way, onto the row `to`.
     Drag,
+    // The row `arg` dragged out of the dialog onto the editor's window.
+    DragOut,
+    // The file `arg` deleted by another program; waits until the list no longer shows it.
+    RemoveFile,
 };
 
 struct Step {
@@ -134,25 +150,9 @@ struct Step {
     std::string to = {};
 };
 
-// What Qt's own file dialog answers to the same steps, where the editor was started in the folder
-// the dialog shows (Qt asks that folder whether a name names a folder).
-enum class Plain {
-    // The same.
-    Alike,
-    // It enters the same folder, but leaves there the folder's name the user typed, where the
-    // editor uses it up.
-    NameKept,
-    // Another answer, which the editor mends: besides the rows and keys above, Qt's completion
-    // selects rows the list does not show, the folders a name with ".." or a full path passes
-    // through, and Qt then entered the first of them ("../there" entered the folder above; a full
-    // path often left the dialog where it was).
-    Mended,
-};
-
 struct Case {
     const char* name;
     bool save;  // Save ROM; else Load ROM
-    Plain plain;
     std::vector<Step> steps;
     // The file the dialog takes, in the folder it showed first; none where it takes no file.
     std::string file = {};
@@ -168,298 +168,339 @@ struct Case {
 };
 
 using enum Do;
-using enum Plain;
 
 // Names in quotes, as typed.
 #define Q(name) "\"" name "\""
 
 const Case kCases[] = {
     // Names typed or pasted, with rows of other files selected on the way.
-    {"save, typed", true, Alike, {{Type, "$/bank2"}, {Return}}, "bank2.nes"},
-    {"save, typed with the extension", true, Alike, {{Type, "$/bank2.nes"}, {Return}}, "bank2.nes"},
+    {"save, typed", true, {{Type, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed with the extension", true, {{Type, "$/bank2.nes"}, {Return}}, "bank2.nes"},
     // Return while the completion list shows the files whose names go on from it.
-    {"save, typed, the beginning of other names", true, Alike, {{Type, "$/ban"}, {Return}}, "ban.nes"},
-    {"save, pasted", true, Alike, {{Paste, "$/bank2"}, {Return}}, "bank2.nes"},
-    {"save, typed to a dialog the program counts inactive", true, Mended, {{TypeInactive, "$/bank2"}, {Return}}, "bank2.nes"},
-    {"save, typed over a selected row", true, Mended,
+    {"save, typed, the beginning of other names", true, {{Type, "$/ban"}, {Return}}, "ban.nes"},
+    {"save, pasted", true, {{Paste, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed to a dialog the program counts inactive", true, {{TypeInactive, "$/bank2"}, {Return}}, "bank2.nes"},
+    {"save, typed over a selected row", true,
      {{Type, "$/bank2"}, {Shows, "$/bank2"}, {SelectBehind, "b.nes"}, {Return}}, "bank2.nes"},
-    {"save, typed on into an open completion list while the program counts no window active", true, Mended,
+    {"save, typed on into an open completion list while the program counts no window active", true,
      {{TypeToCompletionInactive, "$/ban"}, {Type, "k2"}, {Return}}, "bank2.nes"},
-    {"load, typed", false, Alike, {{Type, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"load, pasted", false, Alike, {{Paste, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"load, typed to a dialog the program counts inactive", false, Mended, {{TypeInactive, "$/ba.nes-2.nes"}, {Return}},
+    {"load, typed", false, {{Type, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"load, pasted", false, {{Paste, "$/ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
+    {"load, typed to a dialog the program counts inactive", false, {{TypeInactive, "$/ba.nes-2.nes"}, {Return}},
      "ba.nes-2.nes"},
-    {"load, typed over a selected row", false, Mended,
+    {"load, typed over a selected row", false,
      {{Type, "$/bank-old.nes"}, {Shows, "$/bank-old.nes"}, {SelectBehind, "b.nes"}, {Return}}, "bank-old.nes"},
-    {"load, typed on into an open completion list while the program counts no window active", false, Mended,
+    {"load, typed on into an open completion list while the program counts no window active", false,
      {{TypeToCompletionInactive, "$/ba"}, {Type, ".nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"save, a file clicked in the list", true, Alike, {{Click, "bank.nes"}, {Return}}, "bank.nes"},
-    {"load, a file clicked in the list", false, Alike, {{Click, "bank-old.nes"}, {Return}}, "bank-old.nes"},
+    {"save, a file clicked in the list", true, {{Click, "bank.nes"}, {Return}}, "bank.nes"},
+    {"load, a file clicked in the list", false, {{Click, "bank-old.nes"}, {Return}}, "bank-old.nes"},
 
     // A folder chosen in the list is entered, whatever the field shows.
-    {"save, a file clicked, then a folder, then the button", true, Alike, {{Click, "bank.nes"}, {Click, "bdir"}, {Button}},
+    {"save, a file clicked, then a folder, then the button", true, {{Click, "bank.nes"}, {Click, "bdir"}, {Button}},
      "", "bdir", "bank.nes"},
-    {"save, a file clicked, then a folder, then the button's mnemonic", true, Alike,
+    {"save, a file clicked, then a folder, then the button's mnemonic", true,
      {{Click, "bank.nes"}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", "bank.nes"},
-    {"save, a name typed, then a folder clicked, then the button", true, Alike,
+    {"save, a name typed, then a folder clicked, then the button", true,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Button}}, "", "bdir", "bank2"},
-    {"save, a name typed, then a folder clicked, then Return in the field", true, Alike,
+    {"save, a name typed, then a folder clicked, then Return in the field", true,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir", "bank2"},
-    {"save, a name typed, then a folder clicked, then Return in the list", true, Alike,
+    {"save, a name typed, then a folder clicked, then Return in the list", true,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Return}}, "", "bdir", "bank2"},
-    {"save, a name typed, then a folder double clicked", true, Alike,
+    {"save, a name typed, then a folder double clicked", true,
      {{Type, "bank2"}, {Shows, "bank2"}, {DoubleClick, "bdir"}}, "", "bdir", "bank2"},
-    {"load, a file clicked, then a folder, then the button", false, Alike,
+    {"load, a file clicked, then a folder, then the button", false,
      {{Click, "bank-old.nes"}, {Click, "bdir"}, {Button}}, "", "bdir", "bank-old.nes"},
-    {"load, a file clicked, then a folder, then the button's mnemonic", false, Alike,
+    {"load, a file clicked, then a folder, then the button's mnemonic", false,
      {{Click, "bank-old.nes"}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", "bank-old.nes"},
-    {"load, a name typed, then a folder clicked, then the button", false, Alike,
+    {"load, a name typed, then a folder clicked, then the button", false,
      {{Type, "other.nes"}, {Shows, "other.nes"}, {Click, "bdir"}, {Button}}, "", "bdir", "other.nes"},
-    {"load, a name typed, then a folder clicked, then Return in the field", false, Alike,
+    {"load, a name typed, then a folder clicked, then Return in the field", false,
      {{Type, "other.nes"}, {Shows, "other.nes"}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir",
      "other.nes"},
-    {"load, a folder double clicked", false, Alike, {{DoubleClick, "bdir"}}, "", "bdir", ""},
+    {"load, a folder double clicked", false, {{DoubleClick, "bdir"}}, "", "bdir", ""},
     // Chosen, entered, and the name in the field then saved there.
-    {"save, a name typed, then a folder clicked and entered, then Return in the field", true, Alike,
+    {"save, a name typed, then a folder clicked and entered, then Return in the field", true,
      {{Type, "bank2"}, {Shows, "bank2"}, {Click, "bdir"}, {Button}, {Entered, "bdir"}, {ClickField}, {Return}},
      "bdir/bank2.nes"},
 
     // A folder chosen in the list is entered whatever the field holds, ".." too (Qt looks at the
     // field first and goes up); a ".." used up, the next folder chosen is entered.
-    {"save, \"..\" pasted, then a folder clicked, then the button", true, Mended,
+    {"save, \"..\" pasted, then a folder clicked, then the button", true,
      {{Paste, ".."}, {Shows, ".."}, {Click, "bdir"}, {Button}}, "", "bdir", ".."},
-    {"save, \"..\" pasted, then a folder clicked, then Return in the field", true, Mended,
+    {"save, \"..\" pasted, then a folder clicked, then Return in the field", true,
      {{Paste, ".."}, {Shows, ".."}, {Click, "bdir"}, {ClickField}, {Return}}, "", "bdir", ".."},
-    {"load, \"..\" pasted, then a folder clicked, then the button's mnemonic", false, Mended,
+    {"load, \"..\" pasted, then a folder clicked, then the button's mnemonic", false,
      {{Paste, ".."}, {Shows, ".."}, {Click, "bdir"}, {Mnemonic}}, "", "bdir", ".."},
-    {"load, \"..\" entered, then a folder clicked, then the button", false, Mended,
+    {"load, \"..\" entered, then a folder clicked, then the button", false,
      {{Type, ".."}, {Return}, {Entered, ".."}, {Click, "../there"}, {Button}}, "", "../there", ""},
-    // A folder clicked, and a file row selected besides, as Qt's completion selects one (Qt writes
-    // its name into the field): the folder is entered.
-    {"save, a folder clicked and a file row selected besides, then the button", true, Mended,
-     {{Click, "bdir"}, {AlsoSelect, "bank.nes"}, {Button}}, "", "bdir", "bank.nes"},
-    {"load, a folder clicked and a file row selected besides, then the button", false, Mended,
-     {{Click, "bdir"}, {AlsoSelect, "bank-old.nes"}, {Button}}, "", "bdir", "bank-old.nes"},
+    // A folder clicked, and a file row selected besides by the program: the folder is entered, and
+    // the field keeps what it showed.
+    {"save, a folder clicked and a file row selected besides, then the button", true,
+     {{Click, "bdir"}, {AlsoSelect, "bank.nes"}, {Button}}, "", "bdir", ""},
+    {"load, a folder clicked and a file row selected besides, then the button", false,
+     {{Type, "x"}, {Click, "bdir"}, {AlsoSelect, "bank-old.nes"}, {Button}}, "", "bdir", "x"},
     // A full path through a folder the list shows, its row left selected behind the field as Qt's
     // completion selects it on the way (it lets go only while the field has the keyboard in its
     // eyes), and Return with the completion list open under the path: the file named is taken, not
     // the folder entered with the path left in the field.
-    {"save, a full path through a folder of the list, its row left selected", true, Mended,
+    {"save, a full path through a folder of the list, its row left selected", true,
      {{Type, "$/bdir/bd"}, {Shows, "$/bdir/bd"}, {SelectBehind, "bdir"}, {Completing, "bdir.nes"}, {Return}},
      "bdir/bd.nes"},
-    {"load, a full path through a folder of the list, its row left selected", false, Mended,
+    {"load, a full path through a folder of the list, its row left selected", false,
      {{Type, "$/bdir/bdir.nes"}, {Shows, "$/bdir/bdir.nes"}, {SelectBehind, "bdir"}, {Completing, "bdir.nes"}, {Return}},
      "bdir/bdir.nes"},
 
     // A folder's name highlighted in the completion list with the arrow key, then Return: the folder
     // is entered and its name used up, so a second Return writes nothing (bdir holds bdir.nes).
-    {"save, a folder highlighted in the completion list, then Return twice", true, Mended,
+    {"save, a folder highlighted in the completion list, then Return twice", true,
      {{Type, "bd"}, {Completing, "bdir"}, {Down}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir", ""},
-    {"load, a folder highlighted in the completion list, then Return twice", false, Mended,
+    {"load, a folder highlighted in the completion list, then Return twice", false,
      {{Type, "bd"}, {Completing, "bdir"}, {Down}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir", ""},
 
     // A folder clicked, then its own name typed or picked in the completion list: the name is used
     // up with the folder, so that a second Return takes nothing inside it (bdir holds bdir.nes).
-    {"load, a folder clicked, then its own name typed, then Return twice", false, Mended,
+    {"load, a folder clicked, then its own name typed, then Return twice", false,
      {{Click, "bdir"}, {ClickField}, {Type, "bdir"}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir",
      ""},
-    {"load, a folder clicked, then its name picked in the completion list, then Return twice", false, Mended,
+    {"load, a folder clicked, then its name picked in the completion list, then Return twice", false,
      {{Click, "bdir"}, {ClickField}, {Type, "bd"}, {Completing, "bdir"}, {Down}, {Shows, "bdir"}, {Return},
       {Entered, "bdir"}, {Return}}, "", "bdir", ""},
-    {"save, started in the folder shown, a folder clicked, then its own name typed, then Return twice", true, Mended,
+    {"save, started in the folder shown, a folder clicked, then its own name typed, then Return twice", true,
      {{Click, "bdir"}, {ClickField}, {Type, "bdir"}, {Shows, "bdir"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir",
      "", "", true},
     // A folder clicked, then a file's name typed over it: Qt lets go of the folder's row, and the
     // file named is taken in the folder shown.
-    {"save, a folder clicked, then a name typed over it in the field", true, Alike,
+    {"save, a folder clicked, then a name typed over it in the field", true,
      {{Click, "bdir"}, {ClickField}, {Type, "bank3"}, {Return}}, "bank3.nes"},
-    {"load, a folder clicked, then a name typed over it in the field", false, Alike,
+    {"load, a folder clicked, then a name typed over it in the field", false,
      {{Click, "bdir"}, {ClickField}, {Type, "bank-old.nes"}, {Return}}, "bank-old.nes"},
     // Keys typed while the list has the keyboard start a new name in the field; Qt's list searched
     // its rows for them and wrote the row it found into the field.
-    {"save, a name typed after a click on a file's row", true, Mended,
+    {"save, a name typed after a click on a file's row", true,
      {{Click, "bank-old.nes"}, {Type, "bank3"}, {Return}}, "bank3.nes"},
-    {"load, a name typed after a click on a file's row", false, Mended,
+    {"load, a name typed after a click on a file's row", false,
      {{Click, "bank-old.nes"}, {Type, "bdir/bdir.nes"}, {Return}}, "bdir/bdir.nes"},
     // A folder entered by the button or its mnemonic leaves the keyboard in the field: Qt handed it
     // to Cancel, where the name went nowhere and Return cancelled.
-    {"save, a folder entered by the button, then a name typed and Return", true, Mended,
+    {"save, a folder entered by the button, then a name typed and Return", true,
      {{Click, "bdir"}, {Button}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
-    {"save, a folder entered by the button's mnemonic, then a name typed and Return", true, Mended,
+    {"save, a folder entered by the button's mnemonic, then a name typed and Return", true,
      {{Click, "bdir"}, {Mnemonic}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
-    {"load, a folder entered by Return in the list, the keyboard left there", false, Alike,
+    {"load, a folder entered by Return in the list, the keyboard left there", false,
      {{Click, "bdir"}, {Return}, {Entered, "bdir"}, {KeyboardIn, "list"}}, "", "bdir", ""},
-    {"load, a folder entered by the button's mnemonic, the keyboard in the field", false, Mended,
+    {"load, a folder entered by the button's mnemonic, the keyboard in the field", false,
      {{Click, "bdir"}, {Mnemonic}, {Entered, "bdir"}, {KeyboardIn, "field"}}, "", "bdir", ""},
-    {"load, a folder entered by the button, then a name typed and Return", false, Mended,
+    {"load, a folder entered by the button, then a name typed and Return", false,
      {{Click, "bdir"}, {Button}, {Entered, "bdir"}, {Type, "bdir.nes"}, {Return}}, "bdir/bdir.nes"},
     // Entering a folder closes the completion list, which took the next click.
-    {"save, a folder's name entered, then a file clicked in it", true, Mended,
+    {"save, a folder's name entered, then a file clicked in it", true,
      {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {ClickOnce, "bdir/bdir.nes"}, {Return}}, "bdir/bdir.nes"},
-    {"load, \"..\" entered, then a folder clicked and the button", false, Mended,
+    {"load, \"..\" entered, then a folder clicked and the button", false,
      {{Type, ".."}, {Return}, {Entered, ".."}, {ClickOnce, "../there"}, {Button}}, "", "../there", ""},
     // A mnemonic while the completion list is open acts as the mnemonic.
-    {"save, the button's mnemonic while the completion list is open", true, Alike,
+    {"save, the button's mnemonic while the completion list is open", true,
      {{Type, "ban"}, {Completing, "bank.nes"}, {Mnemonic}}, "ban.nes"},
 
     // A quote: a list of names in quotes is names; other text is one name, as typed.
-    {"save, a quote inside a name", true, Mended, {{Type, "q\"b"}, {Return}}, "q\"b.nes"},
-    {"load, a quote inside a name", false, Mended, {{Type, "a\"b.nes"}, {Return}}, "a\"b.nes"},
-    {"save, a name before a name in quotes", true, Mended, {{Type, "x " Q("b.nes")}, {Return}}, "x \"b.nes\""},
-    {"save, a quote at a name's end", true, Mended, {{Type, "bank\""}, {Return}}, "bank\".nes"},
-    {"save, three names, one without quotes", true, Mended, {{Type, Q("a.nes") " bank.nes " Q("c.nes")}, {Return}}, "",
+    {"save, a quote inside a name", true, {{Type, "q\"b"}, {Return}}, "q\"b.nes"},
+    {"load, a quote inside a name", false, {{Type, "a\"b.nes"}, {Return}}, "a\"b.nes"},
+    {"save, a name before a name in quotes", true, {{Type, "x " Q("b.nes")}, {Return}}, "x \"b.nes\""},
+    {"save, a quote at a name's end", true, {{Type, "bank\""}, {Return}}, "bank\".nes"},
+    {"save, three names, one without quotes", true, {{Type, Q("a.nes") " bank.nes " Q("c.nes")}, {Return}}, "",
      ".", Q("a.nes") " bank.nes " Q("c.nes"), "One file is saved at a time; the name field holds 3 names."},
-    {"load, a file whose name holds a quote clicked in the list", false, Mended, {{Click, "a\"b.nes"}, {Return}},
+    {"load, a file whose name holds a quote clicked in the list", false, {{Click, "a\"b.nes"}, {Return}},
      "a\"b.nes"},
 
     // A name that names a folder of the folder shown enters it, and is used up: the field is left
     // empty, so a second Return writes nothing (bdir holds a file bdir.nes).
-    {"save, a folder's name", true, NameKept, {{Type, "bdir"}, {Return}}, "", "bdir", ""},
-    {"save, a folder's name and a slash", true, NameKept, {{Type, "bdir/"}, {Return}}, "", "bdir", ""},
-    {"save, a folder's name after ./", true, NameKept, {{Type, "./bdir"}, {Return}}, "", "bdir", ""},
-    {"save, a folder beside the one shown", true, Mended, {{Type, "../there"}, {Return}}, "", "../there", ""},
-    {"save, a folder's full path", true, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", ""},
-    {"save, the folder above", true, Mended, {{Type, ".."}, {Return}}, "", "..", ""},
-    {"save, a folder's name, then Return again", true, Mended, {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Return}},
+    {"save, a folder's name", true, {{Type, "bdir"}, {Return}}, "", "bdir", ""},
+    {"save, a folder's name and a slash", true, {{Type, "bdir/"}, {Return}}, "", "bdir", ""},
+    {"save, a folder's name after ./", true, {{Type, "./bdir"}, {Return}}, "", "bdir", ""},
+    {"save, a folder beside the one shown", true, {{Type, "../there"}, {Return}}, "", "../there", ""},
+    {"save, a folder's full path", true, {{Type, "$/bdir"}, {Return}}, "", "bdir", ""},
+    {"save, the folder above", true, {{Type, ".."}, {Return}}, "", "..", ""},
+    {"save, a folder's name, then Return again", true, {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Return}},
      "", "bdir", ""},
-    {"save, a folder's name and a slash, then Return again", true, Mended,
+    {"save, a folder's name and a slash, then Return again", true,
      {{Type, "bdir/"}, {Return}, {Entered, "bdir"}, {Return}}, "", "bdir", ""},
-    {"save, a folder's name, then the name to save typed over it", true, Mended,
+    {"save, a folder's name, then the name to save typed over it", true,
      {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Type, "bank3"}, {Return}}, "bdir/bank3.nes"},
     // The working folder holds a folder "bank2", "both" and "nodir/bank2": names of folders there,
     // not here, where "both" is a file the filter hides.
-    {"save, a name that is a folder's only in the working folder", true, Alike, {{Type, "bank2"}, {Return}}, "bank2.nes"},
-    {"save, a name whose folder is not there", true, Alike, {{Type, "nodir/bank2"}, {Return}}, "nodir/bank2.nes", "", "",
+    {"save, a name that is a folder's only in the working folder", true, {{Type, "bank2"}, {Return}}, "bank2.nes"},
+    {"save, a name whose folder is not there", true, {{Type, "nodir/bank2"}, {Return}}, "nodir/bank2.nes", "", "",
      "Cannot save \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
-    {"load, a folder's name", false, NameKept, {{Type, "bdir"}, {Return}}, "", "bdir", ""},
-    {"load, a folder's name and a slash", false, NameKept, {{Type, "bdir/"}, {Return}}, "", "bdir", ""},
-    {"load, a folder beside the one shown", false, Mended, {{Type, "../there"}, {Return}}, "", "../there", ""},
-    {"load, a folder's full path", false, Mended, {{Type, "$/bdir"}, {Return}}, "", "bdir", ""},
-    {"load, a folder's name, then Return again", false, Mended, {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Return}},
+    {"load, a folder's name", false, {{Type, "bdir"}, {Return}}, "", "bdir", ""},
+    {"load, a folder's name and a slash", false, {{Type, "bdir/"}, {Return}}, "", "bdir", ""},
+    {"load, a folder beside the one shown", false, {{Type, "../there"}, {Return}}, "", "../there", ""},
+    {"load, a folder's full path", false, {{Type, "$/bdir"}, {Return}}, "", "bdir", ""},
+    {"load, a folder's name, then Return again", false, {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {Return}},
      "", "bdir", ""},
-    {"load, a name whose folder is not there", false, Alike, {{Type, "nodir/bank2.nes"}, {Return}}, "nodir/bank2.nes", "", "",
+    {"load, a name whose folder is not there", false, {{Type, "nodir/bank2.nes"}, {Return}}, "nodir/bank2.nes", "", "",
      "Cannot open \"$/nodir/bank2.nes\": the folder \"$/nodir\" does not exist."},
     // "//" names nothing: the dialog stays open, as for an empty field (Qt answered an empty name).
-    {"save, //", true, Mended, {{Type, "//"}, {Return}}, "", ".", "//"},
-    {"load, //", false, Mended, {{Type, "//"}, {Return}}, "", ".", "//"},
+    {"save, //", true, {{Type, "//"}, {Return}}, "", ".", "//"},
+    {"load, //", false, {{Type, "//"}, {Return}}, "", ".", "//"},
 
     // A name in quotes is the same name without them.
-    {"save, a name in quotes that is a folder's only in the working folder", true, Mended,
+    {"save, a name in quotes that is a folder's only in the working folder", true,
      {{Type, Q("both")}, {Return}}, "both.nes"},
-    {"save, a name in quotes", true, Mended, {{Type, Q("bank2")}, {Return}}, "bank2.nes"},
-    {"load, a folder's name in quotes", false, NameKept, {{Type, Q("bdir")}, {Return}}, "", "bdir", ""},
-    {"load, a name in quotes", false, Alike, {{Type, Q("bank-old.nes")}, {Return}}, "bank-old.nes"},
+    {"save, a name in quotes", true, {{Type, Q("bank2")}, {Return}}, "bank2.nes"},
+    {"load, a folder's name in quotes", false, {{Type, Q("bdir")}, {Return}}, "", "bdir", ""},
+    {"load, a name in quotes", false, {{Type, Q("bank-old.nes")}, {Return}}, "bank-old.nes"},
     // Several names: nothing is written or loaded, and the dialog says why.
-    {"save, several names in quotes", true, Mended, {{Type, Q("a.nes") " " Q("b.nes")}, {Return}}, "", ".",
+    {"save, several names in quotes", true, {{Type, Q("a.nes") " " Q("b.nes")}, {Return}}, "", ".",
      Q("a.nes") " " Q("b.nes"), "One file is saved at a time; the name field holds 2 names."},
-    {"load, several names in quotes", false, Mended, {{Type, Q("bank-old.nes") " " Q("bdir")}, {Return}}, "", ".",
+    {"load, several names in quotes", false, {{Type, Q("bank-old.nes") " " Q("bdir")}, {Return}}, "", ".",
      Q("bank-old.nes") " " Q("bdir"), "One file is loaded at a time; the name field holds 2 names."},
 
     // "~" is the home folder (the test's own): a name of the home folder.
-    {"save, ~", true, NameKept, {{Type, "~"}, {Return}}, "", "../../home", ""},
-    {"save, a name below ~", true, Alike, {{Type, "~/sub/name"}, {Return}}, "../../home/sub/name.nes"},
-    {"load, ~", false, NameKept, {{Type, "~"}, {Return}}, "", "../../home", ""},
-    {"load, a name below ~", false, Alike, {{Type, "~/sub/name.nes"}, {Return}}, "../../home/sub/name.nes"},
+    {"save, ~", true, {{Type, "~"}, {Return}}, "", "../../home", ""},
+    {"save, a name below ~", true, {{Type, "~/sub/name"}, {Return}}, "../../home/sub/name.nes"},
+    {"load, ~", false, {{Type, "~"}, {Return}}, "", "../../home", ""},
+    {"load, a name below ~", false, {{Type, "~/sub/name.nes"}, {Return}}, "../../home/sub/name.nes"},
     // "~user" is that user's home folder; a user who is not there is named in the refusal.
-    {"save, a name below a user who is not there", true, Mended, {{Type, "~nosuchuser/x"}, {Return}}, "", ".",
+    {"save, a name below a user who is not there", true, {{Type, "~nosuchuser/x"}, {Return}}, "", ".",
      "~nosuchuser/x", "Cannot save \"~nosuchuser/x\": there is no user \"nosuchuser\"."},
-    {"load, a name below a user who is not there", false, Mended, {{Type, "~nosuchuser/x.nes"}, {Return}}, "", ".",
+    {"load, a name below a user who is not there", false, {{Type, "~nosuchuser/x.nes"}, {Return}}, "", ".",
      "~nosuchuser/x.nes", "Cannot open \"~nosuchuser/x.nes\": there is no user \"nosuchuser\"."},
 
     // ---- Blanks and line breaks at a name's ends, "~name", and a clicked file's own name ----
     // Blanks and line breaks at a name's ends are no part of it (a pasted line brings its line
     // break); blanks alone name nothing.
-    {"save, a blank typed after the name", true, Mended, {{Type, "b.nes "}, {Return}}, "b.nes"},
-    {"save, a pasted line", true, Mended, {{Paste, "bank2\n"}, {Return}}, "bank2.nes"},
-    {"load, a pasted line", false, Mended, {{Paste, "ba.nes\n"}, {Return}}, "ba.nes"},
-    {"save, blanks only", true, Mended, {{Type, "   "}, {Return}}, "", ".", "   "},
+    {"save, a blank typed after the name", true, {{Type, "b.nes "}, {Return}}, "b.nes"},
+    {"save, a pasted line", true, {{Paste, "bank2\n"}, {Return}}, "bank2.nes"},
+    {"load, a pasted line", false, {{Paste, "ba.nes\n"}, {Return}}, "ba.nes"},
+    {"save, blanks only", true, {{Type, "   "}, {Return}}, "", ".", "   "},
     // A bare "~name" that is no user's names "~name.nes" where the folder shown holds it.
-    {"load, a bare ~name that is no user's, its .nes file listed", false, Mended, {{Type, "~bk"}, {Return}}, "~bk.nes"},
-    {"save, a bare ~name that is no user's, its .nes file listed", true, Mended, {{Type, "~bk"}, {Return}}, "~bk.nes"},
+    {"load, a bare ~name that is no user's, its .nes file listed", false, {{Type, "~bk"}, {Return}}, "~bk.nes"},
+    {"save, a bare ~name that is no user's, its .nes file listed", true, {{Type, "~bk"}, {Return}}, "~bk.nes"},
     // A user whose home folder is not there is refused, naming it: Debian's user "nobody" has the
     // home "/nonexistent", which is not there.
-    {"save, a name below a user whose home folder is not there", true, Mended, {{Type, "~nobody/x"}, {Return}}, "", ".",
+    {"save, a name below a user whose home folder is not there", true, {{Type, "~nobody/x"}, {Return}}, "", ".",
      "~nobody/x", "Cannot save \"~nobody/x\": the home folder \"/nonexistent\" of user \"nobody\" does not exist."},
-    {"load, a user whose home folder is not there", false, Mended, {{Type, "~nobody"}, {Return}}, "", ".", "~nobody",
+    {"load, a user whose home folder is not there", false, {{Type, "~nobody"}, {Return}}, "", ".", "~nobody",
      "Cannot open \"~nobody\": the home folder \"/nonexistent\" of user \"nobody\" does not exist."},
     // A file clicked in the list is that file, whatever quotes its name holds.
-    {"save, a file whose name begins with quotes clicked", true, Mended, {{Click, "\"\"bank.nes"}, {Return}},
+    {"save, a file whose name begins with quotes clicked", true, {{Click, "\"\"bank.nes"}, {Return}},
      "\"\"bank.nes"},
-    {"load, a file whose name begins with quotes clicked", false, Mended, {{Click, "\"\"bank.nes"}, {Return}},
+    {"load, a file whose name begins with quotes clicked", false, {{Click, "\"\"bank.nes"}, {Return}},
      "\"\"bank.nes"},
-    {"load, a file whose name is like two names in quotes clicked", false, Mended, {{Click, "\"x\" y.nes"}, {Return}},
+    {"load, a file whose name is like two names in quotes clicked", false, {{Click, "\"x\" y.nes"}, {Return}},
      "\"x\" y.nes"},
     // Text given to a control other than the field goes to the field as a new name; Space stays the
     // list's. Qt's list did nothing with a paste, and Return took the row clicked; Space started the
     // name " ", and Return wrote " .nes"; the letter a dead key composed was lost.
-    {"save, a file clicked, then a name pasted with Ctrl+V", true, Mended,
+    {"save, a file clicked, then a name pasted with Ctrl+V", true,
      {{Click, "bank.nes"}, {Paste, "bank3"}, {Return}}, "bank3.nes"},
-    {"save, a file clicked, then a name pasted with Shift+Insert", true, Mended,
+    {"save, a file clicked, then a name pasted with Shift+Insert", true,
      {{Click, "bank.nes"}, {PasteByInsert, "bank3"}, {Return}}, "bank3.nes"},
-    {"load, a file clicked, then a name pasted with Ctrl+V", false, Mended,
+    {"load, a file clicked, then a name pasted with Ctrl+V", false,
      {{Click, "bank-old.nes"}, {Paste, "ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"load, a file clicked, then a name pasted with Shift+Insert", false, Mended,
+    {"load, a file clicked, then a name pasted with Shift+Insert", false,
      {{Click, "bank-old.nes"}, {PasteByInsert, "ba.nes-2.nes"}, {Return}}, "ba.nes-2.nes"},
-    {"save, a file clicked, then Space and Return", true, Mended, {{Click, "bank.nes"}, {Type, " "}, {Return}},
+    {"save, a file clicked, then Space and Return", true, {{Click, "bank.nes"}, {Type, " "}, {Return}},
      "bank.nes"},
-    {"load, a file clicked, then Space and Return", false, Mended, {{Click, "bank-old.nes"}, {Type, " "}, {Return}},
+    {"load, a file clicked, then Space and Return", false, {{Click, "bank-old.nes"}, {Type, " "}, {Return}},
      "bank-old.nes"},
-    {"save, a file clicked, then a name begun with a letter composed with a dead key", true, Mended,
+    {"save, a file clicked, then a name begun with a letter composed with a dead key", true,
      {{Click, "bank.nes"}, {DeadAcute}, {Type, "ecole"}, {Return}}, "\u00e9cole.nes"},
-    // A folder chosen in "Look in", the sidebar, or by the up and back buttons leaves the keyboard in
-    // the field, for the name: Qt left it in "Look in" or the sidebar, where the name searched their
-    // places and Return did nothing, and the buttons left it in the list.
-    {"save, the folder above chosen in Look in, then a name and Return", true, Mended,
+    // A folder chosen in "Look in" or by the up button leaves the keyboard in the field, for the
+    // name.
+    {"save, the folder above chosen in Look in, then a name and Return", true,
      {{LookIn, ".."}, {Type, "bank3"}, {Return}}, "../bank3.nes"},
-    {"load, the folder above chosen in Look in, then a name and Return", false, Mended,
+    {"load, the folder above chosen in Look in, then a name and Return", false,
      {{LookIn, ".."}, {Type, "here/bank-old.nes"}, {Return}}, "bank-old.nes"},
-    {"save, a place of the sidebar chosen, then a name and Return", true, Mended,
-     {{Place, "../there"}, {Type, "bank3"}, {Return}}, "../there/bank3.nes"},
-    {"save, a folder clicked, then the up button, then a name and Return", true, Mended,
+    {"save, a folder clicked, then the up button, then a name and Return", true,
      {{Click, "bdir"}, {Tool, "toParentButton"}, {Entered, ".."}, {KeyboardIn, "field"}, {Type, "bank3"}, {Return}},
      "../bank3.nes"},
-    {"load, the folder above entered, a folder clicked, then the back button, then a name and Return", false, Mended,
-     {{Type, ".."}, {Return}, {Entered, ".."}, {ClickOnce, "../there"}, {Tool, "backButton"}, {Entered, "."},
-      {KeyboardIn, "field"}, {Type, "bank-old.nes"}, {Return}}, "bank-old.nes"},
-    // One door. A row activated (double clicked, or Return on it in a view) reaches the rule: a
-    // folder's row with its own name in the field is entered and the name used up, so that the
-    // next Return takes nothing inside (Qt entered the folder itself and left the name, which the
-    // next Return took: bdir/bdir.nes replaced or loaded); a file's row is that file.
-    {"save, a folder's name typed, then its row double clicked, then Return", true, Mended,
+    // One door. A row double clicked, or chosen and Return, reaches the rule: a folder's row with its
+    // own name in the field is entered and the name used up, so that the next Return takes nothing
+    // inside; a file's row is that file.
+    {"save, a folder's name typed, then its row double clicked, then Return", true,
      {{Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {DoubleClick, "bdir"}, {Entered, "bdir"}, {ClickField},
       {Return}}, "", "bdir", ""},
-    {"load, a folder's name typed, then its row double clicked, then Return", false, Mended,
+    {"load, a folder's name typed, then its row double clicked, then Return", false,
      {{Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {DoubleClick, "bdir"}, {Entered, "bdir"}, {ClickField},
       {Return}}, "", "bdir", ""},
-    {"save, a folder's name typed, then its row clicked and Return in the list", true, Mended,
+    {"save, a folder's name typed, then its row clicked and Return in the list", true,
      {{Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {Click, "bdir"}, {Return}, {Entered, "bdir"}}, "", "bdir",
      ""},
-    {"load, in the detail view, a folder's name typed, then its row double clicked", false, Mended,
-     {{DetailView}, {Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {DoubleClick, "bdir"}, {Entered, "bdir"}},
-     "", "bdir", ""},
-    {"save, in the detail view, a folder's name typed, then its row clicked and Return", true, Mended,
-     {{DetailView}, {Type, "bdir"}, {Completing, "bdir"}, {Dismiss, "bdir"}, {Click, "bdir"}, {Return},
-      {Entered, "bdir"}}, "", "bdir", ""},
-    {"load, in the detail view, a file's row double clicked", false, Alike, {{DetailView}, {DoubleClick, "bank-old.nes"}},
-     "bank-old.nes"},
+    {"load, a file's row double clicked", false, {{DoubleClick, "bank-old.nes"}}, "bank-old.nes"},
     // The dialog is a chooser: Delete, F2 and a drag onto a folder's row leave every file as it is.
     // Delete asked whether to delete the file clicked, and the name typed next, beginning with "y",
     // answered Yes; F2 opened the row for a new name, which the next keys wrote; the drag moved the
     // file into the folder.
-    {"save, a file clicked, Delete, then a name beginning with y", true, Mended,
+    {"save, a file clicked, Delete, then a name beginning with y", true,
      {{Click, "ba.nes"}, {Delete}, {Type, "yb"}, {Return}}, "yb.nes"},
-    {"save, a file clicked, F2, then a name", true, Mended, {{Click, "ba.nes"}, {F2}, {Type, "zz"}, {Return}}, "zz.nes"},
-    {"load, a file dragged onto a folder's row, then the button", false, Mended,
+    {"save, a file clicked, F2, then a name", true, {{Click, "ba.nes"}, {F2}, {Type, "zz"}, {Return}}, "zz.nes"},
+    {"load, a file dragged onto a folder's row, then the button", false,
      {{Drag, "ba.nes", "bdir"}, {Shows, "ba.nes"}, {Button}}, "ba.nes"},
     // A click while the completion list is open closes it and acts as the click would: it only
     // closed the list, the folder clicked was not entered and the next name was saved in the folder
     // above, the file clicked was not the one Return took.
-    {"save, \"..\" typed, then a folder clicked with the completion list open, then the button", true, Mended,
+    {"save, \"..\" typed, then a folder clicked with the completion list open, then the button", true,
      {{Type, ".."}, {Completing}, {ClickOnce, "bdir"}, {Button}}, "", "bdir", ".."},
-    {"save, \"..\" pasted, then a folder clicked with the completion list open, then the button", true, Mended,
+    {"save, \"..\" pasted, then a folder clicked with the completion list open, then the button", true,
      {{Paste, ".."}, {Completing}, {ClickOnce, "bdir"}, {Button}}, "", "bdir", ".."},
-    {"save, a name's beginning typed, then a file clicked with the completion list open, then Return", true, Mended,
+    {"save, a name's beginning typed, then a file clicked with the completion list open, then Return", true,
      {{Type, "ban"}, {Completing, "bank.nes"}, {ClickOnce, "bank.nes"}, {Return}}, "bank.nes"},
+
+    // ---- The field is the one thing Return takes ----
+    // A row that only has the focus frame (Tab made it current) is no choice: Return takes the
+    // field's text, and an empty field nothing.
+    {"save, a folder's name entered, then Shift+Tab into the list and Return", true,
+     {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {ShiftTab}, {KeyboardIn, "list"}, {Return}}, "", "bdir", ""},
+    {"load, a folder's name entered, then Shift+Tab into the list and Return", false,
+     {{Type, "bdir"}, {Return}, {Entered, "bdir"}, {ShiftTab}, {KeyboardIn, "list"}, {Return}}, "", "bdir", ""},
+    {"save, a new name typed, a click on the list's empty part, then Return", true,
+     {{Type, "new1"}, {Shows, "new1"}, {ClickEmpty}, {Return}}, "new1.nes"},
+    {"load, a name typed, a click on the list's empty part, then Return", false,
+     {{Type, "ba.nes"}, {Shows, "ba.nes"}, {ClickEmpty}, {Return}}, "ba.nes"},
+    {"save, a file clicked, another name typed, a click on the list's empty part, then Return", true,
+     {{Click, "ba.nes"}, {Type, "bank3"}, {Shows, "bank3"}, {ClickEmpty}, {Return}}, "bank3.nes"},
+    {"load, a file clicked, another name typed, a click on the list's empty part, then Return", false,
+     {{Click, "bank-old.nes"}, {Type, "ba.nes"}, {Shows, "ba.nes"}, {ClickEmpty}, {Return}}, "ba.nes"},
+    // A file deleted by another program while it is chosen: the field keeps its name, no neighbour
+    // takes its place.
+    {"save, a file clicked, then deleted by another program, then Return", true,
+     {{Click, "bank.nes"}, {RemoveFile, "bank.nes"}, {Return}}, "bank.nes"},
+    {"load, a file clicked, then deleted by another program, then Return", false,
+     {{Click, "bank.nes"}, {RemoveFile, "bank.nes"}, {Return}}, "bank.nes", "", "",
+     "Cannot open \"$/bank.nes\": the file does not exist."},
+    // Tab with the completion list open completes as far as every entry goes, and the keyboard stays
+    // in the field for the rest of the name.
+    {"save, the beginning of a name, Tab, the rest, Return", true,
+     {{Type, "ba"}, {Completing, "bank.nes"}, {Tab}, {KeyboardIn, "field"}, {Type, "nk3"}, {Return}}, "bank3.nes"},
+    // A name holding "*" or "?" is a pattern: the list shows what matches it, nothing is written.
+    {"save, *.nes", true, {{Type, "*.nes"}, {Return}, {Lists, "b.nes|ba.nes|ba.nes-2.nes|bank.nes|bank-old.nes|a\"b.nes|~bk.nes|\"\"bank.nes|\"x\" y.nes"}},
+     "", ".", "*.nes"},
+    {"load, b*", false, {{Type, "b*"}, {Return}, {Lists, "b.nes|ba.nes|ba.nes-2.nes|bank.nes|bank-old.nes|bdir|both"}},
+     "", ".", "b*"},
+    {"load, b?.nes, then a name and Return", false,
+     {{Type, "b?.nes"}, {Return}, {Lists, "ba.nes"}, {Type, "bank-old.nes"}, {Return}}, "bank-old.nes"},
+    // Nothing is dragged out of the list: a file manager honouring a Move would take the file away.
+    {"load, a file dragged out onto the editor's window, then the button", false,
+     {{Click, "ba.nes"}, {DragOut, "ba.nes"}, {Button}}, "ba.nes"},
+    // Backspace in the list shortens the name in the field.
+    {"load, a file clicked, then Backspace in the list", false,
+     {{Click, "ba.nes-2.nes"}, {Backspace}, {Backspace}, {Backspace}, {Backspace}, {Backspace}, {Backspace},
+      {Shows, "ba.nes"}, {Return}}, "ba.nes"},
+    // Digits typed on the keypad after a click on a file's row start the name.
+    {"save, a file clicked, then digits on the keypad", true,
+     {{Click, "bank-old.nes"}, {Keypad, "2024"}, {Return}}, "2024.nes"},
+    // A letter composed with a dead key while "Look in" has the keyboard begins the name whole.
+    {"save, a letter composed with a dead key in Look in", true,
+     {{KeyboardToLookIn}, {DeadAcute}, {Type, "ecole"}, {Return}}, "\u00e9cole.nes"},
+    // A name typed while "Look in"'s list is open closes the list, and Return takes the name.
+    {"save, a name typed while Look in's list is open", true, {{OpenLookIn}, {Type, "bank3"}, {Return}},
+     "bank3.nes"},
+    // The keypad's Enter in the list with no row chosen accepts the field, as Return does.
+    {"save, a name typed, Shift+Tab into the list, the keypad's Enter", true,
+     {{Type, "bank3"}, {Shows, "bank3"}, {ShiftTab}, {KeyboardIn, "list"}, {KeypadEnter}}, "bank3.nes"},
+    // With the completion list open, a click on the editor's window behind the dialog acts nowhere.
+    {"save, a click on the editor's window with the completion list open", true,
+     {{Type, "ba"}, {Completing, "bank.nes"}, {ClickBehind}, {Type, "nk3"}, {Return}}, "bank3.nes"},
 };
 
 // The files of the folder shown first besides those a save makes: the loaded one first.
@@ -470,14 +511,6 @@ const char* const kFiles[] = {"b.nes",         "ba.nes",        "ba.nes-2.nes", 
 // `text` with a "$" at its start standing for `folder`.
 std::string Expand(const std::string& text, const std::string& folder) {
     return text.starts_with('$') ? folder + text.substr(1) : text;
-}
-
-// What the case's steps type, "$" standing for `folder`.
-std::string Typed(const Case& c, const std::string& folder) {
-    std::string typed;
-    for (const Step& s : c.steps)
-        if (s.what == Do::Type) typed += Expand(s.arg, folder);
-    return typed;
 }
 
 // A file's bytes and the time it was last written.
@@ -563,7 +596,7 @@ protected:
         Waiting waiting;
         waiting.For("the file dialog to come up with the keyboard in its name field");
         const auto step = [&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* dialog = qobject_cast<ui::FileChooser*>(modal);
             if (!dialog || answered) return;
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!field || QApplication::focusWidget() != field) return;
@@ -592,7 +625,7 @@ protected:
         // A dialog that never takes the keyboard, or that takes Return for nothing and stays open,
         // must not hold the test: it is closed, and the case fails naming what its field shows.
         const auto said = [](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* dialog = qobject_cast<ui::FileChooser*>(modal);
             auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
             return field ? "; its field shows \"" + field->text().toStdString() + "\"" : std::string();
         };
@@ -630,10 +663,23 @@ private:
         bool noted_ = false;
     };
 
-    static bool IsReturn(const QObject* o, const QEvent& e) {
-        return o->isWindowType() && e.type() == QEvent::KeyPress &&
-               static_cast<const QKeyEvent&>(e).key() == Qt::Key_Return;
-    }
+    // What every drag the program starts while this stands offers to do with what it carries.
+    class DragsOffered : public QObject {
+    public:
+        DragsOffered() { qApp->installEventFilter(this); }
+        ~DragsOffered() override { qApp->removeEventFilter(this); }
+        Qt::DropActions actions;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override {
+            // A drag is made with its source for a parent, and read once it runs its loop.
+            if (e->type() == QEvent::ChildAdded)
+                QMetaObject::invokeMethod(this, [this, child = QPointer<QObject>(static_cast<QChildEvent*>(e)->child())] {
+                    if (auto* drag = qobject_cast<QDrag*>(child.data())) actions |= drag->supportedActions();
+                }, Qt::QueuedConnection);
+            return false;
+        }
+    };
 
     void ClickApart(QPoint at) {
         apart_.Before(at);
@@ -644,16 +690,14 @@ private:
     // Where and when a step last pressed a button.
     PressesApart apart_;
 
-    static QPushButton* AcceptButton(QFileDialog* dialog, bool save) {
+    static QPushButton* AcceptButton(ui::FileChooser* dialog, bool save) {
         auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         return box ? box->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
     }
 
-    // The list the dialog shows (Qt's dialog keeps a detail view or a list, as last used).
-    static QAbstractItemView* ListOf(QFileDialog* dialog) {
-        QAbstractItemView* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        if (!view || !view->isVisible()) view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
-        return view;
+    // The list of the folder the dialog shows.
+    static QAbstractItemView* ListOf(ui::FileChooser* dialog) {
+        return dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
     }
 
     // The row of `name`, in the folder the dialog shows, once it is in sight and stays where it is
@@ -676,13 +720,12 @@ private:
         return row;
     }
 
-    // The row of a list of places (Look in's, the sidebar's) that holds `folder`; invalid where none
-    // does. Qt keeps each place's address in the role after the first user role.
+    // The entry of "Look in" that holds `folder`; invalid where none does. Each entry keeps its
+    // folder's path as its data.
     static QModelIndex PlaceRow(const QAbstractItemModel* places, const std::string& folder) {
         for (int row = 0; row < places->rowCount(); ++row) {
             const QModelIndex at = places->index(row, 0);
-            const QUrl url = at.data(Qt::UserRole + 1).toUrl();
-            if (url.isLocalFile() && SameFolder(url.toLocalFile().toStdString(), folder)) return at;
+            if (SameFolder(at.data(Qt::UserRole).toString().toStdString(), folder)) return at;
         }
         return {};
     }
@@ -691,7 +734,7 @@ private:
     // shows `folder`. The place is looked for anew each time: "Look in" fills its list again as it
     // opens.
     template <class Find>
-    void ClickPlace(QFileDialog* dialog, QAbstractItemView* view, Find find, const std::string& folder,
+    void ClickPlace(ui::FileChooser* dialog, QAbstractItemView* view, Find find, const std::string& folder,
                     const std::string& where, std::string& late) {
         QModelIndex at;
         if (!WaitFor([&] {
@@ -708,7 +751,7 @@ private:
             late = "the dialog never showed " + folder + " chosen in " + where;
     }
 
-    void ChooseInLookIn(QFileDialog* dialog, const std::string& folder, std::string& late) {
+    void ChooseInLookIn(ui::FileChooser* dialog, const std::string& folder, std::string& late) {
         auto* box = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
         if (!box) {
             late = "the dialog has no \"Look in\"";
@@ -719,35 +762,19 @@ private:
         ClickPlace(dialog, box->view(), [&] { return PlaceRow(box->model(), folder); }, folder, "\"Look in\"", late);
     }
 
-    void ChoosePlace(QFileDialog* dialog, const std::string& folder, std::string& late) {
-        auto* sidebar = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
-        if (!sidebar) {
-            late = "the dialog has no sidebar";
-            return;
-        }
-        if (!PlaceRow(sidebar->model(), folder).isValid())
-            dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(QString::fromStdString(folder)));
-        ClickPlace(dialog, sidebar, [&] { return PlaceRow(sidebar->model(), folder); }, folder, "the sidebar", late);
-    }
 protected:
     // What the rule is to receive at each step that accepts, as the user sees it when the input
-    // reaches the program: the field's text and the row activated (the row double clicked, or the
-    // current row where Return is pressed in a view).
-    struct Seen {
-        std::string text, activated;
-        bool operator==(const Seen&) const = default;
-    };
-    std::vector<Seen> expected_;
+    // reaches the program: the field's text (a double click on a file's row writes the row's name
+    // there first).
+    std::vector<std::string> expected_;
+    // The files the steps deleted, as another program would.
+    std::set<std::string> removed_;
 
-    // What the rule is to receive for an accept, `activated` the row activated (none where empty).
-    void Expect(const QLineEdit* field, const QString& activated) {
-        expected_.push_back({field->text().toStdString(), QDir::cleanPath(activated).toStdString()});
-        if (activated.isEmpty()) expected_.back().activated.clear();
-    }
+    void Expect(const QString& text) { expected_.push_back(text.toStdString()); }
 
 private:
 
-    void Take(QFileDialog* dialog, QLineEdit* field, const Step& s, const std::string& here, bool save,
+    void Take(ui::FileChooser* dialog, QLineEdit* field, const Step& s, const std::string& here, bool save,
               std::string& late) {
         const std::string arg = Expand(s.arg, here);
         switch (s.what) {
@@ -787,7 +814,7 @@ private:
         }
         case SelectBehind:
         case AlsoSelect: {
-            auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             auto* model = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
             if (!model) {
                 late = "the dialog has no list of files";
@@ -797,12 +824,8 @@ private:
             list->selectionModel()->select(row, (s.what == SelectBehind ? QItemSelectionModel::ClearAndSelect
                                                                          : QItemSelectionModel::Select) |
                                                     QItemSelectionModel::Rows);
-            // A file's row selected besides is heard once Qt has written its name into the field; the
-            // dialog then lets go of the row, which Return would not take.
-            const QString name = QString::fromStdString(fs::path(arg).filename().string());
-            const bool heard = s.what == SelectBehind ? list->selectionModel()->isSelected(row) &&
-                                                            list->selectionModel()->selectedRows().size() == 1
-                                                      : field->text() == name;
+            const bool heard = list->selectionModel()->isSelected(row) &&
+                               (s.what == AlsoSelect || list->selectionModel()->selectedRows().size() == 1);
             if (!heard) late = "the row of " + arg + " was not selected";
             break;
         }
@@ -825,7 +848,7 @@ private:
                     [](const QObject* o, const QEvent& e) {
                         return o->isWindowType() && e.type() == QEvent::MouseButtonDblClick;
                     },
-                                         [&] { Expect(field, path); });
+                    [&] { Expect(folder ? field->text() : QFileInfo(path).fileName()); });
                 const Handled released(QEvent::MouseButtonRelease);
                 x.Clicks({at, at});
                 apart_.Pressed(at);
@@ -864,9 +887,6 @@ private:
             break;
         case LookIn:
             ChooseInLookIn(dialog, here + "/" + arg, late);
-            break;
-        case Place:
-            ChoosePlace(dialog, here + "/" + arg, late);
             break;
         case Tool: {
             auto* button = dialog->findChild<QToolButton*>(QString::fromStdString(arg));
@@ -907,7 +927,7 @@ private:
                                             : o == button && e.type() == QEvent::Shortcut;
                 },
                 [&] {
-                    if (button->isEnabled()) Expect(field, {});
+                    if (button->isEnabled()) Expect(field->text());
                 });
             // Connected after the button box's own handler, so the dialog has answered the click once
             // this hears of it.
@@ -923,20 +943,125 @@ private:
             QObject::disconnect(seen);
             break;
         }
-        case Return: {
-            // Return in a view activates its current row.
-            const AtAccept accepting(IsReturn, [&] {
-                const auto* view = qobject_cast<const QAbstractItemView*>(QApplication::focusWidget());
-                const QModelIndex current =
-                    view && view != CompletionList(field) ? view->currentIndex() : QModelIndex();
-                Expect(field, current.isValid()
-                                  ? current.siblingAtColumn(0).data(QFileSystemModel::FilePathRole).toString()
-                                  : QString());
-            });
-            const Handled pressed(QEvent::KeyPress, Qt::Key_Return);
-            x.Press(XServer::Key::Return);
-            if (!WaitFor([&] { return pressed.count > 0; }, "Return handled"))
-                late = "Return never reached a window of the program";
+        case Return:
+        case KeypadEnter: {
+            const Qt::Key key = s.what == Return ? Qt::Key_Return : Qt::Key_Enter;
+            const AtAccept accepting(
+                [key](const QObject* o, const QEvent& e) {
+                    return o->isWindowType() && e.type() == QEvent::KeyPress &&
+                           static_cast<const QKeyEvent&>(e).key() == key;
+                },
+                [&] { Expect(field->text()); });
+            const Handled pressed(QEvent::KeyPress, key);
+            x.Press(s.what == Return ? XServer::Key::Return : XServer::Key::KeypadEnter);
+            if (!WaitFor([&] { return pressed.count > 0; }, "the key handled"))
+                late = "the key never reached a window of the program";
+            break;
+        }
+        case Tab:
+        case ShiftTab:
+        case Backspace: {
+            const Qt::Key key = s.what == Tab ? Qt::Key_Tab : s.what == ShiftTab ? Qt::Key_Backtab : Qt::Key_Backspace;
+            const Handled pressed(QEvent::KeyPress, key);
+            x.Press(s.what == Tab ? XServer::Key::Tab : s.what == ShiftTab ? XServer::Key::BackTab : XServer::Key::Backspace);
+            if (!WaitFor([&] { return pressed.count > 0; }, "the key handled"))
+                late = "the key never reached a window of the program";
+            break;
+        }
+        case Keypad:
+            x.TypeKeypad(arg);
+            break;
+        case ClickEmpty: {
+            QAbstractItemView* view = ListOf(dialog);
+            if (const ::testing::AssertionResult settled = RowsSettled(view); !settled) {
+                late = settled.message();
+                break;
+            }
+            const QModelIndex root = view->rootIndex();
+            const QModelIndex last = view->model()->index(view->model()->rowCount(root) - 1, 0, root);
+            const QPoint below(view->viewport()->width() / 2, view->visualRect(last).bottom() + 6);
+            if (!view->viewport()->rect().contains(below) || view->indexAt(below).isValid()) {
+                late = "the list has no empty part in sight";
+                break;
+            }
+            const Handled released(QEvent::MouseButtonRelease);
+            ClickApart(OnScreen(view->viewport(), below));
+            if (!WaitFor([&] { return released.count >= 1; }, "the click below the rows handled"))
+                late = "the click below the rows never reached the dialog";
+            break;
+        }
+        case ClickBehind: {
+            QWidget* bar = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != dialog && w->isVisible() && w->objectName() == QStringLiteral("Form1")) bar = w;
+            if (!bar) {
+                late = "the editor's window is not shown";
+                break;
+            }
+            const Handled released(QEvent::MouseButtonRelease);
+            ClickApart(OnScreen(bar, QPoint(20, 10)));
+            if (!WaitFor([&] { return released.count >= 1; }, "the click on the editor's window handled"))
+                late = "the click on the editor's window never reached the program";
+            else if (QApplication::activePopupWidget() || QApplication::activeModalWidget() != dialog)
+                late = "the click on the editor's window opened something";
+            break;
+        }
+        case OpenLookIn:
+        case KeyboardToLookIn: {
+            auto* box = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+            if (!box) {
+                late = "the dialog has no \"Look in\"";
+                break;
+            }
+            if (s.what == KeyboardToLookIn) {
+                box->setFocus(Qt::TabFocusReason);
+                if (!WaitFor([&] { return QApplication::focusWidget() == box; }, "\"Look in\" to have the keyboard"))
+                    late = "\"Look in\" never had the keyboard";
+                break;
+            }
+            ClickApart(OnScreen(box, box->rect().center()));
+            if (!WaitFor([&] { return box->view()->isVisible(); }, "the list of \"Look in\" open"))
+                late = "the list of \"Look in\" never opened";
+            break;
+        }
+        case Lists: {
+            QAbstractItemView* view = ListOf(dialog);
+            QStringList want = QString::fromStdString(s.arg).split(u'|');
+            want.sort();
+            const auto shown = [&] {
+                QStringList names = RowNames(view);
+                names.sort();
+                return names;
+            };
+            if (!WaitFor([&] { return shown() == want; }, "the list to show " + s.arg))
+                late = "the list shows " + shown().join(u'|').toStdString() + ", not " + s.arg;
+            break;
+        }
+        case DragOut: {
+            QAbstractItemView* view = ListOf(dialog);
+            const QPersistentModelIndex from = RowInSight(view, arg, here, late);
+            QWidget* editor = dialog->parentWidget();
+            if (!from.isValid() || !editor) break;
+            const DragsOffered offered;
+            const Handled pressed(QEvent::MouseButtonPress);
+            const QPoint start = OnScreen(view->viewport(), view->visualRect(from).center());
+            apart_.Before(start);
+            x.Drag(start, OnScreen(editor, QPoint(editor->width() / 2, editor->height() - 20)));
+            apart_.Pressed(start);
+            const auto ended = [&] { return pressed.count > 0 && QGuiApplication::mouseButtons() == Qt::NoButton; };
+            if (!WaitFor(ended, "the drag of " + arg + " ended"))
+                late = "the drag of " + arg + " never ended";
+            else if (offered.actions & Qt::MoveAction)
+                late = "a drag of " + arg + " out of the list offered to move it";
+            break;
+        }
+        case RemoveFile: {
+            QAbstractItemView* view = ListOf(dialog);
+            fs::remove(here + "/" + s.arg);
+            removed_.insert(here + "/" + s.arg);
+            if (!WaitFor([&] { return !RowNames(view).contains(QString::fromStdString(s.arg)); },
+                         "the list to drop " + s.arg + " deleted"))
+                late = "the list kept " + s.arg + " deleted";
             break;
         }
         case Down:
@@ -988,18 +1113,6 @@ private:
         case F2:
             x.Press(XServer::Key::F2);
             break;
-        case DetailView: {
-            auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("detailModeButton"));
-            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-            if (!button || !tree) {
-                late = "the dialog has no detail view";
-                break;
-            }
-            ClickApart(OnScreen(button, button->rect().center()));
-            if (!WaitFor([&] { return tree->isVisible(); }, "the detail view shown"))
-                late = "the detail view never showed";
-            break;
-        }
         case Drag: {
             QAbstractItemView* view = ListOf(dialog);
             const QPersistentModelIndex from = RowInSight(view, arg, here, late);
@@ -1059,21 +1172,19 @@ TEST_P(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
 
         Left left;
         // What each decision received, as the rule had it.
-        std::vector<Seen> decided;
+        std::vector<std::string> decided;
         expected_.clear();
-        ui::FileNameDialog::decisionInputs = [&decided](const ui::FileNameInput& in) {
-            decided.push_back({in.text.toStdString(),
-                               in.activated.isEmpty() ? "" : QDir::cleanPath(in.activated).toStdString()});
+        removed_.clear();
+        ui::FileChooser::decisionInputs = [&decided](const ui::FileNameInput& in) {
+            decided.push_back(in.text.toStdString());
         };
         Answer([&] { ed.Menu(c.save ? "SaveROM1" : "LoadROM2"); }, c, here, left);
-        ui::FileNameDialog::decisionInputs = nullptr;
+        ui::FileChooser::decisionInputs = nullptr;
         if (HasFatalFailure()) return;
         // Each step that accepts reached the rule once, with what the user saw.
         EXPECT_EQ(decided.size(), expected_.size()) << "decisions taken";
-        for (std::size_t i = 0; i < std::min(decided.size(), expected_.size()); ++i) {
-            EXPECT_EQ(decided[i].text, expected_[i].text) << "the field's text at accept " << i + 1;
-            EXPECT_EQ(decided[i].activated, expected_[i].activated) << "the row activated at accept " << i + 1;
-        }
+        for (std::size_t i = 0; i < std::min(decided.size(), expected_.size()); ++i)
+            EXPECT_EQ(decided[i], expected_[i]) << "the field's text at accept " << i + 1;
 
         // What the dialog took, or where it was left open.
         if (c.openIn.empty()) {
@@ -1084,7 +1195,7 @@ TEST_P(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
                 << left.folder;
             EXPECT_EQ(left.field, Expand(c.field, here));
             EXPECT_FALSE(left.selected) << "the field's text is selected";
-            // Qt labels the button "Open" while the field holds "..", which it would go up to.
+            // Save's button reads "Open" while the field names a folder, such as "..".
             EXPECT_EQ(left.button, c.save && c.field != ".." ? "&Save" : "&Open");
         }
         const std::string taken =
@@ -1117,52 +1228,10 @@ TEST_P(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
             EXPECT_TRUE(before.files.contains(path)) << path << " was made";
         }
         for (const auto& [path, k] : before.files) {
-            if (c.save && path == taken) continue;
+            if ((c.save && path == taken) || removed_.contains(path)) continue;
             EXPECT_TRUE(after.files.contains(path) && after.files.at(path).bytes == k.bytes &&
                         after.files.at(path).written == k.written)
                 << path << " was written";
-        }
-    }
-}
-
-// Qt's own file dialog, set up as the editor's and started in the folder it shows, answers every
-// case the editor does not mend as the editor's does: the editor sets Qt's answer aside only where
-// it mends it.
-TEST_P(FileName, QtsOwnDialogAnswersAlikeWhereNothingIsMended) {
-    const rom::RomImage image = MakeSyntheticRom();
-    for (const Case& c : Part(GetParam())) {
-        if (c.plain == Mended) continue;
-        SCOPED_TRACE(c.name);
-        const std::string root = TempPath("file-name-qt-" + std::to_string(Number(c)));
-        const std::string here = MakeFolders(root, image);
-        const InFolder in(here);
-        const HomeFolder home(root + "/home");
-        Editor ed;
-        ed.Window().setGeometry(200, 100, 900, 700);
-        ASSERT_TRUE(WaitShown(&ed.Window()));
-        QFileDialog dialog(&ed.Window());
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setAcceptMode(c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        if (c.save) dialog.setDefaultSuffix(QStringLiteral("nes"));
-        dialog.setNameFilter(QStringLiteral("*.nes"));
-        dialog.setDirectory(QString::fromStdString(here));
-        QString took;
-        QObject::connect(&dialog, &QFileDialog::fileSelected, [&](const QString& file) { took = file; });
-
-        Left left;
-        ASSERT_NO_FATAL_FAILURE(Answer([&] { dialog.exec(); }, c, here, left));
-
-        const std::string file = c.file.empty() ? "" : QDir::cleanPath(QString::fromStdString(here + "/" + c.file)).toStdString();
-        EXPECT_EQ(QDir::cleanPath(took).toStdString(), file) << "the file taken";
-        EXPECT_EQ(left.open, !c.openIn.empty()) << "whether the dialog stayed open";
-        if (left.open) {
-            EXPECT_TRUE(SameFolder(left.folder, here + "/" + c.openIn))
-                << left.folder;
-            EXPECT_EQ(left.field, c.plain == NameKept ? Typed(c, here) : Expand(c.field, here));
-            EXPECT_FALSE(left.selected) << "the field's text is selected";
-            EXPECT_EQ(left.button, c.save && c.field != ".." ? "&Save" : "&Open");
         }
     }
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <QApplication>
-#include <QFileDialog>
+#include "ui/FileChooser.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,7 +153,7 @@ protected:
         // A dialog that never takes the keyboard or never closes must not hang the test.
         const auto step = [&](QWidget* modal) {
             if (!modal || QApplication::activeWindow() != modal) return;
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !answered) {
+            if (auto* dialog = qobject_cast<ui::FileChooser*>(modal); dialog && !answered) {
                 if (!field) {
                     auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                     if (!focus || !dialog->isAncestorOf(focus)) return;

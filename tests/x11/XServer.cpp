@@ -128,13 +128,19 @@ void XServer::Mnemonic(char letter) { Stroke(static_cast<unsigned char>(letter),
 void XServer::Press(Key key) {
     // The keysym of each Key, in the enum's order.
     static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down, XK_Alt_L, XK_Tab,
-                                                 XK_Delete, XK_F2,     XK_BackSpace};
+                                                 XK_Delete, XK_F2,     XK_BackSpace, XK_ISO_Left_Tab, XK_KP_Enter};
     Stroke(kKeysyms[static_cast<int>(key)]);
 }
 
 void XServer::Type(const std::string& text) {
     // Printable Latin-1 characters are their own keysyms.
     for (const char c : text) Stroke(static_cast<unsigned char>(c));
+}
+
+void XServer::TypeKeypad(const std::string& digits) {
+    // The keypad's digits lie on its keys' second level: Stroke holds Shift for them.
+    for (const char c : digits)
+        if (c >= '0' && c <= '9') Stroke(XK_KP_0 + static_cast<unsigned long>(c - '0'));
 }
 
 void XServer::MoveTo(int x, int y) {

@@ -41,11 +41,13 @@ public:
     // Whether the display could be opened and has XTest.
     bool Ready() const { return display_ != nullptr; }
 
-    enum class Key { Return, Escape, F10, Left, Right, Down, Alt, Tab, Delete, F2, Backspace };  // the keysym table in XServer.cpp follows this order
+    enum class Key { Return, Escape, F10, Left, Right, Down, Alt, Tab, Delete, F2, Backspace, BackTab, KeypadEnter };  // the keysym table in XServer.cpp follows this order
     // A key pressed and released.
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
     void Type(const std::string& text);
+    // Each digit pressed and released on the keypad, as Shift or Num Lock makes it give a digit.
+    void TypeKeypad(const std::string& digits);
     // Ctrl+V, as a user pastes.
     void Paste();
     // Shift+Insert, the other key a user pastes with.

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include <QFileDialog>
+#include "ui/FileChooser.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST_F(WindowFrame, TheFileDialogsLieWithinTheFreeAreaOnceShown) {
         QRect free;
         const int panelHeight = std::max(0, x.Screen().height() - static_cast<int>(a.height * ratio));
         ASSERT_NO_FATAL_FAILURE(PanelAbove(panelHeight, panel, free));
-        InEachFileDialog([&](QFileDialog* dialog) {
+        InEachFileDialog([&](ui::FileChooser* dialog) {
             const std::optional<QRect> frame = FrameWithin(*dialog, free);
             if (!frame) return;
             // Shrunk no more than needed: to the free area's height, but for what Qt's rounding of the
