@@ -1,5 +1,6 @@
 #include "FileChooser.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -54,7 +55,9 @@ QString Cleaned(const QString& path) {
 
 // The field's completion: the names of the folder shown that go on from what the field holds, or
 // of the folder a path there leads to. A name typed in the folder shown stays one: its completion
-// is written back as the user wrote the way there (relative, from "~", or full).
+// is written back as the user wrote the way there (relative, from "~", or full). What the dialog
+// does with an event of the completion list (`listEvent`, where it takes the event) comes before
+// what the completion does with it.
 class NameCompleter : public QCompleter {
 public:
     NameCompleter(QFileSystemModel* files, const QString& folder, QObject* parent)
@@ -63,6 +66,11 @@ public:
         setCompletionRole(QFileSystemModel::FileNameRole);
     }
     void SetFolder(const QString& folder) { folder_ = folder; }
+    // The completion list's events go to `answer` first, from now on.
+    void Listen(std::function<bool(QEvent*)> answer) {
+        list_ = popup();
+        listEvent_ = std::move(answer);
+    }
 
     QStringList splitPath(const QString& path) const override { return QCompleter::splitPath(Full(path)); }
 
@@ -77,6 +85,12 @@ public:
         return QDir(folder_).relativeFilePath(full);
     }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (list_ && o == list_ && listEvent_ && listEvent_(e)) return true;
+        return QCompleter::eventFilter(o, e);
+    }
+
 private:
     QString Full(const QString& path) const {
         if (path == u'~' || path.startsWith(QStringLiteral("~/"))) return Cleaned(QDir::homePath() + path.mid(1));
@@ -84,6 +98,8 @@ private:
         return Cleaned(folder_ + u'/' + path);
     }
     QString folder_;
+    QPointer<QAbstractItemView> list_;
+    std::function<bool(QEvent*)> listEvent_;
 };
 
 }  // namespace
@@ -125,10 +141,11 @@ protected:
             Followed(before);
     }
 
+    // The pointer moved with the button held chooses nothing more: the row pressed stays the
+    // choice, and nothing is dragged.
     void mouseMoveEvent(QMouseEvent* e) override {
-        const QPersistentModelIndex before = Selected();
+        if (e->buttons() != Qt::NoButton) return;
         QTreeView::mouseMoveEvent(e);
-        if (e->buttons() & Qt::LeftButton) Followed(before);
     }
 
     void mouseDoubleClickEvent(QMouseEvent* e) override {
@@ -215,9 +232,7 @@ FileChooser::FileChooser(QWidget* parent, bool save, const QString& folder)
     field_->setObjectName(QStringLiteral("fileNameEdit"));
     auto* completer = new NameCompleter(files_, folder, this);
     field_->setCompleter(completer);
-    // The completion list exists from here on, with the completion's own watch on it; the dialog's
-    // watch, installed after it, sees its keys and clicks first.
-    completer->popup()->installEventFilter(this);
+    completer->Listen([this](QEvent* e) { return CompletionListEvent(e); });
 
     auto* buttons = new QDialogButtonBox(
         (save ? QDialogButtonBox::Save : QDialogButtonBox::Open) | QDialogButtonBox::Cancel, this);
@@ -279,8 +294,8 @@ FileChooser::FileChooser(QWidget* parent, bool save, const QString& folder)
 }
 
 FileChooser::~FileChooser() {
-    // The completion list may outlive the field by a moment; it reports nothing more.
-    if (QCompleter* completer = field_->completer()) completer->popup()->removeEventFilter(this);
+    // The completion may outlive the dialog's parts by a moment; it reports nothing more.
+    static_cast<NameCompleter*>(field_->completer())->Listen({});
 }
 
 FileNameInput FileChooser::Input() const {
@@ -305,6 +320,8 @@ void FileChooser::Accept(bool fromList) {
         files_->setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
         files_->setNameFilters({pattern_});
         Show(answer.path);
+        // The pattern stays in the field, selected, so that the name typed next replaces it.
+        field_->selectAll();
         break;
     case FileNameAnswer::Kind::Enter:
         Show(answer.path);
@@ -403,20 +420,33 @@ void FileChooser::keyPressEvent(QKeyEvent* e) {
     OverTheWindow<QDialog>::keyPressEvent(e);
 }
 
+// The completion list's clicks and keys that the dialog answers itself.
+bool FileChooser::CompletionListEvent(QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) return ClickPastCompletion(*static_cast<QMouseEvent*>(e));
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) return CompleteOnTab();
+    // The field shows the entry highlighted, if any, by now; Return takes the field.
+    if (IsReturn(*key)) {
+        field_->completer()->popup()->hide();
+        Accept();
+        return true;
+    }
+    return false;
+}
+
 bool FileChooser::eventFilter(QObject* o, QEvent* e) {
-    if (IsCompletionList(o)) {
-        if (e->type() == QEvent::MouseButtonPress) return ClickPastCompletion(*static_cast<QMouseEvent*>(e));
-        if (e->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(e);
-            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) return CompleteOnTab();
-            // The field shows the entry highlighted, if any, by now; Return takes the field.
-            if (IsReturn(*key)) {
-                field_->completer()->popup()->hide();
-                Accept();
-                return true;
-            }
-        }
-        return false;
+    // - Keys that still reach "Look in"'s list once it has closed (without a window manager the
+    //   window system keeps sending them to the list's window for a while) go where the keyboard
+    //   is: Return there chose the folder shown and took nothing.
+    if (o == lookIn_->view() && !lookIn_->view()->isVisible() &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->window() != this || focused == lookIn_->view()) return true;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(focused, &copy);
+        return true;
     }
     if (o == field_ && e->type() == QEvent::KeyPress && IsReturn(*static_cast<QKeyEvent*>(e))) {
         Accept();
@@ -424,10 +454,6 @@ bool FileChooser::eventFilter(QObject* o, QEvent* e) {
     }
     if (TextToField(o, e)) return true;
     return OverTheWindow<QDialog>::eventFilter(o, e);
-}
-
-bool FileChooser::IsCompletionList(const QObject* o) const {
-    return field_->completer() && o == field_->completer()->popup();
 }
 
 // Text the user gives a control other than the field (a letter, a paste, an input method's text)
@@ -452,7 +478,11 @@ bool FileChooser::TextToField(QObject* o, QEvent* e) {
     } else {
         return false;
     }
-    if (o == lookIn_->view()) lookIn_->hidePopup();
+    if (o == lookIn_->view()) {
+        lookIn_->hidePopup();
+        // The window system is asked to send the keys to the dialog again, not to the closed list.
+        activateWindow();
+    }
     field_->setFocus(Qt::OtherFocusReason);
     if (newName)
         field_->selectAll();

@@ -74,9 +74,9 @@ private:
     void FollowTheRule();
     // Text given to a control other than the field goes there as a new name; whether it went.
     bool TextToField(QObject* o, QEvent* e);
+    bool CompletionListEvent(QEvent* e);
     bool CompleteOnTab();
     bool ClickPastCompletion(const QMouseEvent& click);
-    bool IsCompletionList(const QObject* o) const;
 
     bool save_;
     QString folder_;

@@ -460,7 +460,6 @@ TEST_F(FileDialogs, ALetterComposedInTheListBeginsTheName) {
         const DialogSeen seen = AnswerDialog(ed, "SaveROM1", "cole\n", [&](ui::FileChooser& dialog) {
             // The view the dialog shows (Qt's dialog keeps a detail view or a list, as last used).
             QAbstractItemView* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
-            if (!list || !list->isVisible()) list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             auto* files = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
             if (!files) return;
             const QModelIndex row = files->index(QString::fromStdString(a + "/bank.nes"));
@@ -497,10 +496,9 @@ std::map<std::string, std::uintmax_t> Listing(const std::string& root) {
     return names;
 }
 
-// The menu a right click opens on a file's row in either dialog offers nothing that renames or
-// deletes a file, and what it does offer leaves the files as they are: Qt's own menu renamed and
-// deleted files.
-TEST_F(FileDialogs, TheMenuOfAFileRowChangesNoFile) {
+// A right click on a file's row in either dialog opens no menu and changes nothing: Qt's own
+// dialog offered a menu that renamed and deleted files, and made folders.
+TEST_F(FileDialogs, ARightClickOnAFileRowOpensNoMenu) {
     const std::string a = MakeFolder("dialogs-menu");
     WriteFile(a + "/ba.nes", image_, image_.size());
     fs::create_directories(a + "/bdir");
@@ -512,46 +510,32 @@ TEST_F(FileDialogs, TheMenuOfAFileRowChangesNoFile) {
         ASSERT_EQ(ed.State().RomLoaded, 1);
         UseRealDialogs();
         const auto before = Listing(a);
-        bool menuSeen = false;
-        std::vector<std::string> changers;  // the entries that rename or delete, enabled and shown
+        std::vector<std::string> offered;  // what a menu, where one opens, offers
+        std::string field;
         AnswerDialog(ed, item, kCancel, [&](ui::FileChooser& dialog) {
-            QAbstractItemView* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
-            if (!list || !list->isVisible()) list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+            auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             auto* files = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
             ASSERT_TRUE(files);
             const QModelIndex row = files->index(QString::fromStdString(a + "/ba.nes"));
             ASSERT_TRUE(WaitFor([&] { return row.isValid() && list->viewport()->rect().contains(list->visualRect(row)); },
                                 "the row of ba.nes in sight in the dialog's list"));
-            // The menu runs in a loop of its own: it is read, its entries tried and it is closed
-            // from there.
-            QElapsedTimer clock;
-            clock.start();
+            // A menu runs a loop of its own inside the click: it is read and closed from there.
             QTimer menuWatch;
             QObject::connect(&menuWatch, &QTimer::timeout, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) {
-                    if (clock.elapsed() > BusyLimit()) menuWatch.stop();
-                    return;
-                }
-                menuWatch.stop();
-                menuSeen = true;
-                for (QAction* action : menu->actions()) {
-                    if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
-                    const QString text = action->text().remove(QLatin1Char('&'));
-                    if (text.contains(QStringLiteral("Rename")) || text.contains(QStringLiteral("Delete")))
-                        changers.push_back(text.toStdString());
-                    else
-                        action->trigger();
-                }
+                if (!menu) return;
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator()) offered.push_back(action->text().toStdString());
                 QTest::keyClick(menu, Qt::Key_Escape);
             });
             menuWatch.start(10);
             const QPoint at = list->viewport()->mapTo(&dialog, list->visualRect(row).center());
             QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, at);
-            EXPECT_TRUE(WaitFor([&] { return !menuWatch.isActive(); }, "the menu of ba.nes's row read and closed"));
+            menuWatch.stop();
+            field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().toStdString();
         });
-        EXPECT_TRUE(menuSeen) << "a right click on ba.nes's row opened a menu";
-        EXPECT_EQ(changers, std::vector<std::string>()) << "entries that rename or delete a file are offered";
+        EXPECT_EQ(offered, std::vector<std::string>()) << "a right click on ba.nes's row opened a menu";
+        EXPECT_EQ(field, "") << "a right click chose the row";
         EXPECT_EQ(Listing(a), before) << "the files stayed as they were";
     }
 }

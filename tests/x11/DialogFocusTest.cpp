@@ -109,7 +109,7 @@ protected:
             if (done || !dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget() ||
                 !dialog->isAncestorOf(QApplication::focusWidget()))
                 return;
-            auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             if (!files || files->model()->rowCount(files->rootIndex()) < static_cast<int>(std::size(kImages))) return;
             done = true;
             watch.stop();
@@ -165,8 +165,8 @@ TEST_F(DialogFocus, EveryStopOfTheFileDialogsShowsThatItHasTheKeyboard) {
     InEachDialog(kInside, [&](ui::FileChooser* dialog) { Walk(dialog); });
 }
 
-// The file list given the keyboard by Tab, the folder in it made its current entry and opened by
-// Return: the list keeps the keyboard, and the folder opened has no current entry, so the ring along
+// The file list given the keyboard by Tab, the folder in it made its current entry, chosen by
+// Space and opened by Return: the list keeps the keyboard, and the folder opened has no current entry, so the ring along
 // the list's edge shows it at once, as it shows once the keyboard has gone round and come back. Down
 // then gives the list a current entry, whose ring alone shows the keyboard: the edge shows none.
 TEST_F(DialogFocus, TheFileListShowsTheKeyboardAtOnceInAFolderOpenedByReturn) {
@@ -175,12 +175,16 @@ TEST_F(DialogFocus, TheFileListShowsTheKeyboardAtOnceInAFolderOpenedByReturn) {
         QAbstractItemView* files = nullptr;
         const auto isFileList = [&](QWidget* w) {
             files = qobject_cast<QAbstractItemView*>(w);
-            return files && (w->objectName() == QStringLiteral("listView") || w->objectName() == QStringLiteral("treeView"));
+            return files && w->objectName() == QStringLiteral("treeView");
         };
         if (!TabUntil(isFileList, "the file list")) return;
         ASSERT_TRUE(WaitFor([&] { return files->currentIndex().data().toString() == QString::fromLatin1(kInside); },
                             "the folder to be the file list's current entry"));
         const QString opened = QDir(dialog->directory().filePath(QString::fromLatin1(kInside))).absolutePath();
+        // Tab made the folder current only; Space chooses it, and Return opens it.
+        x.Type(" ");
+        ASSERT_TRUE(WaitFor([&] { return files->selectionModel()->isSelected(files->currentIndex()); },
+                            "Space to choose the folder"));
         x.Press(XServer::Key::Return);
         ASSERT_TRUE(WaitFor(
             [&] {
@@ -225,11 +229,7 @@ TEST_F(DialogFocus, TheFileListShowsTheKeyboardAlongItsEdgeWhileItsCurrentEntryI
         kInside,
         [&](ui::FileChooser* dialog) {
             const qreal ratio = dialog->windowHandle()->devicePixelRatio();
-            // The file list in the view the dialog shows: a list, or a tree of details.
-            QAbstractItemView* files = nullptr;
-            for (const char* name : {"listView", "treeView"})
-                if (auto* view = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(name)); view && view->isVisible())
-                    files = view;
+            auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
             ASSERT_NE(files, nullptr) << "the dialog shows no file list";
             const int entries = 1 + static_cast<int>(std::size(kImages)) + kMoreFiles;
             ASSERT_TRUE(WaitFor([&] { return files->model()->rowCount(files->rootIndex()) >= entries; },

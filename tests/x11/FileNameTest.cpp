@@ -1150,6 +1150,7 @@ TEST_P(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
     fs::create_directories(working + "/nodir/bank2");
     const InFolder in(working);
     for (const Case& c : Part(GetParam())) {
+        if (const char* only = std::getenv("DROVNIK_CASE"); only && std::string(c.name).find(only) == std::string::npos) continue;
         SCOPED_TRACE(c.name);
         const std::string root = TempPath("file-name-" + std::to_string(Number(c)));
         const std::string here = MakeFolders(root, image);
@@ -1194,7 +1195,9 @@ TEST_P(FileName, WhatTheUserNamesOrChoosesIsWhatTheDialogTakes) {
             EXPECT_TRUE(SameFolder(left.folder, here + "/" + c.openIn))
                 << left.folder;
             EXPECT_EQ(left.field, Expand(c.field, here));
-            EXPECT_FALSE(left.selected) << "the field's text is selected";
+            // A pattern stays in the field selected, for the name typed next to replace it.
+            const bool pattern = c.field.find_first_of("*?") != std::string::npos;
+            EXPECT_EQ(left.selected, pattern) << "whether the field's text is selected";
             // Save's button reads "Open" while the field names a folder, such as "..".
             EXPECT_EQ(left.button, c.save && c.field != ".." ? "&Save" : "&Open");
         }

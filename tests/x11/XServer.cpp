@@ -138,9 +138,21 @@ void XServer::Type(const std::string& text) {
 }
 
 void XServer::TypeKeypad(const std::string& digits) {
-    // The keypad's digits lie on its keys' second level: Stroke holds Shift for them.
+    // The keypad's digits lie on its keys' second level, which Num Lock gives (Shift gives the
+    // arrows there): Num Lock is pressed on around them, and off again.
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to take the keypad's keys");
+    const KeyCode numLock = XKeysymToKeycode(d, XK_Num_Lock);
+    const auto stroke = [d](KeyCode code) {
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+    };
+    stroke(numLock);
     for (const char c : digits)
-        if (c >= '0' && c <= '9') Stroke(XK_KP_0 + static_cast<unsigned long>(c - '0'));
+        if (c >= '0' && c <= '9')
+            if (const KeyCode code = XKeysymToKeycode(d, XK_KP_0 + static_cast<unsigned long>(c - '0'))) stroke(code);
+    stroke(numLock);
+    XSync(d, False);
 }
 
 void XServer::MoveTo(int x, int y) {

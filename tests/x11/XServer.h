@@ -46,7 +46,7 @@ public:
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
     void Type(const std::string& text);
-    // Each digit pressed and released on the keypad, as Shift or Num Lock makes it give a digit.
+    // Each digit pressed and released on the keypad, with Num Lock on around them.
     void TypeKeypad(const std::string& digits);
     // Ctrl+V, as a user pastes.
     void Paste();
