@@ -200,7 +200,8 @@ private:
 
 FileChooser::FileChooser(QWidget* parent, bool save, const QString& folder)
     : OverTheWindow<QDialog>(parent), save_(save), pattern_(QStringLiteral("*.nes")) {
-    setWindowTitle(save ? QStringLiteral("Save ROM") : QStringLiteral("Load ROM"));
+    // The titles a file dialog has where the program sets none.
+    setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     setSizeGripEnabled(true);
 
     files_ = new QFileSystemModel(this);
