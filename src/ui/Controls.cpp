@@ -713,6 +713,33 @@ void TComboBox::showPopup() {
         view()->selectionModel()->clearSelection();
         view()->selectionModel()->clearCurrentIndex();
     }
+    // The list sees each key of its popup before the popup takes it (KeyInPopup); installed
+    // again at each opening, it is still installed once.
+    v->installEventFilter(this);
+}
+
+bool TComboBox::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress)
+        if (auto* v = qobject_cast<QAbstractItemView*>(o)) KeyInPopup(v, static_cast<const QKeyEvent*>(e));
+    return QComboBox::eventFilter(o, e);
+}
+
+void TComboBox::KeyInPopup(QAbstractItemView* v, const QKeyEvent* key) {
+    // A popup with no entry current (showPopup) goes on from the first entry, as Qt's own popup
+    // does: End and Page Down go down from there, Up, Home and Page Up stay at it. Down alone takes
+    // the first entry itself, where Qt's popup, whose first entry is current but not shown, would
+    // take the second.
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: break;
+    default: return;
+    }
+    QItemSelectionModel* selection = v->selectionModel();
+    if (!selection || v->currentIndex().isValid() || !v->model() || v->model()->rowCount(v->rootIndex()) == 0) return;
+    selection->setCurrentIndex(v->model()->index(0, modelColumn(), v->rootIndex()), QItemSelectionModel::NoUpdate);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* e) {

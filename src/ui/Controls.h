@@ -233,8 +233,11 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // A key pressed in the open popup `v`, before the popup takes it.
+    void KeyInPopup(QAbstractItemView* v, const QKeyEvent* key);
     // Shows a keystroke's text; Qt's current entry follows it.
     void Typed(const QString& text);
     void DropTyping();

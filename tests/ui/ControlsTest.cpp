@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <QScrollBar>
@@ -778,6 +780,152 @@ TEST_F(ComboBox, AListSetFromCodeOffersEveryEntryAtTheFirstClick) {
     combo->SetItemIndex(2);
     EXPECT_EQ(combo->Text(), "c");
     EXPECT_EQ(combo->currentText(), "c");
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's lists, one a user types into and one a user only picks from, each beside a plain Qt
+// list of the same kind and the same entries: more of them than a popup shows at once.
+class PopupKeys : public ::testing::Test {
+protected:
+    static constexpr int kEntries = 40;
+    PopupKeys() {
+        window.resize(340, 60);
+        typing = new ui::TComboBox(&window, "Typing", 0, 0, 150, 22);
+        pickOnly = new ui::TComboBox(&window, "PickOnly", 0, 30, 150, 22);
+        pickOnly->SetPickOnly(true);
+        plainTyping = new QComboBox(&window);
+        plainTyping->setGeometry(170, 0, 150, 22);
+        plainTyping->setEditable(true);
+        plainPickOnly = new QComboBox(&window);
+        plainPickOnly->setGeometry(170, 30, 150, 22);
+        std::vector<std::string> texts;
+        for (int i = 0; i < kEntries; ++i) texts.push_back("Entry " + std::to_string(i));
+        for (ui::TComboBox* list : {typing, pickOnly}) {
+            list->SetItems(texts);
+            list->OnChange = [this, list] { changes.push_back(list->ItemIndex()); };
+        }
+        for (QComboBox* plain : {plainTyping, plainPickOnly})
+            for (const std::string& t : texts) plain->addItem(QString::fromStdString(t));
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(testing_support::WaitActive(&window));
+    }
+
+    // The keyboard as it sends a key: to the popup while one is open, else to the window.
+    void Press(Qt::Key key) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup->windowHandle() : window.windowHandle(), key);
+    }
+
+    // Typed over what `list` shows, as a user types: a click on its text, the text selected, one key
+    // at a time.
+    void TypeOver(QComboBox* list, const std::string& text) {
+        testing_support::ClickText(list);
+        ASSERT_TRUE(list->hasFocus()) << list->objectName().toStdString();
+        ASSERT_NE(list->lineEdit(), nullptr);
+        list->lineEdit()->selectAll();
+        for (char c : text) QTest::keyClick(window.windowHandle(), c);
+        ASSERT_EQ(list->currentText().toStdString(), text);
+    }
+
+    // The popup of `list` opened by a click on its arrow, `key` pressed in it and Return: the entry
+    // the list then shows.
+    int KeyThenReturn(QComboBox* list, Qt::Key key) {
+        const QPoint arrow = list->mapTo(&window, QPoint(list->width() - 6, list->height() / 2));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, arrow);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_TRUE(popup && popup == list->view()->window()) << "the click on the arrow to open the popup";
+        if (!popup) return -2;
+        Press(key);
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(list->view()->isVisible()) << "Return to close the popup with a choice";
+        return list->currentIndex();
+    }
+
+    QWidget window;
+    ui::TComboBox* typing;
+    ui::TComboBox* pickOnly;
+    QComboBox* plainTyping;
+    QComboBox* plainPickOnly;
+    std::vector<int> changes;  // ItemIndex seen by each OnChange
+};
+
+// Each key in a list's open popup, then Return, chooses the entry a plain Qt list showing the same
+// chooses: with an entry shown, and with none (nothing chosen, or typed text that names no entry),
+// where Qt's popup goes on from its first entry, so that End and Page Down go down the list. Down
+// with no entry shown takes the first entry, where Qt's own takes the second: its popup makes the
+// first current without showing it.
+TEST_F(PopupKeys, EachKeyChoosesWhereAPlainListGoes) {
+    constexpr int kShown = 17;
+    enum class Shows { Entry, Nothing, TypedNothing };
+    // Where the key goes: from the entry shown, or from the first where none is shown. A page up or
+    // down goes where the plain list's does, and up or down from there.
+    enum class Goes { First, Last, Previous, Next, PageUp, PageDown };
+    const struct Row {
+        Qt::Key key;
+        Shows shows;
+        Goes goes;
+        bool mended;  // the editor's own answer, not Qt's
+    } rows[] = {
+        {Qt::Key_Down, Shows::Entry, Goes::Next, false},
+        {Qt::Key_Up, Shows::Entry, Goes::Previous, false},
+        {Qt::Key_End, Shows::Entry, Goes::Last, false},
+        {Qt::Key_Home, Shows::Entry, Goes::First, false},
+        {Qt::Key_PageDown, Shows::Entry, Goes::PageDown, false},
+        {Qt::Key_PageUp, Shows::Entry, Goes::PageUp, false},
+        {Qt::Key_Down, Shows::Nothing, Goes::First, true},
+        {Qt::Key_Up, Shows::Nothing, Goes::First, false},
+        {Qt::Key_End, Shows::Nothing, Goes::Last, false},
+        {Qt::Key_Home, Shows::Nothing, Goes::First, false},
+        {Qt::Key_PageDown, Shows::Nothing, Goes::PageDown, false},
+        {Qt::Key_PageUp, Shows::Nothing, Goes::First, false},
+        {Qt::Key_Down, Shows::TypedNothing, Goes::First, true},
+        {Qt::Key_Up, Shows::TypedNothing, Goes::First, false},
+        {Qt::Key_End, Shows::TypedNothing, Goes::Last, false},
+        {Qt::Key_Home, Shows::TypedNothing, Goes::First, false},
+        {Qt::Key_PageDown, Shows::TypedNothing, Goes::PageDown, false},
+        {Qt::Key_PageUp, Shows::TypedNothing, Goes::First, false},
+    };
+    const struct Kind {
+        const char* name;
+        ui::TComboBox* list;
+        QComboBox* plain;
+    } kinds[] = {{"a list typed into", typing, plainTyping}, {"a list only picked from", pickOnly, plainPickOnly}};
+    for (const Kind& kind : kinds)
+        for (const Row& row : rows) {
+            if (row.shows == Shows::TypedNothing && kind.list == pickOnly) continue;
+            SCOPED_TRACE(std::string(kind.name) + ", " + QKeySequence(row.key).toString().toStdString() + ", " +
+                         (row.shows == Shows::Entry ? "an entry shown" :
+                          row.shows == Shows::Nothing ? "nothing chosen" : "typed text that names nothing"));
+            const int shown = row.shows == Shows::Entry ? kShown : -1;
+            kind.plain->setCurrentIndex(shown);
+            if (row.shows == Shows::TypedNothing) TypeOver(kind.plain, "zz");
+            const int plainChose = KeyThenReturn(kind.plain, row.key);
+
+            kind.list->SetItemIndex(shown);
+            if (row.shows == Shows::TypedNothing) TypeOver(kind.list, "zz");
+            changes.clear();
+            const int chose = KeyThenReturn(kind.list, row.key);
+            EXPECT_EQ(changes, std::vector<int>{chose});
+            EXPECT_EQ(kind.list->ItemIndex(), chose);
+            EXPECT_EQ(kind.list->Text(), "Entry " + std::to_string(chose));
+
+            const int from = std::max(shown, 0);
+            switch (row.goes) {
+            case Goes::First: EXPECT_EQ(chose, 0); break;
+            case Goes::Last: EXPECT_EQ(chose, kEntries - 1); break;
+            case Goes::Previous: EXPECT_EQ(chose, from - 1); break;
+            case Goes::Next: EXPECT_EQ(chose, from + 1); break;
+            case Goes::PageUp: EXPECT_LT(chose, from); break;
+            case Goes::PageDown: EXPECT_GT(chose, from); break;
+            }
+            if (!row.mended) {
+                EXPECT_EQ(chose, plainChose) << "the plain list's choice";
+            }
+        }
 }
 
 }  // namespace

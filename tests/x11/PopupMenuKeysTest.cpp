@@ -1,7 +1,9 @@
-// Runs at each scale factor, in a real X server with no window manager: F10, or Alt pressed and
-// released, with a list's popup open closes the popup without a choice and starts the menu bar's
-// walk, as anywhere else; the walk's keys then go to the walk. The keys go through the X server,
-// as a user's do, with the modifiers it reports for them.
+// Runs at each scale factor, in a real X server with no window manager: the keys in a list's open
+// popup. F10, or Alt pressed and released, closes the popup without a choice and starts the menu
+// bar's walk, as anywhere else; the walk's keys then go to the walk. End and Page Down in the popup
+// of a list that shows no entry go down the list, as in a plain Qt list. The keys go through the
+// X server, as a user's do, with the modifiers it reports for them.
+#include <cstdint>
 #include <string>
 
 #include <QAbstractItemView>
@@ -11,9 +13,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "palettes/PaletteTables.h"
+#include "rom/DoorTable.h"
 #include "support/Driver.h"
 #include "support/SyntheticRom.h"
 #include "support/Wait.h"
+#include "ui/Controls.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
@@ -66,5 +71,65 @@ TEST_F(PopupMenuKeys, F10OrAltInAListsPopupStartsTheWalkAndChoosesNothing) {
         x.Press(XServer::Key::Escape);
         ASSERT_TRUE(WaitFor([&] { return !Walked(bar) && !QApplication::activePopupWidget(); },
                             "Escape and Escape to end the walk"));
+    }
+}
+
+// A list that shows no entry (its bytes name none) goes on from its first entry in its popup, opened
+// by a click on its arrow, as a plain Qt list's popup does: End then Return chooses the last entry,
+// and Page Down then Return the entry a page below the first, which in a list shorter than its popup
+// is the last. The choice writes its own part of the byte and keeps the rest.
+TEST_F(PopupMenuKeys, EndOrPageDownWhereAListShowsNoEntryGoesDownTheList) {
+    const rom::DoorList& round1 = rom::DoorLists[0];
+    const int destination = rom::DoorRecordOffset(round1.destinationTableOffset, 1);
+    const int room = rom::DoorRecordOffset(round1.roomTableOffset, 1);
+    const int lastSet = static_cast<int>(palettes::PaletteSetNames.size()) - 1;
+    struct Row {
+        const char* page;
+        const char* list;
+        XServer::Key key;
+        const char* keyName;
+        const char* chosen;  // the text the list then shows
+        int at;              // the byte it writes, -1 for none
+        int byte;            // what the byte then holds
+    };
+    const Row rows[] = {
+        // Destination type 0x10 names none; the last entry is "Exiting Room", 0xFF.
+        {"AlterDoorways1", "DTSelect", XServer::Key::End, "End", "Exiting Room", destination, 0xFF},
+        // Contents code 3 names none; the last entry, "Fourth Boss", writes 0xC into the high nibble
+        // and the screen the door leads to, 7, stays.
+        {"AlterDoorways1", "DCSelect", XServer::Key::PageDown, "Page Down", "Fourth Boss", room, 0xC7},
+        // "Select a pallette", no set chosen; End chooses the last set.
+        {"Round14", "PSelect", XServer::Key::End, "End", palettes::PaletteSetNames.back(), -1, 0},
+    };
+    rom::RomImage image = MakeSyntheticRom();
+    image[static_cast<std::size_t>(destination)] = 0x10;
+    image[static_cast<std::size_t>(room)] = 0x37;
+    Editor ed;
+    ed.LoadImage(image);
+    ASSERT_EQ(ed.errors.size(), 0u);
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(WaitShown(&window));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.list) + ", " + row.keyName);
+        ed.Menu(row.page);
+        auto* list = ed.Control<ui::TComboBox>(row.list);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->ItemIndex(), -1) << "the list shows an entry";
+        rom::RomImage want = ed.State().RomImage;
+        if (row.at >= 0) want[static_cast<std::size_t>(row.at)] = static_cast<std::uint8_t>(row.byte);
+        ClickAt(list, QPoint(list->width() - 6, list->height() / 2));
+        ASSERT_TRUE(WaitFor([&] { return list->view()->isVisible() && QApplication::activePopupWidget(); },
+                            "the click on the arrow to open the popup"));
+        x.Press(row.key);
+        x.Press(XServer::Key::Return);
+        ASSERT_TRUE(WaitFor([&] { return !list->view()->isVisible(); },
+                            std::string(row.keyName) + " and Return to close the popup with a choice"));
+        EXPECT_EQ(list->ItemIndex(), list->Count() - 1);
+        EXPECT_EQ(list->Text(), row.chosen);
+        EXPECT_TRUE(ed.State().RomImage == want) << "the bytes written";
+        // A set chosen writes no byte: the page's colours go into it from then on.
+        if (row.at < 0) {
+            EXPECT_EQ(ed.State().PaletteSetOffset, palettes::ChosenPaletteSetOffset(lastSet));
+        }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,10 @@ void XServer::Mnemonic(char letter) { Stroke(static_cast<unsigned char>(letter),
 
 void XServer::Press(Key key) {
     // The keysym of each Key, in the enum's order.
-    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10, XK_Left, XK_Right, XK_Down, XK_Alt_L, XK_Tab,
-                                                 XK_Delete, XK_F2,     XK_BackSpace, XK_ISO_Left_Tab, XK_KP_Enter};
+    static constexpr unsigned long kKeysyms[] = {XK_Return, XK_Escape, XK_F10,    XK_Left,      XK_Right,
+                                                 XK_Down,   XK_Alt_L,  XK_Tab,    XK_Delete,    XK_F2,
+                                                 XK_BackSpace,         XK_End,    XK_Page_Down, XK_ISO_Left_Tab, XK_KP_Enter};
+    static_assert(std::size(kKeysyms) == static_cast<std::size_t>(Key::KeypadEnter) + 1, "a keysym for each Key");
     Stroke(kKeysyms[static_cast<int>(key)]);
 }
 

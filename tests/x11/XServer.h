@@ -41,7 +41,8 @@ public:
     // Whether the display could be opened and has XTest.
     bool Ready() const { return display_ != nullptr; }
 
-    enum class Key { Return, Escape, F10, Left, Right, Down, Alt, Tab, Delete, F2, Backspace, BackTab, KeypadEnter };  // the keysym table in XServer.cpp follows this order
+    // The keysym table in XServer.cpp follows this order.
+    enum class Key { Return, Escape, F10, Left, Right, Down, Alt, Tab, Delete, F2, Backspace, End, PageDown, BackTab, KeypadEnter };
     // A key pressed and released.
     void Press(Key key);
     // Each character pressed and released in turn, with Shift held where the character wants it.
