@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "FileChooser.h"
+#include "MessageBox.h"
 #include "OverTheWindow.h"
 
 #include <algorithm>
@@ -117,8 +118,8 @@ Services DesktopServices() {
         [](const std::string& message) {
             PageLayoutHold::End();
             const KeyboardBackAfterDialog back;
-            OverTheWindow<QMessageBox> box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                                           QString::fromStdString(message), QMessageBox::Ok, back.Window());
+            OverTheWindow<MessageBox> box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                                          QString::fromStdString(message), QMessageBox::Ok, back.Window());
             box.exec();
         },
     };

@@ -11,7 +11,9 @@ namespace ui {
 // frame of a window manager it guesses where none drew one, and puts the dialog tens of pixels off.
 // A dialog larger than the room around the window opens within the free area of the window's
 // screen all the same, frame and title bar included: moved into it first, then shrunk to it down to
-// its least size, so that every button of it can be reached.
+// its least size, so that every button of it can be reached; one that takes its size from its room
+// (a message box, TakesRoom) is given the room first. Once a window manager has framed it, it is
+// placed so again, with the frame it has.
 template <class Dialog>
 class OverTheWindow : public Dialog {
 public:
@@ -21,13 +23,9 @@ protected:
     void showEvent(QShowEvent* e) override {
         // A message box takes its size here, before it is mapped.
         Dialog::showEvent(e);
-        QWidget* window = this->parentWidget();
-        if (e->spontaneous() || !window) return;
-        QRect frame = this->frameGeometry();
-        frame.moveCenter(window->frameGeometry().center());
-        this->move(frame.topLeft());
-        FitOnScreen(*this);
-        FitOnceFramed(*this);
+        if (e->spontaneous() || !this->parentWidget()) return;
+        PlaceOverTheWindow(*this);
+        FitOnceFramed(*this, PlaceOverTheWindow);
     }
 };
 

@@ -75,10 +75,22 @@ Box From(const QRect& r, QPoint origin) {
 }
 QRect To(const Box& b, QPoint origin) { return {b.x + origin.x(), b.y + origin.y(), b.width, b.height}; }
 
+// How far the frame of top-level `window` reaches out from it; none before a window manager has
+// framed it.
+FrameMargins MarginsOf(const QWidget& window) {
+    const QRect place = window.geometry();
+    const QRect frame = window.frameGeometry();
+    return {place.left() - frame.left(), place.top() - frame.top(), frame.right() - place.right(),
+            frame.bottom() - place.bottom()};
+}
+
+bool Unframed(const FrameMargins& m) { return m.left == 0 && m.top == 0 && m.right == 0 && m.bottom == 0; }
+
 // Fits its window once when the window's QWindow is first exposed, and goes.
 class FitWhenFramed : public QObject {
 public:
-    FitWhenFramed(QWidget& window, QWindow& handle) : QObject(&handle), window_(&window) {}
+    FitWhenFramed(QWidget& window, QWindow& handle, void (*fit)(QWidget&))
+        : QObject(&handle), window_(&window), fit_(fit) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -87,7 +99,7 @@ protected:
             handle->removeEventFilter(this);
             // Without a window manager, or under one that draws no frame, the window stands as it
             // was fitted, or as the program placed it since.
-            if (window_ && window_->frameGeometry() != window_->geometry()) FitOnScreen(*window_);
+            if (window_ && window_->frameGeometry() != window_->geometry()) fit_(*window_);
             deleteLater();
         }
         return false;
@@ -95,6 +107,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    void (*fit_)(QWidget&);
 };
 
 }  // namespace
@@ -139,17 +152,35 @@ void FitOnScreen(QWidget& window) {
     const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
     const QScreen* screen = over->screen();
     if (!screen) return;
-    const QRect place = window.geometry();
-    const QRect frame = window.frameGeometry();
-    const FrameMargins margins{place.left() - frame.left(), place.top() - frame.top(), frame.right() - place.right(),
-                               frame.bottom() - place.bottom()};
-    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
+    const FrameMargins margins = MarginsOf(window);
+    QRect place = window.geometry();
+    if (auto* sized = dynamic_cast<TakesRoom*>(&window)) {
+        // A window manager frames a dialog as it framed the window beneath: taking its room with
+        // that frame counted, the dialog keeps its size once framed.
+        const FrameMargins expected = Unframed(margins) && over != &window ? MarginsOf(*over) : margins;
+        sized->TakeRoom(FitOn(*screen, screen->availableGeometry(), expected).size());
+        const QPoint centre = place.center();
+        place.setSize(window.size());
+        place.moveCenter(centre);
+    }
+    // A window of a fixed size keeps it, whatever its layout would need.
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint()).boundedTo(window.maximumSize());
     const QRect fitted = FitOn(*screen, place, margins, least);
-    if (fitted != place) window.setGeometry(fitted);
+    if (fitted != window.geometry()) window.setGeometry(fitted);
 }
 
-void FitOnceFramed(QWidget& window) {
-    if (QWindow* handle = window.windowHandle()) handle->installEventFilter(new FitWhenFramed(window, *handle));
+void PlaceOverTheWindow(QWidget& dialog) {
+    if (const QWidget* window = dialog.parentWidget()) {
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(window->window()->frameGeometry().center());
+        dialog.move(frame.topLeft());
+    }
+    FitOnScreen(dialog);
+}
+
+void FitOnceFramed(QWidget& window, void (*fit)(QWidget&)) {
+    if (QWindow* handle = window.windowHandle())
+        handle->installEventFilter(new FitWhenFramed(window, *handle, fit));
 }
 
 }  // namespace ui

@@ -51,17 +51,34 @@ Box FitWithin(const Box& window, const Box& free, double ratio, const FrameMargi
 QScreen* ScreenFor(const QRect& window, const QList<QScreen*>& screens);
 QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& frame = {}, QSize least = {1, 1});
 
+// A window whose size follows the room it has: a message box wraps its text to the width the free
+// area leaves it. FitOnScreen gives such a window its room before it places it, so that what it
+// places is the size the window will have.
+class TakesRoom {
+public:
+    virtual ~TakesRoom() = default;
+    // The window sized to lie within `room` (logical pixels, its frame not counted) where it can.
+    virtual void TakeRoom(QSize room) = 0;
+};
+
 // Top-level `window` fitted as it stands within the free area of the screen the editor's window
 // is on (for a dialog, the screen of the window it opens over), with the frame its window manager
 // has drawn around it (none before one has), down to its least size: its minimum size and what its
-// layout needs.
+// layout needs, but never more than its maximum size, which a window of a fixed size (a message
+// box) keeps whatever its layout would need. A window that takes its room (TakesRoom) is given the
+// largest room the free area has for it first, and keeps its centre where its size changes; until
+// a window manager has framed it, the frame drawn round the window it opens over stands for its own.
 void FitOnScreen(QWidget& window);
 
-// FitOnScreen once more when `window`, about to be shown, is first exposed, where a window manager
-// has framed it: a window manager maps a window only after framing it, and Qt knows the frame by
-// then (from _NET_FRAME_EXTENTS, or from the window the manager put it in). Until then Qt knows no
-// frame, so a window fitted before it is shown under a window manager has its title bar and
-// borders reach out of the free area.
-void FitOnceFramed(QWidget& window);
+// Dialog `dialog` placed with its frame centred over the frame of the window it opens over, its
+// parent, and fitted on the screen (FitOnScreen).
+void PlaceOverTheWindow(QWidget& dialog);
+
+// `fit(window)` (FitOnScreen unless told) once more when `window`, about to be shown, is first
+// exposed, where a window manager has framed it: a window manager maps a window only after framing
+// it, and Qt knows the frame by then (from _NET_FRAME_EXTENTS, or from the window the manager put it
+// in). Until then Qt knows no frame, so a window fitted before it is shown under a window manager
+// has its title bar and borders reach out of the free area.
+void FitOnceFramed(QWidget& window, void (*fit)(QWidget&) = FitOnScreen);
 
 }  // namespace ui

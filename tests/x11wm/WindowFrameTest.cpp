@@ -5,7 +5,11 @@
 // The window manager's frame is no part of the window Qt places: the window fits it in once the
 // manager has framed it. So do the file dialogs, at 1.5 and 1.75 too, where the free area is lower
 // than a dialog with its frame: moved into it, then shrunk to it, no smaller than their least size.
+// A message box that names a long file opens with its frame centred over the window's frame and
+// within the free area, at 1.5 too, its text whole.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -17,6 +21,7 @@
 #include "support/Driver.h"
 #include "support/Wait.h"
 #include "x11/FileDialogs.h"
+#include "x11/MessageBoxes.h"
 #include "x11/XServer.h"
 
 using namespace testing_support;
@@ -118,6 +123,55 @@ TEST_F(WindowFrame, TheFileDialogsLieWithinTheFreeAreaOnceShown) {
             EXPECT_GT(frame->height(), free.height() - 3 * ratio) << Text(*frame) << " in " << Text(free);
             ExpectEveryButtonWithin(x, dialog, free);
         });
+    }
+}
+
+// Where a window stands on the server's screen agrees with where Qt has it, within a device pixel:
+// the window manager has carried out what Qt last asked of it.
+bool Agrees(const QRect& server, const QRect& logical, qreal ratio) {
+    const QRect asked = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+    return std::abs(server.left() - asked.left()) <= 1 && std::abs(server.top() - asked.top()) <= 1 &&
+           std::abs(server.right() - asked.right()) <= 1 && std::abs(server.bottom() - asked.bottom()) <= 1;
+}
+
+TEST_F(WindowFrame, MessageBoxesNamingALongFileLieCentredWithinTheFreeAreaWithTheirTextWhole) {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    // Qt places a window in logical pixels, and openbox's frame margins are read back in them.
+    const int slack = 2 * static_cast<int>(std::ceil(ratio)) + 1;
+    for (const Refusal& r : {TooLongToSave(), TooShortToLoad()}) {
+        SCOPED_TRACE(r.what);
+        std::optional<FreePartChange> panel;
+        QRect free;
+        ASSERT_NO_FATAL_FAILURE(PanelAbove(0, panel, free));
+        std::optional<QRect> windowFrame;
+        InTheMessageBox(
+            r,
+            [&](Editor& ed) { windowFrame = FrameWithin(ed.Window(), free); },
+            [&](Editor&, QMessageBox* box, const std::string& message) {
+                const unsigned long id = box->winId();
+                std::optional<QRect> frame;
+                ASSERT_TRUE(WaitFor(
+                    [&] {
+                        frame = x.FrameOf(id);
+                        return frame && Agrees(x.OnScreen(id), box->geometry(), ratio);
+                    },
+                    "openbox to frame the message box where Qt puts it"));
+                EXPECT_TRUE(free.contains(*frame))
+                    << "the box's frame lies at " << Text(*frame) << ", not all within the free area, " << Text(free);
+                if (windowFrame) {
+                    QRect wanted({}, frame->size());
+                    wanted.moveCenter(windowFrame->center());
+                    wanted.moveLeft(std::clamp(wanted.left(), free.left(), free.right() + 1 - wanted.width()));
+                    wanted.moveTop(std::clamp(wanted.top(), free.top(), free.bottom() + 1 - wanted.height()));
+                    EXPECT_LE(std::abs(frame->x() - wanted.x()), slack)
+                        << "the box's frame lies at " << Text(*frame) << ", not at " << Text(wanted)
+                        << ", over the window's frame at " << Text(*windowFrame);
+                    EXPECT_LE(std::abs(frame->y() - wanted.y()), slack)
+                        << "the box's frame lies at " << Text(*frame) << ", not at " << Text(wanted)
+                        << ", over the window's frame at " << Text(*windowFrame);
+                }
+                ExpectWholeText(box, message);
+            });
     }
 }
 
