@@ -461,7 +461,9 @@ bool FileChooser::TextToField(QObject* o, QEvent* e) {
     } else {
         return false;
     }
-    if (o == lookIn_->view()) lookIn_->hidePopup();
+    // Look in's list, left open, would take the next key (Return among them) for a folder. An input
+    // method hands its text to the box itself while the list is open.
+    if (lookIn_->view()->isVisible()) lookIn_->hidePopup();
     field_->setFocus(Qt::OtherFocusReason);
     if (newName)
         field_->selectAll();
