@@ -129,6 +129,15 @@ protected:
     // Letters typed here go to the name field; the list searches its rows for none.
     void keyboardSearch(const QString&) override {}
 
+    // Of the mouse, only a press chooses a row. A press held and moved, as a user drags a file out
+    // to another program, chooses none of the rows it passes nor the one it is let go on (Qt
+    // selects there a row pressed while already selected): the row pressed stays the choice.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
+        if (e && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease))
+            return QItemSelectionModel::NoUpdate;
+        return QTreeView::selectionCommand(index, e);
+    }
+
     void mousePressEvent(QMouseEvent* e) override {
         // A right or middle click chooses nothing.
         if (e->button() != Qt::LeftButton) return;
@@ -479,9 +488,11 @@ bool FileChooser::TextToField(QObject* o, QEvent* e) {
     } else {
         return false;
     }
-    if (o == lookIn_->view()) {
+    // Look in's list, left open, would take the next key (Return among them) for a folder. An input
+    // method hands its text to the box itself while the list is open. The window system is asked
+    // to send the keys to the dialog again, not to the closed list.
+    if (lookIn_->view()->isVisible()) {
         lookIn_->hidePopup();
-        // The window system is asked to send the keys to the dialog again, not to the closed list.
         activateWindow();
     }
     field_->setFocus(Qt::OtherFocusReason);

@@ -124,6 +124,67 @@ void XServer::PressDeadAcute() {
     XSync(d, False);
 }
 
+bool XServer::TypeAltGr(unsigned long base, unsigned long letter) {
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to map and take a letter typed with AltGr");
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(d, &first, &last);
+    // Asked of the server, not of Xlib's copy of the mapping, which a change does not renew. The
+    // unused code is sought from the top, above every key of the letters Type looks up.
+    KeySym* syms = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    KeyCode levelThree = 0, unused = 0;
+    for (int code = last; code >= first; --code) {
+        bool any = false;
+        for (int level = 0; level < perCode; ++level) {
+            const KeySym sym = syms[(code - first) * perCode + level];
+            if (sym == XK_ISO_Level3_Shift && !levelThree) levelThree = static_cast<KeyCode>(code);
+            any = any || sym != NoSymbol;
+        }
+        if (!any && !unused) unused = static_cast<KeyCode>(code);
+    }
+    XFree(syms);
+    if (!levelThree || !unused) return false;
+    // The key's four levels, as the keyboard extension has them (the core mapping would put the
+    // third and fourth on a second group): a key of letters whose third level AltGr gives.
+    XkbDescPtr keyboard = XkbGetMap(d, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+    if (!keyboard) return false;
+    XkbGetNames(d, XkbKeyTypeNamesMask, keyboard);
+    int type = -1;
+    for (int t = 0; t < keyboard->map->num_types && keyboard->names; ++t) {
+        char* name = XGetAtomName(d, keyboard->map->types[t].name);
+        if (name && std::string(name) == "FOUR_LEVEL_ALPHABETIC") type = t;
+        if (name) XFree(name);
+    }
+    bool mapped = false;
+    if (type >= 0) {
+        XkbMapChangesRec changes{};
+        int types[XkbNumKbdGroups] = {type};
+        if (XkbChangeTypesOfKey(keyboard, unused, 1, XkbGroup1Mask, types, &changes) == Success) {
+            if (KeySym* levels = XkbResizeKeySyms(keyboard, unused, 4)) {
+                KeySym lower = 0, upper = 0;
+                XConvertCase(base, &lower, &upper);
+                levels[0] = lower;
+                levels[1] = upper;
+                XConvertCase(letter, &lower, &upper);
+                levels[2] = lower;
+                levels[3] = upper;
+                changes.changed |= XkbKeySymsMask;
+                changes.first_key_sym = unused;
+                changes.num_key_syms = 1;
+                mapped = XkbChangeMap(d, keyboard, &changes);
+            }
+        }
+    }
+    XkbFreeKeyboard(keyboard, 0, True);
+    if (!mapped) return false;
+    XTestFakeKeyEvent(d, levelThree, True, CurrentTime);
+    XTestFakeKeyEvent(d, unused, True, CurrentTime);
+    XTestFakeKeyEvent(d, unused, False, CurrentTime);
+    XTestFakeKeyEvent(d, levelThree, False, CurrentTime);
+    XSync(d, False);
+    return true;
+}
+
 void XServer::Mnemonic(char letter) { Stroke(static_cast<unsigned char>(letter), XK_Alt_L); }
 
 void XServer::Press(Key key) {

@@ -57,6 +57,13 @@ public:
     // where an input method composes it. The server's keyboard gets the key on a code it leaves
     // unused where it has none.
     void PressDeadAcute();
+    // The letter `letter` (a keysym) typed with AltGr, as a layout that has it on the third level of
+    // the key giving the letter `base` gives it (Polish ą on the key of a): a code the keyboard
+    // leaves unused is given both letters and their capitals, and pressed with the keyboard's own
+    // level-three shift (ISO_Level3_Shift, AltGr) held, which the program reads through the server's
+    // keyboard extension as a user's AltGr. False where the keyboard has no such shift or no unused
+    // code.
+    [[nodiscard]] bool TypeAltGr(unsigned long base, unsigned long letter);
     // Alt and a lower-case letter, as a user presses a button's mnemonic.
     void Mnemonic(char letter);
     // The pointer moved to a point of the screen, in the screen's own (device) pixels.
