@@ -7,7 +7,7 @@
 // follow the window's height with the bar across as without it, and nothing a user works with lies
 // under it; below the least height the page frames keep the height that shows a list whole with its
 // caption. The wheel scrolls a frame under the pointer and the window elsewhere. A page opens at the
-// window's left edge.
+// window's top left corner.
 #include <algorithm>
 #include <string>
 
@@ -286,10 +286,10 @@ TEST(WindowScrollBar, TheWheelScrollsAFrameUnderItAndTheWindowElsewhere) {
     }
 }
 
-// A page opened through its menu, or afresh by a load, starts at the window's left edge, whatever
-// page the window was scrolled on.
-TEST(WindowScrollBar, APageOpensAtTheWindowsLeftEdge) {
-    ExpectAPageOpensAtTheWindowsLeftEdge(
+// A page opened through its menu, or afresh by a load, starts at the window's top left corner,
+// whatever page the window was scrolled on, sideways or down.
+TEST(WindowScrollBar, APageOpensAtTheWindowsTopLeftCorner) {
+    ExpectAPageOpensAtTheWindowsTopLeftCorner(
         [](QScrollBar* bar, QPoint from, QPoint to) {
             QWidget* window = bar->window();
             QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window, from));

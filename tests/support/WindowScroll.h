@@ -195,45 +195,66 @@ inline QRect BarHandle(const QScrollBar* bar) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
 }
 
-// The window's sideways scroll belongs to no page. With the window 640 wide and scrolled to the
-// right end of the page on screen by its bar's handle, dragged by `drag(bar, from, to)` between
-// points of the bar, a page opened starts at the window's left edge: Alter Doorways opened through
-// its menu from the Enemies page, and opened afresh by a load. The bar stands at its start, the
-// page's lists that lie before the window's right edge are in sight, and the pixels `shown(list)`
-// where the user sees each show the list, not the window's empty maroon.
+// The window's scroll belongs to no page. With the window 640 wide, or 640 by 240 (lower than the
+// layout's least height), and scrolled to the end of the page on screen by its bars' handles,
+// dragged by `drag(bar, from, to)` between points of a bar, a page opened starts at the window's
+// top left corner: Alter Doorways opened through its menu from the Enemies page, and opened afresh
+// by a load. The bars stand at their start, the page's lists that lie before the window's right
+// edge (and above its view's foot) are in sight, and the pixels `shown(list)` where the user sees
+// each show the list, not the window's empty maroon.
 template <class Drag, class Shown>
-void ExpectAPageOpensAtTheWindowsLeftEdge(Drag drag, Shown shown) {
+void ExpectAPageOpensAtTheWindowsTopLeftCorner(Drag drag, Shown shown) {
     const struct {
         const char* how;
         const char* from;  // the page scrolled to its end
         bool load;         // else Alter Doorways opened through its menu
+        bool low;          // the window lower than the layout, scrolled down too
     } rows[] = {
-        {"Alter Doorways opened through its menu", "Enemies1", false},
-        {"Alter Doorways opened afresh by a load", "AlterDoorways1", true},
+        {"Alter Doorways opened through its menu", "Enemies1", false, false},
+        {"Alter Doorways opened afresh by a load", "AlterDoorways1", true, false},
+        {"Alter Doorways opened through its menu in a low window", "Enemies1", false, true},
+        {"Alter Doorways opened afresh by a load in a low window", "AlterDoorways1", true, true},
     };
     Editor ed;
     ed.LoadImage(MakeSyntheticRom());
     QWidget& window = ed.Window();
-    window.resize(640, window.height());
+    const int height = window.height();
     ASSERT_TRUE(WaitShown(&window));
-    QScrollBar* bar = SidewaysBar(window);
+    QScrollBar* across = SidewaysBar(window);
+    QScrollBar* down = DownBar(window);
+    const QWidget* view = SidewaysFrame(window)->viewport();
     for (const auto& row : rows) {
         const std::string what = std::string(row.how) + ", the window scrolled to the end of " + row.from;
+        window.resize(640, row.low ? 240 : height);
         ed.Menu(row.from);
-        ASSERT_TRUE(WaitFor([&] { return bar->isVisible() && bar->maximum() > 0; }, what + ": the bar"));
-        const QRect handle = BarHandle(bar);
-        drag(bar, handle.center(), QPoint(bar->width() - 1, handle.center().y()));
-        ASSERT_TRUE(WaitFor([&] { return bar->value() == bar->maximum(); }, what + ": the drag to the end"));
+        std::vector<QScrollBar*> bars{across};
+        if (row.low) bars.push_back(down);
+        for (QScrollBar* bar : bars) {
+            const std::string along = what + (bar == down ? ", the bar down" : ", the bar across");
+            ASSERT_TRUE(WaitFor([&] { return bar->isVisible() && bar->maximum() > 0; }, along));
+            const QRect handle = BarHandle(bar);
+            const QPoint end = bar == down ? QPoint(handle.center().x(), bar->height() - 1)
+                                           : QPoint(bar->width() - 1, handle.center().y());
+            drag(bar, handle.center(), end);
+            ASSERT_TRUE(WaitFor([&] { return bar->value() == bar->maximum(); }, along + ": the drag to the end"));
+        }
         if (row.load)
             ed.LoadImage(MakeSyntheticRom());
         else
             ed.Menu("AlterDoorways1");
         QApplication::processEvents();
-        EXPECT_EQ(bar->value(), 0) << what << ": the window kept its sideways scroll";
+        EXPECT_EQ(across->value(), 0) << what << ": the window kept its sideways scroll";
+        EXPECT_EQ(down->value(), 0) << what << ": the window kept its scroll down";
         int inSight = 0;
+        const QWidget* content = SidewaysFrame(window)->Content();
         for (QComboBox* list : PageLists(ed)) {
-            const int right = list->mapTo(SidewaysFrame(window)->Content(), QPoint(list->width(), 0)).x();
-            if (right > window.width()) continue;
+            // The lists the page's own frames show whole as they stand, and the window's view at its
+            // start would.
+            bool framed = true;
+            for (const QWidget* a = list->parentWidget(); a != content; a = a->parentWidget())
+                framed = framed && a->rect().contains(QRect(list->mapTo(a, QPoint(0, 0)), list->size()));
+            const QPoint far = list->mapTo(content, QPoint(list->width(), list->height()));
+            if (!framed || far.x() > window.width() || far.y() > view->height()) continue;
             EXPECT_TRUE(ShownWhole(list)) << what << ": " << Name(list) << " out of sight";
             if (!ShownWhole(list)) continue;
             ++inSight;

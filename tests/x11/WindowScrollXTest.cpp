@@ -3,7 +3,7 @@
 // through the server as a user's are, reach the lists past the window's edges on every page, and a
 // choice made there, by a click on the list's arrow and keys, writes exactly the bytes the same
 // choice writes from code; a key for a list the window's scroll took away writes nothing. A page
-// opens at the window's left edge.
+// opens at the window's top left corner.
 #include <string>
 
 #include <QApplication>
@@ -112,11 +112,11 @@ TEST_F(WindowScrollHover, TheHoverFollowsTheWindowsSidewaysScroll) {
 
 using WindowScrollPage = RealX;
 
-// A page opened through its menu, or afresh by a load, starts at the window's left edge, whatever
-// page the window was scrolled on, its bar's handle dragged through the server; the server shows
-// the page's lists where the window shows them.
-TEST_F(WindowScrollPage, APageOpensAtTheWindowsLeftEdge) {
-    ExpectAPageOpensAtTheWindowsLeftEdge(
+// A page opened through its menu, or afresh by a load, starts at the window's top left corner,
+// whatever page the window was scrolled on, sideways or down, its bars' handles dragged through the
+// server; the server shows the page's lists where the window shows them.
+TEST_F(WindowScrollPage, APageOpensAtTheWindowsTopLeftCorner) {
+    ExpectAPageOpensAtTheWindowsTopLeftCorner(
         [&](QScrollBar* bar, QPoint from, QPoint to) {
             const QPoint start = OnScreen(bar, from), end = OnScreen(bar, to);
             x.MoveTo(start.x(), start.y());
