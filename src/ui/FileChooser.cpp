@@ -446,18 +446,6 @@ bool FileChooser::CompletionListEvent(QEvent* e) {
 }
 
 bool FileChooser::eventFilter(QObject* o, QEvent* e) {
-    // - Keys that still reach "Look in"'s list once it has closed (without a window manager the
-    //   window system keeps sending them to the list's window for a while) go where the keyboard
-    //   is: Return there chose the folder shown and took nothing.
-    if (o == lookIn_->view() && !lookIn_->view()->isVisible() &&
-        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused || focused->window() != this || focused == lookIn_->view()) return true;
-        const auto* key = static_cast<QKeyEvent*>(e);
-        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
-        QCoreApplication::sendEvent(focused, &copy);
-        return true;
-    }
     if (o == field_ && e->type() == QEvent::KeyPress && IsReturn(*static_cast<QKeyEvent*>(e))) {
         Accept();
         return true;
