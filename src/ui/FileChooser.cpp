@@ -446,6 +446,19 @@ bool FileChooser::CompletionListEvent(QEvent* e) {
 }
 
 bool FileChooser::eventFilter(QObject* o, QEvent* e) {
+    // - Keys that still reach "Look in"'s list once a name typed there has closed it (without a
+    //   window manager the window system keeps sending them to the list's window for a while) go
+    //   where the keyboard is: Return there chose the folder shown and took nothing.
+    if (o == lookIn_->view() && e->type() == QEvent::Show) lookInClosedByText_ = false;
+    if (o == lookIn_->view() && lookInClosedByText_ && !lookIn_->view()->isVisible() &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->window() != this || focused == lookIn_->view()) return true;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(focused, &copy);
+        return true;
+    }
     if (o == field_ && e->type() == QEvent::KeyPress && IsReturn(*static_cast<QKeyEvent*>(e))) {
         Accept();
         return true;
@@ -480,6 +493,7 @@ bool FileChooser::TextToField(QObject* o, QEvent* e) {
     // method hands its text to the box itself while the list is open. The window system is asked
     // to send the keys to the dialog again, not to the closed list.
     if (lookIn_->view()->isVisible()) {
+        lookInClosedByText_ = true;
         lookIn_->hidePopup();
         activateWindow();
     }

@@ -92,6 +92,8 @@ private:
     // The row the user chose in the list; none where they chose none, or typed a name since.
     QPersistentModelIndex choice_;
     std::optional<QString> chosen_;
+    // "Look in"'s list was closed by text typed there, and has not opened since.
+    bool lookInClosedByText_ = false;
 };
 
 }  // namespace ui
