@@ -75,10 +75,26 @@ Box From(const QRect& r, QPoint origin) {
 }
 QRect To(const Box& b, QPoint origin) { return {b.x + origin.x(), b.y + origin.y(), b.width, b.height}; }
 
+// How far the window manager's frame of top-level `window` reaches out from each of its edges.
+FrameMargins MarginsOf(const QWidget& window) {
+    const QRect place = window.geometry();
+    const QRect frame = window.frameGeometry();
+    return {place.left() - frame.left(), place.top() - frame.top(), frame.right() - place.right(),
+            frame.bottom() - place.bottom()};
+}
+
+// The screen whose free area top-level `window` is fitted within: for a dialog, the screen of the
+// window it opens over.
+const QScreen* ScreenOf(const QWidget& window) {
+    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
+    return over->screen();
+}
+
 // Fits its window once when the window's QWindow is first exposed, and goes.
 class FitWhenFramed : public QObject {
 public:
-    FitWhenFramed(QWidget& window, QWindow& handle) : QObject(&handle), window_(&window) {}
+    FitWhenFramed(QWidget& window, QWindow& handle, std::function<void()> framed)
+        : QObject(&handle), window_(&window), framed_(std::move(framed)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -87,7 +103,10 @@ protected:
             handle->removeEventFilter(this);
             // Without a window manager, or under one that draws no frame, the window stands as it
             // was fitted, or as the program placed it since.
-            if (window_ && window_->frameGeometry() != window_->geometry()) FitOnScreen(*window_);
+            if (window_ && window_->frameGeometry() != window_->geometry()) {
+                if (framed_) framed_();
+                FitOnScreen(*window_);
+            }
             deleteLater();
         }
         return false;
@@ -95,6 +114,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    std::function<void()> framed_;
 };
 
 }  // namespace
@@ -135,21 +155,26 @@ QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& fram
               origin);
 }
 
+int WidthWithin(const QWidget& window, int width) {
+    const QScreen* screen = ScreenOf(window);
+    if (!screen) return width;
+    const QRect place = window.geometry();
+    const QRect fitted = FitOn(*screen, QRect(place.topLeft(), QSize(width, place.height())), MarginsOf(window));
+    return std::min(width, fitted.width());
+}
+
 void FitOnScreen(QWidget& window) {
-    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
-    const QScreen* screen = over->screen();
+    const QScreen* screen = ScreenOf(window);
     if (!screen) return;
     const QRect place = window.geometry();
-    const QRect frame = window.frameGeometry();
-    const FrameMargins margins{place.left() - frame.left(), place.top() - frame.top(), frame.right() - place.right(),
-                               frame.bottom() - place.bottom()};
     const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
-    const QRect fitted = FitOn(*screen, place, margins, least);
+    const QRect fitted = FitOn(*screen, place, MarginsOf(window), least);
     if (fitted != place) window.setGeometry(fitted);
 }
 
-void FitOnceFramed(QWidget& window) {
-    if (QWindow* handle = window.windowHandle()) handle->installEventFilter(new FitWhenFramed(window, *handle));
+void FitOnceFramed(QWidget& window, std::function<void()> framed) {
+    if (QWindow* handle = window.windowHandle())
+        handle->installEventFilter(new FitWhenFramed(window, *handle, std::move(framed)));
 }
 
 }  // namespace ui
