@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "gfx/ChoiceListBinding.h"
 #include "ui/Application.h"
@@ -42,6 +43,9 @@ QRect FirstPlace() {
 // What a view shows at the least: one list whole with its caption, a line of 13 pixels that stands
 // 3 above the list where it does not stand beside it (the Sprite Workshop's lists).
 constexpr int kCaptionedList = 13 + 3 + gfx::kChoiceListHeight;
+
+// The widest list of any page: the palette pages' list of sets.
+constexpr int kWidestList = palettes::kSetListWidth;
 
 }  // namespace
 
@@ -101,11 +105,13 @@ void TForm1::BuildFrames() {
     // bottom coming and going with the width; down only where the window is lower than the least
     // height the layout rule serves (FormResize), since above it the heights follow the window.
     // Shift with the wheel scrolls it sideways, as desktop programs do, whatever it shows down.
-    // Its view is never lower than a captioned list, with the bar across showing, so that Tab
-    // and the keys show every list they reach whole at any window height.
+    // Its view is never lower than a captioned list, with the bar across showing, nor narrower
+    // than the widest list, with the bar down showing (KeepLeastWidth), so that Tab and the keys
+    // show every list they reach whole at any window size.
     scroll_ = new ui::TScrollBox(client, "Form1Scroll", 0, 0, client->width(), client->height());
     scroll_->SetShiftWheelAcross(true);
     scroll_->setMinimumHeight(kCaptionedList + scroll_->horizontalScrollBar()->sizeHint().height());
+    KeepLeastWidth();
     auto* fill = new QVBoxLayout(client);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(scroll_);
@@ -200,7 +206,33 @@ void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (frameAwaited_) return;
     frameAwaited_ = true;
-    ui::FitOnceFramed(*this);
+    FollowScreen(windowHandle()->screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) { FollowScreen(screen); });
+    // The frame a window manager draws takes room of the free area too.
+    ui::FitOnceFramed(*this, [this] { KeepLeastWidth(); });
+}
+
+void TForm1::FollowScreen(QScreen* screen) {
+    disconnect(screenWatch_);
+    if (screen) screenWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { KeepLeastWidth(); });
+    KeepLeastWidth();
+}
+
+void TForm1::KeepLeastWidth() {
+    // As the least height shows a captioned list, the least width shows the widest list whole
+    // beside the bar down, so that the window's sideways scroll brings every list whole into view
+    // and no list is ever cut at both edges; with room for a step of the bar's arrows but a pixel,
+    // so that stepping along brings it whole wherever it stands. A screen whose free area is
+    // narrower holds the window as wide as it can: the window then still lies whole within the
+    // area, frame included.
+    const int wanted = kWidestList + scroll_->horizontalScrollBar()->singleStep() - 1 +
+                       scroll_->verticalScrollBar()->sizeHint().width();
+    scroll_->setMinimumWidth(std::max(1, ui::WidthWithin(*this, wanted)));
+    // A shown window takes its new least size at once, not once the event loop runs, for the fit
+    // that may follow; a window not yet shown takes it as it is first shown.
+    if (!isVisible()) return;
+    centralWidget()->layout()->activate();
+    layout()->activate();
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

@@ -64,6 +64,11 @@ private:
     // A window manager frames the window (borders, title bar) only once asked to show it: when the
     // window is first on the screen, the frame is fitted within the free area as the window was.
     bool frameAwaited_ = false;
+    // The window's least width: its view as wide as the widest list beside the bar down, no wider
+    // than the free area of its screen holds; set anew as the screen or its free area changes.
+    void KeepLeastWidth();
+    void FollowScreen(QScreen* screen);
+    QMetaObject::Connection screenWatch_;
     // The client area's frame, which scrolls it sideways where the window is narrower than the page,
     // and down where it is lower than the least height of the layout.
     ui::TScrollBox* scroll_ = nullptr;

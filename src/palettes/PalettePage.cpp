@@ -80,7 +80,7 @@ PalettePage::PalettePage(gfx::Editor& editor, columns::AttributePanels& panels) 
     gfx::MakeHelpMemo(frame, {"Memo33", 120, 400, 905, 65, kHelp});
     MakeButton(frame, kRevert, [this] { Panel121Click(); });
 
-    pselect_ = new ui::TComboBox(frame, "PSelect", 272, 472, 449, 21);
+    pselect_ = new ui::TComboBox(frame, "PSelect", 272, 472, kSetListWidth, 21);
     pselect_->SetItems(std::vector<std::string>(PaletteSetNames.begin(), PaletteSetNames.end()));
     {
         const QSignalBlocker block(pselect_);

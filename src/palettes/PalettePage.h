@@ -8,6 +8,9 @@
 
 namespace palettes {
 
+// The width of the list that chooses a palette set, the widest of the page.
+inline constexpr int kSetListWidth = 449;
+
 // The palette pages of the areas (EditMode 4) and of the static screens (EditMode 11): the
 // palette set in the swatches with the NES colour picker, the sub-palette picks and their
 // display colours, the choice of a palette set and the row shift. The attribute bytes are

@@ -25,7 +25,7 @@ protected:
         Dialog::showEvent(e);
         if (e->spontaneous() || !this->parentWidget()) return;
         PlaceOverTheWindow(*this);
-        FitOnceFramed(*this, PlaceOverTheWindow);
+        FitOnceFramed(*this, {}, PlaceOverTheWindow);
     }
 };
 

@@ -86,11 +86,18 @@ FrameMargins MarginsOf(const QWidget& window) {
 
 bool Unframed(const FrameMargins& m) { return m.left == 0 && m.top == 0 && m.right == 0 && m.bottom == 0; }
 
+// The screen whose free area top-level `window` is fitted within: for a dialog, the screen of the
+// window it opens over.
+const QScreen* ScreenOf(const QWidget& window) {
+    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
+    return over->screen();
+}
+
 // Fits its window once when the window's QWindow is first exposed, and goes.
 class FitWhenFramed : public QObject {
 public:
-    FitWhenFramed(QWidget& window, QWindow& handle, void (*fit)(QWidget&))
-        : QObject(&handle), window_(&window), fit_(fit) {}
+    FitWhenFramed(QWidget& window, QWindow& handle, std::function<void()> framed, void (*fit)(QWidget&))
+        : QObject(&handle), window_(&window), framed_(std::move(framed)), fit_(fit) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -99,7 +106,10 @@ protected:
             handle->removeEventFilter(this);
             // Without a window manager, or under one that draws no frame, the window stands as it
             // was fitted, or as the program placed it since.
-            if (window_ && window_->frameGeometry() != window_->geometry()) fit_(*window_);
+            if (window_ && window_->frameGeometry() != window_->geometry()) {
+                if (framed_) framed_();
+                fit_(*window_);
+            }
             deleteLater();
         }
         return false;
@@ -107,6 +117,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    std::function<void()> framed_;
     void (*fit_)(QWidget&);
 };
 
@@ -148,10 +159,18 @@ QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& fram
               origin);
 }
 
+int WidthWithin(const QWidget& window, int width) {
+    const QScreen* screen = ScreenOf(window);
+    if (!screen) return width;
+    const QRect place = window.geometry();
+    const QRect fitted = FitOn(*screen, QRect(place.topLeft(), QSize(width, place.height())), MarginsOf(window));
+    return std::min(width, fitted.width());
+}
+
 void FitOnScreen(QWidget& window) {
-    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
-    const QScreen* screen = over->screen();
+    const QScreen* screen = ScreenOf(window);
     if (!screen) return;
+    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
     const FrameMargins margins = MarginsOf(window);
     QRect place = window.geometry();
     if (auto* sized = dynamic_cast<TakesRoom*>(&window)) {
@@ -178,9 +197,9 @@ void PlaceOverTheWindow(QWidget& dialog) {
     FitOnScreen(dialog);
 }
 
-void FitOnceFramed(QWidget& window, void (*fit)(QWidget&)) {
+void FitOnceFramed(QWidget& window, std::function<void()> framed, void (*fit)(QWidget&)) {
     if (QWindow* handle = window.windowHandle())
-        handle->installEventFilter(new FitWhenFramed(window, *handle, fit));
+        handle->installEventFilter(new FitWhenFramed(window, *handle, std::move(framed), fit));
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // within that screen's free area (what the desktop's panels leave of it) down to its last device
 // pixel, its window manager's frame included.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include <QList>
@@ -61,6 +62,11 @@ public:
     virtual void TakeRoom(QSize room) = 0;
 };
 
+// The most of `width` that top-level `window` can have within the free area of its screen, at its
+// place, with the frame its window manager has drawn around it (none before one has): the width
+// FitOnScreen leaves a window that wide and no narrower at the least.
+int WidthWithin(const QWidget& window, int width);
+
 // Top-level `window` fitted as it stands within the free area of the screen the editor's window
 // is on (for a dialog, the screen of the window it opens over), with the frame its window manager
 // has drawn around it (none before one has), down to its least size: its minimum size and what its
@@ -78,7 +84,8 @@ void PlaceOverTheWindow(QWidget& dialog);
 // exposed, where a window manager has framed it: a window manager maps a window only after framing
 // it, and Qt knows the frame by then (from _NET_FRAME_EXTENTS, or from the window the manager put it
 // in). Until then Qt knows no frame, so a window fitted before it is shown under a window manager
-// has its title bar and borders reach out of the free area.
-void FitOnceFramed(QWidget& window, void (*fit)(QWidget&) = FitOnScreen);
+// has its title bar and borders reach out of the free area. `framed`, where given, runs first, once
+// the frame is known: a window whose least size follows what the free area holds sets it there.
+void FitOnceFramed(QWidget& window, std::function<void()> framed = {}, void (*fit)(QWidget&) = FitOnScreen);
 
 }  // namespace ui

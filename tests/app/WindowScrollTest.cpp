@@ -77,6 +77,71 @@ TEST_P(WindowScroll, TabReachesEveryListAndShowsItWhole) {
 INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScroll, ::testing::ValuesIn(kNarrowWindows), SizeParamName);
 INSTANTIATE_TEST_SUITE_P(LowWindows, WindowScroll, ::testing::ValuesIn(kLowWindows), SizeParamName);
 
+namespace {
+
+// A window asked to be 160 pixels wide, as a window manager's frame can be dragged to, at a height
+// that shows the whole layout and at one below its least height, where the bar down shows.
+class WindowScrollLeastWidth : public KeyboardWindow, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// The window keeps its least width: its view shows the widest list of every page whole beside the
+// bar down, so no list is ever cut at both edges, with room for a step of the bar's arrows, and the
+// window is no wider than that. The bars
+// reach the far edges of the page; Tab stops only at lists shown whole, and the bars bring every
+// list whole into view, where a choice writes its bytes and a key for a list scrolled away writes
+// nothing.
+TEST_P(WindowScrollLeastWidth, TheViewHoldsEveryListWholeAndTabAndTheBarsReachIt) {
+    const int height = GetParam();
+    window.resize(160, height);
+    QApplication::processEvents();
+    const QWidget* view = SidewaysFrame(window)->viewport();
+    QScrollBar* across = SidewaysBar(window);
+    QScrollBar* down = DownBar(window);
+    int widest = 0;
+    for (const char* page : kEveryPage) {
+        const std::string what = std::string(page) + " in a window asked to be 160x" + std::to_string(height);
+        ed.Menu(page);
+        QApplication::processEvents();
+        ASSERT_EQ(window.height(), height) << what;
+        EXPECT_EQ(down->isVisible(), height < 353) << what;
+        for (QComboBox* list : PageLists(ed)) {
+            widest = std::max(widest, list->width());
+            EXPECT_LE(list->width(), view->width())
+                << what << ": " << Name(list) << " is wider than the window's view, " << view->width();
+        }
+        // At the bars' ends the view shows the page's right edge and the lower group boxes' foot.
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        QApplication::processEvents();
+        for (const char* name : {"GroupBox1", "GroupBox3"}) {
+            const QWidget* box = ed.Control(name);
+            const QPoint far = box->mapTo(view, QPoint(box->width(), box->height()));
+            EXPECT_LE(far.x(), view->width()) << what << ": the bar across does not reach " << name << "'s right edge";
+            EXPECT_LE(far.y(), view->height()) << what << ": the bar down does not reach " << name << "'s foot";
+        }
+        across->setValue(0);
+        down->setValue(0);
+        QApplication::processEvents();
+        ExpectTabWalksEveryList(ed, rest, what, [&] { PressKey(window, Qt::Key_Tab); });
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBarsReachEveryList(
+            ed, page, window.size(), height < 353 ? 5 : 2,
+            [&](const QWidget* w, QPoint at) { ClickIn(window, w, at); }, [&](Qt::Key key) { KeyTo(window, key); }));
+    }
+    // No wider than the widest list, with room for a step of the bar's arrows but a pixel, beside
+    // the bar down.
+    const int room = across->singleStep() - 1;
+    EXPECT_EQ(window.width(), widest + room + down->sizeHint().width());
+    if (down->isVisible()) {
+        EXPECT_EQ(view->width(), widest + room);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowerThanAList, WindowScrollLeastWidth, ::testing::Values(600, 240),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "At160x" + std::to_string(info.param);
+                         });
+
 // The bar shows while the client area is narrower than what it holds: the start picture before the
 // first load, the group boxes after it; at 1133 wide and more it is gone. Changing the width alone
 // moves and resizes nothing.

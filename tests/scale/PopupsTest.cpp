@@ -38,7 +38,7 @@ struct Row {
 };
 const Row kRows[] = {
     {"the Lab's window narrowed to 800", "BrasksLab1", "BertAttackA", Change::Narrow, 800},
-    {"the workshop's window narrowed to 480", "SpriteWorkshop1", "SpriteTile01Mode", Change::Narrow, 480},
+    {"the workshop's window narrowed to 500", "SpriteWorkshop1", "SpriteTile01Mode", Change::Narrow, 500},
     {"the Lab's window lowered to 350", "BrasksLab1", "JumpL", Change::Lower, 350},
     {"its frame scrolled away from it", "BrasksLab1", "JumpL", Change::Scroll, 0},
     {"its page hidden by another page's menu item", "BrasksLab1", "BertAttackA", Change::HidePage, 0},

@@ -64,10 +64,10 @@ const Case kCases[] = {
 // screen's bottom edge, and on its bottom right corner, so that a dialog centred over them would
 // reach past the screen's edge.
 std::vector<QRect> Places(const QRect& screen) {
-    const QSize size(480, 450);
+    const QSize size(500, 450);
     const QPoint low(242, screen.bottom() + 1 - size.height() / 2);
     const QPoint corner(screen.right() + 1 - size.width() / 2, low.y());
-    return {{242, 53, 1133, 807}, {242, 53, 480, 450}, {800, 380, 480, 450}, {low, size}, {corner, size}};
+    return {{242, 53, 1133, 807}, {242, 53, 500, 450}, {800, 380, 500, 450}, {low, size}, {corner, size}};
 }
 
 // Where a dialog of `size` stands over a window at `window` on `screen`: centred over the window,

@@ -35,6 +35,10 @@ const Place kPlaces[] = {
     {"panels above and to the left, too low", {100, 40, 1200, 700}, {167, 40, 1133, 700}},
     {"starting right of and below the designed place, smaller", {300, 100, 1000, 600}, {300, 100, 1000, 600}},
     {"800x480", {0, 0, 800, 480}, {0, 0, 800, 480}},
+    // Narrower than the window's least width, the widest list beside the bar down: the window keeps
+    // within the free part all the same, as wide as it is.
+    {"narrower than the widest list (800x480 device pixels at 2)", {0, 0, 400, 480}, {0, 0, 400, 480}},
+    {"a panel to the left leaving less than the widest list", {100, 20, 420, 460}, {100, 20, 420, 460}},
 };
 
 class WindowPlace : public RealX {

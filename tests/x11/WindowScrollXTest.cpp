@@ -74,6 +74,9 @@ TEST_P(WindowScrollX, TabReachesEveryListAndShowsItWhole) {
 
 INSTANTIATE_TEST_SUITE_P(NarrowWindows, WindowScrollX, ::testing::ValuesIn(kNarrowWindows), SizeParamName);
 INSTANTIATE_TEST_SUITE_P(LowWindows, WindowScrollX, ::testing::ValuesIn(kLowWindows), SizeParamName);
+// A window asked to be narrower than the widest list keeps its least width, below the least height
+// too, where the bar down takes some of it: the bars and Tab show every list whole there as well.
+INSTANTIATE_TEST_SUITE_P(NarrowerThanAList, WindowScrollX, ::testing::Values(QSize(160, 240)), SizeParamName);
 
 using WindowScrollHover = RealX;
 

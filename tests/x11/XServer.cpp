@@ -425,21 +425,21 @@ std::string XServer::WindowManager() {
     return {name.begin(), name.end()};
 }
 
-unsigned long XServer::OpenPanel(int height) {
-    Display* d = Dpy(display_);
+namespace {
+
+// A dock window at `place` of the screen that asks the window manager to keep windows off the
+// pixels `strut` names: left, right, top and bottom, then where along its edge each reaches.
+unsigned long OpenDock(Display* d, const QRect& place, const long (&strut)[12]) {
     const Blocking answer("the X server to open a panel");
     const Window root = DefaultRootWindow(d);
-    const int width = DisplayWidth(d, DefaultScreen(d));
     XSetWindowAttributes attributes{};
     attributes.background_pixel = BlackPixel(d, DefaultScreen(d));
-    const auto w = static_cast<unsigned>(width), h = static_cast<unsigned>(height);
-    const Window panel = XCreateWindow(d, root, 0, 0, w, h, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                       CWBackPixel, &attributes);
+    const Window panel = XCreateWindow(d, root, place.x(), place.y(), static_cast<unsigned>(place.width()),
+                                       static_cast<unsigned>(place.height()), 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWBackPixel, &attributes);
     const long dock = static_cast<long>(XInternAtom(d, "_NET_WM_WINDOW_TYPE_DOCK", False));
     XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&dock), 1);
-    // Left, right, top and bottom, then where along its edge each reaches: the top one all across.
-    const long strut[] = {0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0};
     XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
     XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
@@ -447,6 +447,22 @@ unsigned long XServer::OpenPanel(int height) {
     XMapWindow(d, panel);
     XSync(d, False);
     return panel;
+}
+
+}  // namespace
+
+unsigned long XServer::OpenPanel(int height) {
+    Display* d = Dpy(display_);
+    const int width = DisplayWidth(d, DefaultScreen(d));
+    // The top one all across.
+    return OpenDock(d, QRect(0, 0, width, height), {0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0});
+}
+
+unsigned long XServer::OpenLeftPanel(int width) {
+    Display* d = Dpy(display_);
+    const int height = DisplayHeight(d, DefaultScreen(d));
+    // The left one all down.
+    return OpenDock(d, QRect(0, 0, width, height), {width, 0, 0, 0, 0, height - 1, 0, 0, 0, 0, 0, 0});
 }
 
 void XServer::CloseWindow(unsigned long window) {

@@ -104,6 +104,8 @@ public:
     // A panel along the top of the screen, `height` device pixels high, as a desktop has one: a
     // dock window that asks the window manager to keep windows off those pixels (its strut).
     unsigned long OpenPanel(int height);
+    // The same along the left edge of the screen, `width` device pixels wide.
+    unsigned long OpenLeftPanel(int width);
     void CloseWindow(unsigned long window);
     // Where the window manager's frame of `window` (its borders and title bar, the window the manager
     // put it in) lies on the screen, in device pixels; none while no manager has framed it.

@@ -7,6 +7,8 @@
 // than a dialog with its frame: moved into it, then shrunk to it, no smaller than their least size.
 // A message box that names a long file opens with its frame centred over the window's frame and
 // within the free area, at 1.5 too, its text whole.
+// Sized by openbox narrower than its least width, the window keeps that width; on a free area
+// narrower than that, it is as wide as the area holds, at 1.25 and 1.75 too.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 
 #include "support/Driver.h"
 #include "support/Wait.h"
+#include "support/WindowScroll.h"
 #include "x11/FileDialogs.h"
 #include "x11/MessageBoxes.h"
 #include "x11/XServer.h"
@@ -47,6 +50,16 @@ protected:
         const std::optional<QRect> area = x.WorkArea();
         ASSERT_TRUE(area) << "openbox sets the desktop's work area";
         ASSERT_EQ(*area, x.Screen().adjusted(0, height, 0, 0)) << Text(*area);
+        free = *area;
+    }
+    // A panel along the left of the screen `width` device pixels wide, and the free area then.
+    void PanelLeft(int width, std::optional<FreePartChange>& panel, QRect& free) {
+        const unsigned long id = x.OpenLeftPanel(width);
+        panel.emplace([this, id] { x.CloseWindow(id); }, "a panel " + std::to_string(width) + " pixels wide");
+        ASSERT_TRUE(panel->seen);
+        const std::optional<QRect> area = x.WorkArea();
+        ASSERT_TRUE(area) << "openbox sets the desktop's work area";
+        ASSERT_EQ(*area, x.Screen().adjusted(width, 0, 0, 0)) << Text(*area);
         free = *area;
     }
     // Openbox's frame of `window` once it lies within `free`; none where it never does.
@@ -92,6 +105,67 @@ TEST_F(WindowFrame, LiesWithinTheFreeAreaOnceShown) {
         const QRect client = x.OnScreen(id);
         EXPECT_TRUE(frame->contains(client) && frame->top() < client.top())
             << "the frame, " << Text(*frame) << ", holds a title bar above the window, " << Text(client);
+    }
+}
+
+// On a free area narrower than the window's least width (right of a panel almost half the screen
+// wide, the most openbox keeps for panels: 352 logical pixels at 2), the window is as wide as the
+// area holds with its frame: the whole frame lies within the area, shrunk no more than needed.
+TEST_F(WindowFrame, LiesWithinAFreeAreaNarrowerThanItsLeastWidth) {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    std::optional<FreePartChange> panel;
+    QRect free;
+    ASSERT_NO_FATAL_FAILURE(PanelLeft(x.Screen().width() * 9 / 20, panel, free));
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ASSERT_TRUE(WaitShown(&ed.Window()));
+    const std::optional<QRect> frame = FrameWithin(ed.Window(), free);
+    if (!frame) return;
+    // Shrunk no more than needed: to the free area's width, but for what Qt's rounding of the frame's
+    // margins (a device pixel each side) and of the area's edges to logical pixels leaves, under
+    // three of them.
+    EXPECT_GT(frame->width(), free.width() - 3 * ratio) << Text(*frame) << " in " << Text(free);
+}
+
+// Sized by openbox narrower than the widest list, as a user drags the window's frame (it could be
+// dragged 57 pixels wide), and lower than the layout, the window keeps its least width: its view
+// shows every list of the palette and Enemies pages whole beside the bar down, its frame lies
+// within the free area, and Tab through the server stops only at lists the window shows whole.
+TEST_F(WindowFrame, SizedNarrowerThanAListKeepsItsLeastWidth) {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    std::optional<FreePartChange> panel;
+    QRect free;
+    ASSERT_NO_FATAL_FAILURE(PanelAbove(0, panel, free));
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(WaitShown(&window));
+    ASSERT_TRUE(FrameWithin(window, free));
+    // Asked through the server for 160 by 240 pixels: the height, which openbox grants, says that
+    // it has answered.
+    constexpr int kLow = 240;
+    x.Resize(window.winId(), QSize(qRound(160 * ratio), qRound(kLow * ratio)));
+    ASSERT_TRUE(WaitFor([&] { return window.height() == kLow; }, "openbox to size the window 240 pixels high"));
+    EXPECT_GT(window.width(), 160) << "openbox made the window narrower than its least width";
+    ASSERT_TRUE(FrameWithin(window, free));
+    const QWidget* view = SidewaysFrame(window)->viewport();
+    EXPECT_TRUE(WaitFor([&] { return DownBar(window)->isVisible(); },
+                        "the window lower than the layout to show its bar down, at " + Text(window.geometry())));
+    QWidget* rest = ed.Window().centralWidget();
+    // A click where the page shows nothing to click, left of the bar down, gives the window the keyboard.
+    ClickAt(rest, QPoint(rest->width() - 4 - DownBar(window)->width(), 4));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; }, "the window to become the active one"));
+    for (const char* page : {"Round13", "Enemies1"}) {
+        const std::string what = std::string(page) + " in a window sized to " + Text(window.geometry());
+        ed.Menu(page);
+        QApplication::processEvents();
+        for (QComboBox* list : PageLists(ed))
+            EXPECT_LE(list->width(), view->width()) << what << ": " << Name(list) << " is wider than the window's view";
+        ExpectTabWalksEveryList(ed, rest, what, [&] {
+            QWidget* from = QApplication::focusWidget();
+            x.Press(XServer::Key::Tab);
+            EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() != from; }, "Tab to move the focus"));
+        });
     }
 }
 
