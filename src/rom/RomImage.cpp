@@ -32,6 +32,15 @@ std::string Cannot(FileStep step, const std::string& path, const std::string& wh
            (fileKept ? " The file keeps what it held." : "");
 }
 
+// The pattern, for mkostemp, of the name a save writes its new file under: in the folder of `path`,
+// so that the rename stays within one file system, and short whatever the file's own name is, so
+// that any name the file system takes may be saved, 255 bytes long too.
+std::string TempNameBeside(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const std::string prefix = folder.empty() ? std::string() : folder.back() == '/' ? folder : folder + "/";
+    return prefix + ".drovnik-save-XXXXXX";
+}
+
 // Why the user running the editor may not write the file itself (not only its folder), or 0.
 int WriteRefusal(const std::string& path) {
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return 0;
@@ -195,8 +204,9 @@ LoadResult SaveRomFile(const std::string& chosen, const RomImage& image) {
         ::umask(mask);
         mode &= ~mask;
     }
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    // mkostemp makes the new file anew: never an existing file, nor one a link names.
+    std::string temp = TempNameBeside(path);
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failure(errno);
     ::fchmod(fd, mode);
     const auto* data = image.data();

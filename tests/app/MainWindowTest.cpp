@@ -1,6 +1,8 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -648,6 +650,19 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
     EXPECT_EQ(ed.errors.size(), 5u);
 }
 
+namespace {
+
+// The names a folder holds: after a failed save the same as before, whatever name a temporary file
+// left behind would have.
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
 TEST(RomFile, SavesByteForByteAndNeverDamagesOnFailure) {
     Editor ed;
     rom::RomImage image = MakeSyntheticRom();
@@ -669,6 +684,7 @@ TEST(RomFile, SavesByteForByteAndNeverDamagesOnFailure) {
     WriteFile(kept, image, image.size());
     ed.State().RomImage[0x10] ^= 0xFF;
     ed.saveAnswer = kept;
+    const std::set<std::string> before = Names(std::filesystem::path(kept).parent_path());
     {
         struct rlimit old {};
         getrlimit(RLIMIT_FSIZE, &old);
@@ -682,15 +698,59 @@ TEST(RomFile, SavesByteForByteAndNeverDamagesOnFailure) {
     }
     EXPECT_EQ(ReadFile(kept), image);
     ASSERT_EQ(ed.errors.size(), 1u);
-    // No temporary file is left behind.
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(kept).parent_path()))
-        files += entry.path().filename().string().rfind("kept.nes", 0) == 0;
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(Names(std::filesystem::path(kept).parent_path()), before) << "no temporary file is left behind";
 
     ed.saveAnswer = TempPath("no-such-folder/x.nes");
     ed.Menu("SaveROM1");
     EXPECT_EQ(ed.errors.size(), 2u);
+}
+
+// Save ROM takes a name as long as the file system takes, 255 bytes (in letters of two bytes here),
+// and the file saved loads again; a name a byte longer is refused with a message that says so, and
+// nothing is left in the folder.
+TEST(RomFile, SaveTakesANameAsLongAsTheFileSystemTakes) {
+    Editor ed;
+    rom::RomImage image = MakeSyntheticRom();
+    image[0x2345] ^= 0xFF;
+    ed.LoadImage(image);
+    const auto named = [](int letters, const char* end) {
+        std::string name;
+        for (int i = 0; i < letters; ++i) name += "\xC3\xA9";  // é
+        return name + end;
+    };
+    struct Case {
+        std::string name;
+        std::string said;  // the message, none where the file is saved
+    };
+    const std::string folder = TempPath("long-names");
+    std::filesystem::create_directories(folder);
+    const Case cases[] = {
+        {named(125, "a.nes"), ""},
+        {named(126, ".nes"), "the name is too long"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        SCOPED_TRACE(std::to_string(c.name.size()) + " bytes");
+        const std::set<std::string> before = Names(folder);
+        ed.errors.clear();
+        ed.saveAnswer = path;
+        ed.Menu("SaveROM1");
+        if (c.said.empty()) {
+            EXPECT_TRUE(ed.errors.empty()) << ed.errors.front();
+            EXPECT_EQ(ReadFile(path), image);
+            ed.LoadImage(MakeSyntheticRom());
+            ed.openAnswer = path;
+            ed.Menu("LoadROM2");
+            EXPECT_TRUE(ed.State().RomImage == image);
+            std::set<std::string> after = before;
+            after.insert(c.name);
+            EXPECT_EQ(Names(folder), after) << "the folder holds the file saved and nothing else";
+        } else {
+            ASSERT_EQ(ed.errors.size(), 1u);
+            EXPECT_EQ(ed.errors[0], "Cannot save \"" + path + "\": " + c.said + ".");
+            EXPECT_EQ(Names(folder), before);
+        }
+    }
 }
 
 // Opening a menu or saving leaves the list being typed into: what its text names is in the image

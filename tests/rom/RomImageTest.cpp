@@ -61,12 +61,13 @@ mode_t ModeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-// The files of a folder whose names begin with `name`: the file itself and any temporary left.
-int FilesNamed(const std::string& folder, const std::string& name) {
-    int files = 0;
+// The names a folder holds: after a save, the same as before but for the file saved, whatever name
+// a temporary file left behind would have.
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files += entry.path().filename().string().rfind(name, 0) == 0;
-    return files;
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 }  // namespace
@@ -85,6 +86,8 @@ TEST(RomImage, ASaveKeepsAReadOnlyFile) {
         const std::string path = TempPath(name);
         WriteFile(path, old, old.size());
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const std::string folder = std::filesystem::path(path).parent_path();
+        const std::set<std::string> before = Names(folder);
         const rom::LoadResult r = rom::SaveRomFile(path, image);
         EXPECT_EQ(r.ok, c.replaced) << std::oct << c.mode;
         if (!c.replaced) {
@@ -92,7 +95,7 @@ TEST(RomImage, ASaveKeepsAReadOnlyFile) {
         }
         EXPECT_EQ(ReadFile(path), c.replaced ? image : old) << std::oct << c.mode;
         EXPECT_EQ(ModeOf(path), c.mode) << std::oct << c.mode;
-        EXPECT_EQ(FilesNamed(std::filesystem::path(path).parent_path(), name), 1) << std::oct << c.mode;
+        EXPECT_EQ(Names(folder), before) << std::oct << c.mode;
     }
 }
 
@@ -117,6 +120,7 @@ TEST(RomImage, AnOrdinaryUserReplacesOnlyWhatHeMayWrite) {
         WriteFile(path, old, old.size());
         ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner), 0);
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const std::set<std::string> before = Names(folder);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -130,10 +134,65 @@ TEST(RomImage, AnOrdinaryUserReplacesOnlyWhatHeMayWrite) {
         EXPECT_EQ(WEXITSTATUS(status), c.replaced ? 0 : 1) << c.name;
         EXPECT_EQ(ReadFile(path), c.replaced ? image : old) << c.name;
         EXPECT_EQ(ModeOf(path), c.mode) << c.name;
-        EXPECT_EQ(FilesNamed(folder, c.name), 1) << c.name;
+        EXPECT_EQ(Names(folder), before) << c.name;
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+// A save takes any name the file system takes, up to 255 bytes, however many letters they make: a
+// new file or one replaced, its bytes exact, nothing else left in its folder. A name of 256 bytes
+// is refused as too long, and the new file written on the way is removed.
+TEST(RomImage, ASaveTakesEveryNameTheFileSystemTakes) {
+    const rom::RomImage image = MakeSyntheticRom();
+    rom::RomImage old = image;
+    old[0x3456] ^= 0xFF;
+    const auto repeated = [](const std::string& letter, int times) {
+        std::string s;
+        for (int i = 0; i < times; ++i) s += letter;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        bool existing;  // a file of that name is there to be replaced
+        bool saved;
+    };
+    const Case cases[] = {
+        {"255 bytes", repeated("a", 251) + ".nes", false, true},
+        {"255 bytes, replacing a file", repeated("b", 251) + ".nes", true, true},
+        {"255 bytes in 130 letters", repeated("\xC3\xB8", 125) + "a.nes", false, true},  // ø
+        {"255 bytes in 89 letters, replacing a file", repeated("\xE6\xBC\xA2", 83) + "ab.nes", true, true},  // 漢
+        {"256 bytes", repeated("c", 252) + ".nes", false, false},
+        {"256 bytes in 88 letters", repeated("\xE6\xBC\xA2", 84) + ".nes", false, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.name.size(), c.saved ? 255u : 256u);
+        const std::string folder = TempPath("long-name-" + std::to_string(i));
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/" + c.name;
+        std::set<std::string> left;
+        if (c.existing) {
+            WriteFile(path, old, old.size());
+            ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+            left.insert(c.name);
+        }
+        const rom::LoadResult r = rom::SaveRomFile(path, image);
+        if (c.saved) {
+            EXPECT_TRUE(r.ok) << r.error;
+            EXPECT_EQ(ReadFile(path), image);
+            if (c.existing) {
+                EXPECT_EQ(ModeOf(path), 0640u);
+            }
+            left.insert(c.name);
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error, "Cannot save \"" + path + "\": the name is too long.");
+        }
+        EXPECT_EQ(Names(folder), left) << "the folder holds the file saved and nothing else";
+    }
 }
 
 // A failed load or save names the file the user chose and says why in the user's terms; what is
@@ -365,10 +424,10 @@ TEST(RomImage, AFailedSaveOrLoadSaysWhichFileAndWhy) {
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 0) << (c.load ? "load of " : "save of ") << c.path;
         }
-        EXPECT_FALSE(std::filesystem::exists(closed + "/x.nes"));
+        EXPECT_TRUE(std::filesystem::is_empty(closed));
         EXPECT_FALSE(std::filesystem::exists(shut + "/x.nes"));
         EXPECT_EQ(ReadFile(shut + "/inner/x.nes"), image);
-        EXPECT_EQ(FilesNamed(shut + "/inner", "x.nes"), 1);
+        EXPECT_EQ(Names(shut + "/inner"), std::set<std::string>{"x.nes"});
         EXPECT_TRUE(std::filesystem::is_empty(home + "/a-folder.nes"));
         std::filesystem::remove_all(home);
     }

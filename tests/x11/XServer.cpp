@@ -465,6 +465,52 @@ unsigned long XServer::OpenLeftPanel(int width) {
     return OpenDock(d, QRect(0, 0, width, height), {width, 0, 0, 0, 0, height - 1, 0, 0, 0, 0, 0, 0});
 }
 
+unsigned long XServer::OpenCover(const QRect& area, unsigned rgb) {
+    Display* d = Dpy(display_);
+    const Blocking answer("the X server to open a window over others");
+    XSetWindowAttributes attributes{};
+    // The screen is true colour, 8 bits each of red, green and blue.
+    attributes.background_pixel = rgb;
+    attributes.override_redirect = True;
+    const Window cover = XCreateWindow(d, DefaultRootWindow(d), area.x(), area.y(), static_cast<unsigned>(area.width()),
+                                       static_cast<unsigned>(area.height()), 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+    XMapRaised(d, cover);
+    XSync(d, False);
+    return cover;
+}
+
+namespace {
+
+// _NET_MOVERESIZE_WINDOW for `window`: the place and size given where `flags` (bits 8 to 11 for x,
+// y, width and height) say so. The place is the window's own top left corner (static gravity), and
+// the request comes from a pager, on the user's behalf (source 2, bits 12 and 13).
+void MoveResizeRequest(Display* d, Window window, long flags, QRect r) {
+    const Blocking answer("the X server to take a request to the window manager");
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = StaticGravity | flags | (2L << 12);
+    e.xclient.data.l[1] = r.x();
+    e.xclient.data.l[2] = r.y();
+    e.xclient.data.l[3] = r.width();
+    e.xclient.data.l[4] = r.height();
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+}
+
+}  // namespace
+
+void XServer::AskManagerToMove(unsigned long window, QPoint at) {
+    MoveResizeRequest(Dpy(display_), window, (1L << 8) | (1L << 9), QRect(at, QSize(1, 1)));
+}
+
+void XServer::AskManagerToSize(unsigned long window, QSize size) {
+    MoveResizeRequest(Dpy(display_), window, (1L << 10) | (1L << 11), QRect(QPoint(0, 0), size));
+}
+
 void XServer::CloseWindow(unsigned long window) {
     Display* d = Dpy(display_);
     XDestroyWindow(d, window);

@@ -106,7 +106,17 @@ public:
     unsigned long OpenPanel(int height);
     // The same along the left edge of the screen, `width` device pixels wide.
     unsigned long OpenLeftPanel(int width);
+    // A window of one colour (`rgb`, 0xRRGGBB) over `area` of the screen, in device pixels, above
+    // every other window, as another program's window may lie over the editor's: no window manager
+    // frames or moves it. The server shows it on return; once it is closed, the windows it lay over
+    // are told to paint what it hid.
+    unsigned long OpenCover(const QRect& area, unsigned rgb);
     void CloseWindow(unsigned long window);
+    // The window manager asked to place top-level `window` with its top left corner at `at` on the
+    // screen, or to size it to `size`, in device pixels, as a pager or a desktop's window list asks it
+    // (_NET_MOVERESIZE_WINDOW): the manager moves or sizes its frame with it and tells the window.
+    void AskManagerToMove(unsigned long window, QPoint at);
+    void AskManagerToSize(unsigned long window, QSize size);
     // Where the window manager's frame of `window` (its borders and title bar, the window the manager
     // put it in) lies on the screen, in device pixels; none while no manager has framed it.
     std::optional<QRect> FrameOf(unsigned long window);

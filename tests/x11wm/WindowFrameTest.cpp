@@ -9,6 +9,8 @@
 // within the free area, at 1.5 too, its text whole.
 // Sized by openbox narrower than its least width, the window keeps that width; on a free area
 // narrower than that, it is as wide as the area holds, at 1.25 and 1.75 too.
+// Sized and moved by the window manager, the window shows itself in every device pixel, at 1.75
+// too, where a size of device pixels may be no whole number of logical pixels.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,10 +19,13 @@
 
 #include "ui/FileChooser.h"
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/SyntheticRom.h"
 #include "support/Wait.h"
 #include "support/WindowScroll.h"
 #include "x11/FileDialogs.h"
@@ -247,6 +252,100 @@ TEST_F(WindowFrame, MessageBoxesNamingALongFileLieCentredWithinTheFreeAreaWithTh
                 ExpectWholeText(box, message);
             });
     }
+}
+
+// The expose events a window is sent from now on: told to paint what it shows.
+class ExposeCount : public QObject {
+public:
+    explicit ExposeCount(QWindow* window) : window_(window) { window_->installEventFilter(this); }
+    ~ExposeCount() override { window_->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::Expose;
+        return false;
+    }
+
+private:
+    QWindow* window_;
+};
+
+// How many pixels of `image` are of colour `rgb` (0xRRGGBB).
+int CoverPixels(const QImage& image, unsigned rgb) {
+    int n = 0;
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px) n += (image.pixel(px, py) & 0xFFFFFFu) == rgb;
+    return n;
+}
+
+// The window sized by openbox to device pixels that are no whole number of logical pixels, then
+// moved by it, as a pager or a window list asks openbox to, shows itself in every device pixel: a
+// window that lay over it and has gone leaves nothing of itself behind, up to the last column and
+// row. Openbox tells the window of a move in an event of its own making, which gives the window's
+// size too, and Qt takes the size from it: at 1.75 the nearest logical size to 1000x650 device
+// pixels, 571x371, paints 999x649 of them. At 1 and 2 every such size is whole, and the window
+// shows itself all the same.
+TEST_F(WindowFrame, ShowsItselfInEveryDevicePixelOnceSizedAndMovedByTheWindowManager) {
+    // Even, as Qt asks openbox for sizes in steps of two device pixels at 1.75.
+    const QSize size(1000, 650);
+    constexpr unsigned kCover = 0xFF00FF;
+    // The pointer rests off the window, whose controls it would light as they pass under it.
+    x.MoveTo(0, 0);
+    Editor ed;
+    ed.LoadImage(MakeSyntheticRom());
+    ASSERT_EQ(ed.errors.size(), 0u);
+    QWidget& window = ed.Window();
+    ASSERT_TRUE(WaitShown(&window));
+    const unsigned long id = window.winId();
+    // Once the window has fitted itself in the free area with its frame, which would undo a size
+    // given before.
+    const std::optional<QRect> free = x.WorkArea();
+    ASSERT_TRUE(free) << "openbox sets the desktop's work area";
+    ASSERT_TRUE(FrameWithin(window, *free));
+
+    const QRect start = x.OnScreen(id);
+    ASSERT_TRUE(start.width() > size.width() && start.height() > size.height())
+        << "the window opens larger than " << SizeName(size) << " device pixels: " << Text(start);
+    x.AskManagerToSize(id, size);
+    const QRect sized(start.topLeft(), size);
+    ASSERT_TRUE(WaitFor([&] { return x.OnScreen(id) == sized; }, "openbox to size the window to " + Text(sized)))
+        << "the window lies at " << Text(x.OnScreen(id));
+    // Right and down, away from the screen's edges.
+    const QRect there = sized.translated(60, 40);
+    x.AskManagerToMove(id, there.topLeft());
+    ASSERT_TRUE(WaitFor([&] { return x.OnScreen(id) == there; }, "openbox to move the window to " + Text(there)))
+        << "the window lies at " << Text(x.OnScreen(id));
+    // Qt has read where the window stands, and with it the size the same event gives.
+    const qreal ratio = window.windowHandle()->devicePixelRatio();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const QPoint at = window.windowHandle()->position();
+            return std::abs(at.x() * ratio - there.x()) < ratio && std::abs(at.y() * ratio - there.y()) < ratio;
+        },
+        "Qt to read that the window stands at " + Text(there)));
+    const QImage shown = WindowShown(&window);
+    ASSERT_EQ(shown.size(), size);
+
+    // Another window over the whole of it, and gone again.
+    const unsigned long cover = x.OpenCover(there, kCover);
+    ASSERT_TRUE(WaitFor(
+        [&] { return x.Shown(id).pixel(size.width() - 1, size.height() - 1) == (0xFF000000u | kCover); },
+        "the server to show another window over the editor's"));
+    ExposeCount exposes(window.windowHandle());
+    x.CloseWindow(cover);
+    ASSERT_TRUE(WaitFor([&] { return exposes.count > 0; }, "Qt to be told to paint what the other window hid"));
+    const QImage after = WindowShown(&window);
+    ASSERT_EQ(after.size(), size);
+    int column = 0, row = 0, elsewhere = 0;
+    for (int py = 0; py < size.height(); ++py)
+        for (int px = 0; px < size.width(); ++px)
+            if (after.pixel(px, py) != shown.pixel(px, py))
+                ++(px == size.width() - 1 ? column : py == size.height() - 1 ? row : elsewhere);
+    EXPECT_TRUE(after == shown) << "once the window over it has gone, " << column
+                                << " device pixels of the last column, " << row << " of the last row and "
+                                << elsewhere << " elsewhere show otherwise than before ("
+                                << CoverPixels(after, kCover) << " show the window that lay over them)";
 }
 
 }  // namespace
