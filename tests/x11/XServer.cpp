@@ -54,6 +54,31 @@ std::vector<Item> Property(Display* d, Window window, const char* name, Atom typ
     return items;
 }
 
+// Where the keyboard's mapping has `sym` and where it has a code it leaves unused: the first of
+// each, from the lowest code up or, `fromTop`, from the highest down; 0 where there is none. Asked
+// of the server, not of Xlib's copy of the mapping, which a change does not renew.
+struct KeyCodes {
+    KeyCode holding = 0, unused = 0;
+};
+KeyCodes FindKeys(Display* d, KeySym sym, bool fromTop) {
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(d, &first, &last);
+    KeySym* syms = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    KeyCodes found;
+    for (int i = 0; i <= last - first; ++i) {
+        const int code = fromTop ? last - i : first + i;
+        bool any = false;
+        for (int level = 0; level < perCode; ++level) {
+            const KeySym at = syms[(code - first) * perCode + level];
+            if (at == sym && !found.holding) found.holding = static_cast<KeyCode>(code);
+            any = any || at != NoSymbol;
+        }
+        if (!any && !found.unused) found.unused = static_cast<KeyCode>(code);
+    }
+    XFree(syms);
+    return found;
+}
+
 }  // namespace
 
 XServer::XServer() {
@@ -98,21 +123,8 @@ void XServer::PasteByInsert() { Stroke(XK_Insert, XK_Shift_L); }
 void XServer::PressDeadAcute() {
     Display* d = Dpy(display_);
     const Blocking answer("the X server to map and take the dead acute key");
-    int first = 0, last = 0, perCode = 0;
-    XDisplayKeycodes(d, &first, &last);
-    // Asked of the server, not of Xlib's copy of the mapping, which a change does not renew.
-    KeySym* syms = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perCode);
-    KeyCode dead = 0, unused = 0;
-    for (int code = first; code <= last && !dead; ++code) {
-        bool any = false;
-        for (int level = 0; level < perCode; ++level) {
-            const KeySym sym = syms[(code - first) * perCode + level];
-            if (sym == XK_dead_acute) dead = static_cast<KeyCode>(code);
-            any = any || sym != NoSymbol;
-        }
-        if (!any && !unused) unused = static_cast<KeyCode>(code);
-    }
-    XFree(syms);
+    const auto [holding, unused] = FindKeys(d, XK_dead_acute, false);
+    KeyCode dead = holding;
     if (!dead && unused) {
         KeySym sym = XK_dead_acute;
         XChangeKeyboardMapping(d, unused, 1, &sym, 1);
@@ -127,22 +139,8 @@ void XServer::PressDeadAcute() {
 bool XServer::TypeAltGr(unsigned long base, unsigned long letter) {
     Display* d = Dpy(display_);
     const Blocking answer("the X server to map and take a letter typed with AltGr");
-    int first = 0, last = 0, perCode = 0;
-    XDisplayKeycodes(d, &first, &last);
-    // Asked of the server, not of Xlib's copy of the mapping, which a change does not renew. The
-    // unused code is sought from the top, above every key of the letters Type looks up.
-    KeySym* syms = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perCode);
-    KeyCode levelThree = 0, unused = 0;
-    for (int code = last; code >= first; --code) {
-        bool any = false;
-        for (int level = 0; level < perCode; ++level) {
-            const KeySym sym = syms[(code - first) * perCode + level];
-            if (sym == XK_ISO_Level3_Shift && !levelThree) levelThree = static_cast<KeyCode>(code);
-            any = any || sym != NoSymbol;
-        }
-        if (!any && !unused) unused = static_cast<KeyCode>(code);
-    }
-    XFree(syms);
+    // The unused code is sought from the top, above every key of the letters Type looks up.
+    const auto [levelThree, unused] = FindKeys(d, XK_ISO_Level3_Shift, true);
     if (!levelThree || !unused) return false;
     // The key's four levels, as the keyboard extension has them (the core mapping would put the
     // third and fourth on a second group): a key of letters whose third level AltGr gives.
