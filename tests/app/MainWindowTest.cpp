@@ -650,19 +650,6 @@ TEST(RomFile, LoadsCompleteImagesOnly) {
     EXPECT_EQ(ed.errors.size(), 5u);
 }
 
-namespace {
-
-// The names a folder holds: after a failed save the same as before, whatever name a temporary file
-// left behind would have.
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-}  // namespace
-
 TEST(RomFile, SavesByteForByteAndNeverDamagesOnFailure) {
     Editor ed;
     rom::RomImage image = MakeSyntheticRom();

@@ -61,15 +61,6 @@ mode_t ModeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-// The names a folder holds: after a save, the same as before but for the file saved, whatever name
-// a temporary file left behind would have.
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 }  // namespace
 
 // A file that is read-only to its owner is kept whoever saves, root too; one its owner may write

@@ -80,4 +80,11 @@ rom::RomImage ReadFile(const std::string& path) {
     return out;
 }
 
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "rom/RomImage.h"
@@ -23,5 +24,9 @@ int TilePixelValue(const rom::RomImage& image, int tileOffset, int x, int y);
 std::string TempPath(const std::string& name);
 void WriteFile(const std::string& path, const rom::RomImage& bytes, std::size_t length);
 rom::RomImage ReadFile(const std::string& path);
+
+// The names a folder holds, to show what a save left there: a temporary file left behind shows
+// whatever its name.
+std::set<std::string> Names(const std::string& folder);
 
 }  // namespace testing_support
