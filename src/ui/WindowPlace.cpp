@@ -86,11 +86,10 @@ FrameMargins MarginsOf(const QWidget& window) {
 
 bool Unframed(const FrameMargins& m) { return m.left == 0 && m.top == 0 && m.right == 0 && m.bottom == 0; }
 
-// The screen whose free area top-level `window` is fitted within: for a dialog, the screen of the
-// window it opens over.
-const QScreen* ScreenOf(const QWidget& window) {
-    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
-    return over->screen();
+// The window whose screen top-level `window` is fitted within: for a dialog, the window it opens
+// over; else itself.
+const QWidget& Over(const QWidget& window) {
+    return window.parentWidget() ? *window.parentWidget()->window() : window;
 }
 
 // Fits its window once when the window's QWindow is first exposed, and goes.
@@ -160,7 +159,7 @@ QRect FitOn(const QScreen& screen, const QRect& window, const FrameMargins& fram
 }
 
 int WidthWithin(const QWidget& window, int width) {
-    const QScreen* screen = ScreenOf(window);
+    const QScreen* screen = Over(window).screen();
     if (!screen) return width;
     const QRect place = window.geometry();
     const QRect fitted = FitOn(*screen, QRect(place.topLeft(), QSize(width, place.height())), MarginsOf(window));
@@ -168,9 +167,9 @@ int WidthWithin(const QWidget& window, int width) {
 }
 
 void FitOnScreen(QWidget& window) {
-    const QScreen* screen = ScreenOf(window);
+    const QWidget* over = &Over(window);
+    const QScreen* screen = over->screen();
     if (!screen) return;
-    const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : &window;
     const FrameMargins margins = MarginsOf(window);
     QRect place = window.geometry();
     if (auto* sized = dynamic_cast<TakesRoom*>(&window)) {
